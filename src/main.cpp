@@ -122,6 +122,7 @@ int main(int argc, char** argv) {
         } catch (const orv::db::Refusal& r) {
             // A stored figure no check can weigh (one past 64 bits in its units).
             std::fprintf(stderr, "%s\n", qPrintable(r.text));
+            if (!r.informative.isEmpty()) std::fprintf(stderr, "%s\n", qPrintable(r.informative));
             return 1;
         }
     }

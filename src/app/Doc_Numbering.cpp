@@ -9,6 +9,7 @@
 #include "platform/db/Row.h"
 
 #include <QLineEdit>
+#include <QVariant>
 
 #include <algorithm>
 
@@ -70,6 +71,15 @@ void MovePast(orv::db::Connection& c, Doc_No number, Doc_No next, const QString&
     if (next.IsNull() || number.value() >= next.value()) SetBarrel(c, After(number), year, company, trxType);
 }
 
+// No barrel numbers the type in the year: told in the words the forms have
+// always used, the type, year and company below.
+Missing_Barrel_Refusal Missing_Barrel(const QString& year, orv::doc::Company_Id company, const QString& trxType) {
+    Missing_Barrel_Refusal r;
+    r.Informative(QStringLiteral("Transaction type %1 has no number barrel for year %2 of company %3: TrxTypes gives it one")
+                      .arg(trxType, year, QString::number(company.value())));
+    return r;
+}
+
 [[noreturn]] void NoBarrel() {
     throw DbError(ErrNoDocBarrel, QStringLiteral("Document Barrel not defined"), QStringLiteral("Doc_Numbering"));
 }
@@ -90,9 +100,7 @@ void Read_Doc_Barrel(QLineEdit* docNoBox, Doc_No& startNumber, Doc_No& endNumber
     rs.Open(QStringLiteral("SELECT TB_AUTOGENERATE, TB_START_NUMBER, TB_END_NUMBER, TB_NEXT_NUMBER "
                            "FROM ZB_TRX_BARREL WHERE TB_YEAR = ? AND TB_TRX_TYPE = ? AND TB_COMPANY = ?"),
             {year, trxType, company});
-    if (rs.RecordCount() == 0)
-        throw orv::db::Refusal(QStringLiteral(" Document barrels for entered transaction type not defined. Cannot Proceed"),
-                               orv::ui::vbCritical);
+    if (rs.RecordCount() == 0) throw Missing_Barrel(year, company, trxType);
     const QString flag = rs["TB_AUTOGENERATE"].Str();
     if (docNoBox) {
         if (flag == QLatin1String("Y")) {
@@ -115,15 +123,27 @@ void Read_Doc_Barrel(QLineEdit* docNoBox, Doc_No& startNumber, Doc_No& endNumber
 
 bool Check_Doc_Barrel(QLineEdit* docNoBox, Doc_No& startNumber, Doc_No& endNumber, Doc_No& nextNumber,
                       QString& autoGenerate, const QString& year, orv::doc::Company_Id company, const QString& trxType) {
+    // The barrel a form's number box was last told is missing. A header
+    // looks its barrel up again and again (leaving the period, another pick,
+    // Clear): the same barrel missing is told once, not at each of them, so
+    // that a box does not cut into the user's typing.
+    const char* told = "orvMissingBarrelTold";
+    const QString barrel = year + QLatin1Char('|') + QString::number(company.value()) + QLatin1Char('|') + trxType;
     try {
         Read_Doc_Barrel(docNoBox, startNumber, endNumber, nextNumber, autoGenerate, year, company, trxType);
     } catch (const DbError& e) {
         orv::ui::MsgBox(e.Description);
         return false;
+    } catch (const Missing_Barrel_Refusal& r) {
+        if (docNoBox && docNoBox->property(told).toString() == barrel) return false;
+        if (docNoBox) docNoBox->setProperty(told, barrel);
+        orv::ui::MsgBox(r);
+        return false;
     } catch (const orv::db::Refusal& r) {
-        orv::ui::MsgBox(r.text, r.style);
+        orv::ui::MsgBox(r);
         return false;
     }
+    if (docNoBox) docNoBox->setProperty(told, QVariant());
     return true;
 }
 

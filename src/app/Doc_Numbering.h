@@ -3,6 +3,8 @@
 #include <QVariantList>
 
 #include "platform/db/Doc_Types.h"
+#include "platform/db/Refusal.h"
+#include "platform/ui/Message_Box.h"
 
 #include <optional>
 
@@ -38,10 +40,22 @@ namespace orv::db { class Connection; class DbError; }
 // type: disables the number box for an automatic barrel, enables it with the
 // next number as a suggestion for a manual one, and hands the barrel's
 // figures back. Shows its message and returns false when there is no barrel
-// or it cannot be read.
+// or it cannot be read; a barrel missing is told once for the number box
+// (the form's header reads it again as the user goes on: those reads of the
+// same missing barrel say nothing), and again once the box has found a
+// barrel or looked for another year's, company's or type's.
 bool Check_Doc_Barrel(QLineEdit* docNoBox, orv::doc::Doc_No& startNumber, orv::doc::Doc_No& endNumber,
                       orv::doc::Doc_No& nextNumber,
                       QString& autoGenerate, const QString& year, orv::doc::Company_Id company, const QString& trxType);
+
+// A barrel missing for the year, company and type: " Document barrels for
+// entered transaction type not defined. Cannot Proceed", the type, year and
+// company below it as the box's informative text.
+struct Missing_Barrel_Refusal : orv::db::Refusal {
+    Missing_Barrel_Refusal()
+        : orv::db::Refusal(QStringLiteral(" Document barrels for entered transaction type not defined. Cannot Proceed"),
+                           orv::ui::vbCritical) {}
+};
 
 // The same read, refusing (orv::db::Refusal, in the words Check_Doc_Barrel
 // shows) where that shows a message: for a save, whose guard shows it once

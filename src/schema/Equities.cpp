@@ -208,6 +208,17 @@ long Record_Written_PnL_Journals_23005(orv::db::Connection& c) {
     return static_cast<long>(records.size());
 }
 
+// The journals named by sale rows of a document that no record ties to a
+// sale line: those the upgrade 23005 could not record, on the day this
+// upgrade ran. Returns the journals kept.
+long Keep_Unrecorded_PnL_Journals_23006(orv::db::Connection& c) {
+    return c.Execute(QStringLiteral("INSERT INTO ZB_EQUITY_PLJV_UNRECORDED (PU_TRXID) SELECT DISTINCT e.ET_TRXID_PLJV"
+                                    " FROM ZB_EQUITY_TRX e WHERE e.ET_EQUITY_TRX = 'S' AND e.ET_TRXID_PLJV IS NOT NULL"
+                                    " AND e.ET_TRXID_MAIN IS NOT NULL AND NOT EXISTS (SELECT 1 FROM ZB_EQUITY_PLJV_LINES p"
+                                    " WHERE p.PJ_TRXID = e.ET_TRXID_PLJV) AND NOT EXISTS (SELECT 1 FROM"
+                                    " ZB_EQUITY_PLJV_UNRECORDED u WHERE u.PU_TRXID = e.ET_TRXID_PLJV)"));
+}
+
 void AddEquityMigrations(std::vector<Migration>& out) {
     out.push_back({22001, "equity master", [](orv::db::Connection& c) {
         Ddl(c, QStringLiteral(
@@ -370,6 +381,15 @@ void AddEquityMigrations(std::vector<Migration>& out) {
             " PRIMARY KEY (PJ_TRXID, PJ_SRNO))"));
         Ddl(c, QStringLiteral("CREATE INDEX ZB_EQUITY_PLJV_LINES_MAIN ON ZB_EQUITY_PLJV_LINES (PJ_TRXID_MAIN, PJ_SRNO_MAIN)"));
         Record_Written_PnL_Journals_23005(c);
+    }});
+    // The books checker asks of every sale line's journal the record of the
+    // sale line it was made for. The journals written before journals were
+    // recorded that the upgrade 23005 could not record are kept by name, so
+    // that such an older journal is known from the upgrade, not from its
+    // record's absence, and a record lost since is a fault.
+    out.push_back({23006, "the profit-and-loss journals the upgrade could not record", [](orv::db::Connection& c) {
+        Ddl(c, QStringLiteral("CREATE TABLE ZB_EQUITY_PLJV_UNRECORDED (PU_TRXID INTEGER NOT NULL PRIMARY KEY)"));
+        Keep_Unrecorded_PnL_Journals_23006(c);
     }});
 }
 

@@ -3,10 +3,43 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Row.h"
+#include "platform/db/Typed_Figure.h"
+#include "platform/db/Typed_Kind.h"
 
 #include <QStringList>
 
 namespace orv::schema {
+
+// The lots each year-end carry opened before carries recorded their rates:
+// the purchases of no document that are no opening lot, each the lot of its
+// own row, dated the last day of a financial year of their company. A lot
+// that stands exactly at its shares at its own rate was valued at that rate;
+// any other was carried at its cost share. The rule of this upgrade's day.
+long Record_Carried_Rates_24003(orv::db::Connection& c) {
+    orv::db::Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT l.ET_TRXID, l.ET_COMPANY, l.ET_QTY, l.ET_RATE, l.ET_AMOUNT FROM ZB_EQUITY_TRX l"
+                           " WHERE l.ET_EQUITY_TRX = 'P' AND l.ET_TRXID = l.ET_LINK_TRXID AND l.ET_TRXID_MAIN IS NULL"
+                           " AND COALESCE(l.ET_OPENING_YN, 'N') <> 'Y' AND EXISTS (SELECT 1 FROM ZB_FIN_CALENDER y"
+                           " WHERE y.GC_COMPANY = l.ET_COMPANY AND y.GC_YEAR_END_DATE = l.ET_EQCONTRACT_DATE)"
+                           " AND NOT EXISTS (SELECT 1 FROM ZB_EQUITY_CARRIED_RATES r WHERE r.CR_TRXID = l.ET_TRXID)"
+                           " ORDER BY l.ET_TRXID"));
+    std::vector<orv::db::Row> rows;
+    for (; !rs.Eof(); rs.MoveNext()) {
+        orv::db::Row r(QStringLiteral("ZB_EQUITY_CARRIED_RATES"));
+        r.Set({{"CR_TRXID", rs["ET_TRXID"].Lng()}, {"CR_COMPANY", rs["ET_COMPANY"].Int()}, {"CR_LINK_TRXID", QVariant()},
+               {"CR_VALUATION_ID", QVariant()}, {"CR_ORGRATE", QVariant()}, {"CR_MKTRATE", QVariant()},
+               {"CR_LOWERRATE", QVariant()}, {"CR_RATE", QVariant()}});
+        if (!rs["ET_RATE"].IsNull() && !rs["ET_QTY"].IsNull()) {
+            const orv::money::Figure rate = rs["ET_RATE"].Figure();
+            const std::optional<qint64> worth = orv::money::ProductPaise(rs["ET_QTY"].Figure(), rate);
+            if (worth && *worth == rs["ET_AMOUNT"].Paise()) r.Set(QStringLiteral("CR_RATE"), orv::typed::Figure_Text(rate));
+        }
+        rows.push_back(std::move(r));
+    }
+    if (rows.empty()) return 0;
+    return orv::db::Row::Insert_Bulk(c, rows);
+}
 
 void AddEquityValuationMigrations(std::vector<Migration>& out) {
     out.push_back({24001, "saved equity valuations and stock movement runs", [](orv::db::Connection& c) {
@@ -87,6 +120,26 @@ void AddEquityValuationMigrations(std::vector<Migration>& out) {
                           QStringLiteral(" WHERE GC_COMPANY = ? AND GC_YEAR = ?"),
                       {rs["ET_COMPANY"].Int(), rs["GC_YEAR"].Str()});
         }
+    }});
+    // A year-end carry records, for each lot it opens, the rates of the
+    // sheet it ran from as they stood (the "Org Rate", "Market Rate" and
+    // "Whichever Is Lower" of the lot's row) and the rate it valued the lot
+    // at, with the saved valuation it ran from: the books checker judges the
+    // carried lot by them, and a valuation a carry ran from is not saved
+    // over. The lots carried before are recorded as they stand.
+    out.push_back({24003, "the rates each year-end carry valued its lots at", [](orv::db::Connection& c) {
+        Ddl(c, QStringLiteral(
+            "CREATE TABLE ZB_EQUITY_CARRIED_RATES ("
+            " CR_TRXID INTEGER NOT NULL PRIMARY KEY,"
+            " CR_COMPANY INTEGER NOT NULL,"
+            " CR_LINK_TRXID INTEGER,"
+            " CR_VALUATION_ID INTEGER,"
+            " CR_ORGRATE NUMERIC(18,4),"
+            " CR_MKTRATE NUMERIC(18,4),"
+            " CR_LOWERRATE NUMERIC(18,4),"
+            " CR_RATE NUMERIC(18,4))"));
+        Ddl(c, QStringLiteral("CREATE INDEX ZB_EQUITY_CARRIED_RATES_VALUATION ON ZB_EQUITY_CARRIED_RATES (CR_VALUATION_ID)"));
+        Record_Carried_Rates_24003(c);
     }});
 }
 

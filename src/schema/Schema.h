@@ -69,6 +69,15 @@ extern const char* const kTrxMainColumns;
 // the journals' sale rows tell it, and returns the journal lines recorded.
 // Kept as that upgrade applied it; a test runs it again on books of today.
 long Record_Written_PnL_Journals_23005(orv::db::Connection& c);
+// What the upgrade 23006 kept of the journals 23005 could not record: each
+// journal a sale row of a document names that no record ties to a sale line.
+// Returns the journals kept; a test runs it again after 23005.
+long Keep_Unrecorded_PnL_Journals_23006(orv::db::Connection& c);
+// What the upgrade 24003 recorded of the lots each year-end carry opened
+// before carries recorded their rates: a lot at its shares at its own rate,
+// exactly, is recorded as valued at that rate, any other at its cost share.
+// Returns the lots recorded.
+long Record_Carried_Rates_24003(orv::db::Connection& c);
 
 // The lists each owner adds its migrations to (one function per file).
 void AddFoundationMigrations(std::vector<Migration>& out);

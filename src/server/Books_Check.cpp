@@ -153,7 +153,74 @@ std::map<RowKey, Figures> StoredRows(Connection& c, const Filter& f) {
     return rows;
 }
 
+// The balances that differ from their lines say where, not which line: a
+// line moved to another GL code (or period, or run) after it was posted
+// stands on a day its new row's day rows do not hold. The posted lines of
+// those rows are weighed day by day against the day rows, and each line of
+// a day that differs by its own amount is named by its document, as the
+// user finds it. A read of the rows that differ only, on a finding.
+void Name_Lines_Off_Their_Days(Connection& c, const std::vector<RowKey>& keys, QStringList& out) {
+    if (keys.empty()) return;
+    constexpr size_t Widest = 20;  // rows weighed at most, of a book gone wrong in many
+    QStringList lines, days;
+    QVariantList values;
+    for (size_t i = 0; i < keys.size() && i < Widest; ++i) {
+        const auto& [company, period, run, gl] = keys[i];
+        lines << QStringLiteral("(t.TM_CHARGE_COMPANY = ? AND t.TM_PERIOD = ? AND t.TM_SUPL_NO = ? AND t.TM_GLCODE = ?)");
+        days << QStringLiteral("(b.GB_CHG_COMPANY = ? AND b.GB_PERIOD = ? AND b.GB_SUPL_NO = ? AND b.GB_GLCODE = ?)");
+        values << company << period << run << gl;
+    }
+    using Day_Key = std::pair<RowKey, QDate>;
+    std::map<Day_Key, qint64> held;  // the day rows' debits less credits
+    Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT b.GB_CHG_COMPANY, b.GB_PERIOD, b.GB_SUPL_NO, b.GB_GLCODE, d.GD_DAY, %1 AS NET"
+                           " FROM ZB_FIN_GLBALANCES_DAILY d JOIN ZB_FIN_GLBALANCES b ON b.GB_ID = d.GD_ID WHERE %2"
+                           " GROUP BY b.GB_CHG_COMPANY, b.GB_PERIOD, b.GB_SUPL_NO, b.GB_GLCODE, d.GD_DAY")
+                .arg(Sum_Paise_Sql(c, QStringLiteral("COALESCE(d.GD_DR, 0) - COALESCE(d.GD_CR, 0)")),
+                     days.join(QStringLiteral(" OR "))),
+            values);
+    for (; !rs.Eof(); rs.MoveNext())
+        held[{{rs["GB_CHG_COMPANY"].Int(), rs["GB_PERIOD"].Date(), rs["GB_SUPL_NO"].Str(), rs["GB_GLCODE"].Str()},
+              rs["GD_DAY"].Date()}] = rs["NET"].Lng();
+    struct Posted {
+        qint64 document = 0, line = 0, net = 0;
+    };
+    std::map<Day_Key, std::vector<Posted>> posted;
+    rs.Open(QStringLiteral("SELECT t.TM_CHARGE_COMPANY, t.TM_PERIOD, t.TM_SUPL_NO, t.TM_GLCODE, t.TM_DOCDATE, t.TM_TRXID,"
+                           " t.TM_SRNO, %1 AS NET FROM ZB_FIN_TRXMAIN t LEFT JOIN ZB_TRXTYPE x ON x.TRX_COMPANY ="
+                           " t.TM_SRC_COMPANY AND x.TRX_TYPE = t.TM_TRXTYPE WHERE t.TM_FINALISED_FLG = 'Y'"
+                           " AND t.TM_GLBAL_POSTED = 'Y' AND (x.TRX_DOCCODE IS NULL OR TRIM(x.TRX_DOCCODE) <> '%3') AND (%2)"
+                           " GROUP BY t.TM_CHARGE_COMPANY, t.TM_PERIOD, t.TM_SUPL_NO, t.TM_GLCODE, t.TM_DOCDATE, t.TM_TRXID,"
+                           " t.TM_SRNO ORDER BY t.TM_TRXID, t.TM_SRNO")
+                .arg(Sum_Paise_Sql(c, Signed_Amount(QStringLiteral("t."))), lines.join(QStringLiteral(" OR ")))
+                .arg(kMemoJournalDocCode),
+            values);
+    for (; !rs.Eof(); rs.MoveNext())
+        posted[{{rs["TM_CHARGE_COMPANY"].Int(), rs["TM_PERIOD"].Date(), rs["TM_SUPL_NO"].Str(), rs["TM_GLCODE"].Str()},
+                rs["TM_DOCDATE"].Date()}]
+            .push_back({rs["TM_TRXID"].Lng(), rs["TM_SRNO"].Lng(), rs["NET"].Lng()});
+    orv::server::Row_Words words(c);
+    for (const auto& [day, lines] : posted) {
+        qint64 sum = 0;
+        for (const Posted& p : lines) sum += p.net;
+        const auto h = held.find(day);
+        const qint64 off = sum - (h == held.end() ? 0 : h->second);
+        if (off == 0) continue;
+        for (const Posted& p : lines) {
+            if (p.net != off) continue;
+            const QString doc = words.Document(p.document);
+            out << QStringLiteral("%1 line %2 (line %3/%2) posts %4 on GL %5 on %6, which the day rows of %7 do not hold")
+                       .arg(doc.isEmpty() ? QStringLiteral("Document %1").arg(p.document) : doc.left(1).toUpper() + doc.mid(1))
+                       .arg(p.line)
+                       .arg(p.document)
+                       .arg(PaiseText(off < 0 ? -off : off) + (off < 0 ? QStringLiteral(" Cr") : QStringLiteral(" Dr")),
+                            std::get<3>(day.first), orv::server::Day_Words(day.second), KeyText(day.first));
+        }
+    }
+}
+
 void CheckMovements(Connection& c, const Filter& f, const std::map<RowKey, Figures>& stored, QStringList& out) {
+    std::vector<RowKey> differing;
     std::map<RowKey, Figures> posted;
     Recordset rs(c);
     rs.Open(QStringLiteral(
@@ -181,14 +248,17 @@ void CheckMovements(Connection& c, const Filter& f, const std::map<RowKey, Figur
         const Figures zero;
         const Figures& sv = s == stored.end() ? zero : s->second;
         const Figures& pv = p == posted.end() ? zero : p->second;
-        if (sv.dr != pv.dr || sv.cr != pv.cr)
+        if (sv.dr != pv.dr || sv.cr != pv.cr) {
             out << QStringLiteral("Movements of %1 are %2 Dr %3 Cr; the posted lines make %4 Dr %5 Cr")
                        .arg(KeyText(k), PaiseText(sv.dr), PaiseText(sv.cr), PaiseText(pv.dr), PaiseText(pv.cr));
+            differing.push_back(k);
+        }
         if (sv.memoDr != pv.memoDr || sv.memoCr != pv.memoCr)
             out << QStringLiteral("Memo movements of %1 are %2 Dr %3 Cr; the posted memo journals make %4 Dr %5 Cr")
                        .arg(KeyText(k), PaiseText(sv.memoDr), PaiseText(sv.memoCr), PaiseText(pv.memoDr),
                             PaiseText(pv.memoCr));
     }
+    Name_Lines_Off_Their_Days(c, differing, out);
 }
 
 void CheckChain(Connection& c, const Filter& f, const std::map<RowKey, Figures>& stored, QStringList& out) {
@@ -590,230 +660,249 @@ void CheckLotLeftovers(Connection& c, const Filter& f, QStringList& out) {
     for (const auto& [lot, text] : found) out << text;
 }
 
-// The method each company's carries were valued by: the method of the year
-// each closes (its closing sales' day, asked as of a closing sale, not of
-// the next year its lots open), read once a company.
-class Carry_Methods {
+// Each sale line of a document the weighted check judged (a company valued
+// first in, first out since keeps the sales of the years it closed at
+// weighted average) weighed against the profit-and-loss journal its rows
+// name: the journal stands (in the ledger, posted, reversed only with its
+// document) and moves, on the line's GL code, the line's amount less its
+// stored weighted costs: by the journal lines recorded as made for the line,
+// or, of a journal the upgrade could not record, by the document's lines
+// together. A posted line of a document whose sales carry journals
+// (server/Wtavg_Journals.h) whose amount is not its weighted cost names one:
+// without it the shares' GL code keeps the difference. A line reversed and
+// its reversal's line are weighed together, whatever method each was made
+// under: their journals move on the GL code what the two lines' weighted
+// costs make together (nothing, when the reversal gives back what the line
+// took).
+class Journal_Weigher {
 public:
-    explicit Carry_Methods(Connection& c) : c_(c) {}
-    bool Weighted(int company, const QString& group, const QDate& day) {
-        auto it = companies_.find(company);
-        if (it == companies_.end()) it = companies_.emplace(company, orv::server::Read_Equity_Year_Methods(c_, company)).first;
-        return orv::server::Weighted_Day(it->second, group, day, false);
+    Journal_Weigher(Connection& c, const Filter& f, const Wtavg_Line_Costs& costs, QStringList& out)
+        : c_(c), f_(f), costs_(costs), out_(out), words_(c) {}
+
+    void Run() {
+        Read_Lines();
+        if (lines_.empty()) return;
+        Read_Journals();
+        asking_ = orv::server::Wtavg_Journal_Documents(c_, f_.company);
+        for (const auto& [key, l] : lines_) {
+            Standing(key, l);
+            if (l.reversed || l.copy) Pair(key, l);
+            else Line_Moves(key, l);
+        }
+        Documents_Move();
     }
 
 private:
-    Connection& c_;
-    std::map<int, orv::server::Equity_Year_Methods> companies_;
-};
-
-// A lot the year-end carry-forward opens (a carried purchase beside the
-// closing sale, a carried sale, of the same equity, day, bill and shares) is worth its shares at its rate, exactly and rounded once; a lot
-// the valuation did not list is carried at the balance its closing sale
-// took instead. A weighted-average holding carries its weighted cost, not
-// its lots' balances: its carried lots are weighed by its own check.
-void CheckCarriedLots(Connection& c, const Filter& f, QStringList& out) {
-    using Key = std::tuple<int, QString, qint64, QDate, QString, qint64>;
-    const QString byCompany = f.Company_Sql(QStringLiteral("ET_COMPANY"));
-    const QVariantList params = f.Company_Params();
-    const QString carried = orv::server::Carried_Row_Sql(QStringLiteral("ZB_EQUITY_TRX"));
-    // A carry of a weighted holding (the investments of a year carried while
-    // the company was valued at weighted average: the year's method as it
-    // was closed, or the company's for a year still open) is weighed by the
-    // holding's own check.
-    Carry_Methods methods(c);
-    const auto weighted = [&](const Recordset& r) {
-        return methods.Weighted(r["ET_COMPANY"].Int(), r["ET_EQUITYGRP"].Str(), r["ET_EQCONTRACT_DATE"].Date());
-    };
-    const QString columns = QStringLiteral("ET_TRXID, ET_COMPANY, ET_EQUITYGRP, ET_EQUITY_ID, ET_EQCONTRACT_DATE, ET_BILLNO,"
-                                           " ET_QTY, ET_RATE, ET_AMOUNT, ET_COST");
-    auto key = [](const Recordset& r) {
-        return Key{r["ET_COMPANY"].Int(), r["ET_EQUITYGRP"].Str(), r["ET_EQUITY_ID"].Lng(), r["ET_EQCONTRACT_DATE"].Date(),
-                   r["ET_BILLNO"].Str(), r["ET_QTY"].Figure().Units(kQtyScale)};
-    };
-    Recordset rs(c);
-    rs.Open(QStringLiteral("SELECT %1 FROM ZB_EQUITY_TRX WHERE ET_EQUITY_TRX = 'S' AND %2%3")
-                .arg(columns, carried, byCompany),
-            params);
-    std::map<Key, std::set<qint64>> closed;  // the costs the closing sales took
-    for (; !rs.Eof(); rs.MoveNext())
-        if (!weighted(rs)) closed[key(rs)].insert(rs["ET_COST"].Paise());
-    if (closed.empty()) return;
-    rs.Open(QStringLiteral("SELECT %1 FROM ZB_EQUITY_TRX WHERE ET_EQUITY_TRX = 'P' AND ET_TRXID = ET_LINK_TRXID"
-                           " AND %2%3 ORDER BY ET_TRXID")
-                .arg(columns, carried, byCompany),
-            params);
-    for (; !rs.Eof(); rs.MoveNext()) {
-        const auto sale = closed.find(key(rs));
-        if (sale == closed.end() || weighted(rs)) continue;
-        const qint64 amount = rs["ET_AMOUNT"].Paise();
-        const orv::money::Figure qty = rs["ET_QTY"].Figure(), rate = rs["ET_RATE"].Figure();
-        const std::optional<qint64> worth = orv::money::ProductPaise(qty, rate);
-        if ((worth && *worth == amount) || sale->second.count(amount)) continue;
-        out << QStringLiteral("Lot %1 carried forward at %2 shares of %3 stands at %4; its shares at its rate are %5")
-                   .arg(rs["ET_TRXID"].Lng())
-                   .arg(Shares_Text(qty.Units(kQtyScale)), orv::typed::Figure_Text(rate), PaiseText(amount),
-                        worth ? PaiseText(*worth) : QStringLiteral("beyond the widest amount"));
-    }
-}
-
-// A weighted-average company's holdings are kept whole by a rule of their
-// own (server/Wtavg_Check.h); then each sale line of a document the check
-// judged (a company valued first in, first out since keeps the sales of the
-// years it closed at weighted average) is weighed against the
-// profit-and-loss journal its rows name: the journal stands (in
-// the ledger, posted, and reversed only with its document) and moves, on
-// the line's GL code, the line's amount less its stored weighted costs; it
-// is posted once its document is. A posted line of a document whose sales
-// carry journals (server/Wtavg_Journals.h) whose amount is not its weighted
-// cost names one: without it the shares' GL code keeps the difference
-// (unless the line is reversed and its reversal, journalled neither, gives
-// the difference back).
-void CheckWtavgCosts(Connection& c, const Filter& f, QStringList& out) {
-    const Wtavg_Line_Costs lineCosts = Check_Wtavg_Holdings(c, f.company, out);
-    if (lineCosts.empty()) return;
-
-    const QString sales = QStringLiteral(
-        " FROM ZB_EQUITY_TRX e JOIN ZB_COMPANYMST ON CP_COMPANYID = e.ET_COMPANY%1 WHERE e.ET_EQUITY_TRX = 'S' AND ") +
-        orv::server::Weighted_Years_Sql(QStringLiteral("CP_EQUITY_PL_METHOD"), QStringLiteral("e.ET_EQUITYGRP"),
-                                        QStringLiteral("e.ET_COMPANY")) +
-        QStringLiteral("%2");
-    const QString byCompany = f.Company_Sql(QStringLiteral("e.ET_COMPANY"));
-    const QVariantList params = f.Company_Params();
-    // Each line: its GL code, its amount (a credit) less its stored cost, and
-    // the journals its rows name.
+    using Key = std::pair<qint64, qint64>;  // a sale line: its document and line
     struct Line {
         int company = 0;
         qint64 equity = 0;
         QString gl;
-        qint64 want = 0;
+        qint64 want = 0;        // its amount (a credit) less its stored weighted cost
         bool posted = false;    // its document
         bool reversed = false;  // its document
         qint64 reversal = 0;    // the document that reversed it
+        bool copy = false;      // a reversal's copy
         QDate day;              // its contract date
         std::set<qint64> journals;
         bool unlinked = false;  // a row of it names none
     };
-    std::map<std::pair<qint64, qint64>, Line> lines;
-    Recordset rs(c);
-    rs.Open(QStringLiteral("SELECT DISTINCT e.ET_COMPANY, e.ET_EQUITY_ID, e.ET_TRXID_MAIN, e.ET_SRNO_MAIN, e.ET_TRXID_PLJV,"
-                           " t.TM_GLCODE, t.TM_AMOUNT_CONVERTED, t.TM_DRCR_FLG, t.TM_FINALISED_FLG, t.TM_STATUS, t.TM_REV_TRXID,"
-                           " t.TM_EQCONTRACT_DATE") +
-                sales.arg(QStringLiteral(" JOIN ZB_FIN_TRXMAIN t ON t.TM_TRXID = e.ET_TRXID_MAIN AND t.TM_SRNO = e.ET_SRNO_MAIN"),
-                          byCompany),
-            params);
-    for (; !rs.Eof(); rs.MoveNext()) {
-        const std::pair<qint64, qint64> key{rs["ET_TRXID_MAIN"].Lng(), rs["ET_SRNO_MAIN"].Lng()};
-        const auto cost = lineCosts.find(key);
-        if (cost == lineCosts.end()) continue;
-        Line& l = lines[key];
-        l.company = rs["ET_COMPANY"].Int();
-        l.equity = rs["ET_EQUITY_ID"].Lng();
-        l.gl = rs["TM_GLCODE"].Str();
-        l.day = rs["TM_EQCONTRACT_DATE"].Date();
-        const qint64 amount = rs["TM_AMOUNT_CONVERTED"].Paise() * (rs["TM_DRCR_FLG"].Str() == QLatin1String("C") ? 1 : -1);
-        l.want = amount - cost->second;
-        l.posted = rs["TM_FINALISED_FLG"].Str() == QLatin1String("Y");
-        l.reversed = rs["TM_STATUS"].Str() == QLatin1String("R");
-        if (l.reversed) l.reversal = rs["TM_REV_TRXID"].Lng();
-        if (rs["ET_TRXID_PLJV"].IsNull()) l.unlinked = true;
-        else l.journals.insert(rs["ET_TRXID_PLJV"].Lng());
-    }
-    if (lines.empty()) return;
-    // What each journal named moves on each GL code, and whether it stands.
     struct Journal {
-        std::map<QString, qint64> net;  // debits less credits
+        std::map<QString, qint64> net;               // each GL code's debits less credits
+        std::map<std::pair<Key, QString>, qint64> made;  // the same of the lines recorded as made for a sale line
+        bool recorded = false;
         bool posted = true, reversed = false;
     };
-    std::map<qint64, Journal> journals;
-    rs.Open(QStringLiteral("SELECT j.TM_TRXID, j.TM_GLCODE, j.TM_FINALISED_FLG, j.TM_STATUS, %1 AS NET FROM ZB_FIN_TRXMAIN j"
-                           " WHERE j.TM_TRXID IN (SELECT e.ET_TRXID_PLJV%2) GROUP BY j.TM_TRXID, j.TM_GLCODE,"
-                           " j.TM_FINALISED_FLG, j.TM_STATUS")
-                .arg(Sum_Paise_Sql(c, Signed_Amount(QStringLiteral("j."))),
-                     sales.arg(QString(), byCompany + QStringLiteral(" AND e.ET_TRXID_PLJV IS NOT NULL"))),
-            params);
-    for (; !rs.Eof(); rs.MoveNext()) {
-        Journal& j = journals[rs["TM_TRXID"].Lng()];
-        j.net[rs["TM_GLCODE"].Str()] += rs["NET"].Lng();
-        if (rs["TM_FINALISED_FLG"].Str() != QLatin1String("Y")) j.posted = false;
-        if (rs["TM_STATUS"].Str() == QLatin1String("R")) j.reversed = true;
+    Connection& c_;
+    const Filter& f_;
+    const Wtavg_Line_Costs& costs_;
+    QStringList& out_;
+    orv::server::Row_Words words_;
+    std::map<Key, Line> lines_;
+    std::map<qint64, Journal> journals_;
+    std::set<qint64> asking_;
+    std::map<std::tuple<qint64, qint64, QString>, qint64> byDocument_;  // (journal, document, GL code) -> want
+    std::set<qint64> named_;                                            // journals that do not stand, named once
+
+    QString Sales_Sql(const QString& join, const QString& where) const {
+        return QStringLiteral(" FROM ZB_EQUITY_TRX e JOIN ZB_COMPANYMST ON CP_COMPANYID = e.ET_COMPANY%1"
+                              " WHERE e.ET_EQUITY_TRX = 'S' AND ")
+                   .arg(join) +
+               orv::server::Weighted_Years_Sql(QStringLiteral("CP_EQUITY_PL_METHOD"), QStringLiteral("e.ET_EQUITYGRP"),
+                                               QStringLiteral("e.ET_COMPANY")) +
+               f_.Company_Sql(QStringLiteral("e.ET_COMPANY")) + where;
     }
-    const std::set<qint64> asking = orv::server::Wtavg_Journal_Documents(c, f.company);
-    orv::server::Row_Words words(c);
-    auto sided = [](qint64 net) {
+
+    void Read_Lines() {
+        Recordset rs(c_);
+        rs.Open(QStringLiteral("SELECT DISTINCT e.ET_COMPANY, e.ET_EQUITY_ID, e.ET_TRXID_MAIN, e.ET_SRNO_MAIN, e.ET_TRXID_PLJV,"
+                               " CASE WHEN e.ET_QTY < 0 THEN 1 ELSE 0 END AS COPY, t.TM_GLCODE, t.TM_AMOUNT_CONVERTED,"
+                               " t.TM_DRCR_FLG, t.TM_FINALISED_FLG, t.TM_STATUS, t.TM_REV_TRXID, t.TM_EQCONTRACT_DATE") +
+                    Sales_Sql(QStringLiteral(" JOIN ZB_FIN_TRXMAIN t ON t.TM_TRXID = e.ET_TRXID_MAIN AND t.TM_SRNO = e.ET_SRNO_MAIN"),
+                              QString()),
+                f_.Company_Params());
+        for (; !rs.Eof(); rs.MoveNext()) {
+            const Key key{rs["ET_TRXID_MAIN"].Lng(), rs["ET_SRNO_MAIN"].Lng()};
+            const auto cost = costs_.find(key);
+            if (cost == costs_.end()) continue;
+            Line& l = lines_[key];
+            l.company = rs["ET_COMPANY"].Int();
+            l.equity = rs["ET_EQUITY_ID"].Lng();
+            l.gl = rs["TM_GLCODE"].Str();
+            l.day = rs["TM_EQCONTRACT_DATE"].Date();
+            const qint64 amount = rs["TM_AMOUNT_CONVERTED"].Paise() * (rs["TM_DRCR_FLG"].Str() == QLatin1String("C") ? 1 : -1);
+            l.want = amount - cost->second;
+            l.posted = rs["TM_FINALISED_FLG"].Str() == QLatin1String("Y");
+            l.reversed = rs["TM_STATUS"].Str() == QLatin1String("R");
+            if (l.reversed) l.reversal = rs["TM_REV_TRXID"].Lng();
+            l.copy = l.copy || rs["COPY"].Int() == 1;
+            if (rs["ET_TRXID_PLJV"].IsNull()) l.unlinked = true;
+            else l.journals.insert(rs["ET_TRXID_PLJV"].Lng());
+        }
+    }
+
+    // What each journal named moves on each GL code, all told and by the sale
+    // line each of its lines was recorded as made for, and whether it stands.
+    void Read_Journals() {
+        Recordset rs(c_);
+        rs.Open(QStringLiteral("SELECT j.TM_TRXID, j.TM_GLCODE, j.TM_FINALISED_FLG, j.TM_STATUS, p.PJ_TRXID, p.PJ_TRXID_MAIN,"
+                               " p.PJ_SRNO_MAIN, %1 AS NET FROM ZB_FIN_TRXMAIN j LEFT JOIN ZB_EQUITY_PLJV_LINES p"
+                               " ON p.PJ_TRXID = j.TM_TRXID AND p.PJ_SRNO = j.TM_SRNO"
+                               " WHERE j.TM_TRXID IN (SELECT e.ET_TRXID_PLJV%2) GROUP BY j.TM_TRXID, j.TM_GLCODE,"
+                               " j.TM_FINALISED_FLG, j.TM_STATUS, p.PJ_TRXID, p.PJ_TRXID_MAIN, p.PJ_SRNO_MAIN")
+                    .arg(Sum_Paise_Sql(c_, Signed_Amount(QStringLiteral("j."))),
+                         Sales_Sql(QString(), QStringLiteral(" AND e.ET_TRXID_PLJV IS NOT NULL"))),
+                f_.Company_Params());
+        for (; !rs.Eof(); rs.MoveNext()) {
+            Journal& j = journals_[rs["TM_TRXID"].Lng()];
+            const QString gl = rs["TM_GLCODE"].Str();
+            const qint64 net = rs["NET"].Lng();
+            j.net[gl] += net;
+            if (!rs["PJ_TRXID"].IsNull()) {
+                j.recorded = true;
+                j.made[{{rs["PJ_TRXID_MAIN"].Lng(), rs["PJ_SRNO_MAIN"].Lng()}, gl}] += net;
+            }
+            if (rs["TM_FINALISED_FLG"].Str() != QLatin1String("Y")) j.posted = false;
+            if (rs["TM_STATUS"].Str() == QLatin1String("R")) j.reversed = true;
+        }
+    }
+
+    // named as the user knows it only when there is a finding: the words
+    // cost a read a document
+    QString Line_Name(const Key& key, const Line& l) {
+        return QStringLiteral("Sale line %1/%2%5 of equity %3 of weighted-average company %4")
+            .arg(key.first)
+            .arg(key.second)
+            .arg(l.equity)
+            .arg(l.company)
+            .arg(words_.After(key.first, key.second, l.equity, l.day));
+    }
+    QString Known(qint64 document, const QString& name) const {
+        return name.isEmpty() ? QString::number(document) : QStringLiteral("%1 (%2)").arg(document).arg(name);
+    }
+    static QString Sided(qint64 net) {
         return net == 0 ? PaiseText(0)
                         : PaiseText(net < 0 ? -net : net) + (net > 0 ? QStringLiteral(" Dr") : QStringLiteral(" Cr"));
-    };
-    using Journal_Gl = std::tuple<qint64, qint64, QString>;  // journal, document, GL code
-    std::map<Journal_Gl, qint64> expected;                    // debits less credits
-    std::set<qint64> named;                                   // journals that do not stand, each named once
-    // A line reversed, neither it nor its reversal's line journalled, whose
-    // reversal gives back on the GL code what it left there: the two leave
-    // the shares' GL code as the holding they leave. A reversal the
-    // holding's check weighed not at all gives back exactly what the line
-    // took, lot by lot, on the line repeated with its side swapped.
-    std::set<std::pair<qint64, qint64>> undone;
-    for (const auto& [key, l] : lines) {
-        if (!l.reversed || !l.journals.empty() || !l.reversal) continue;
-        const auto back = lines.find({l.reversal, key.second});
-        if (back == lines.end()) {
-            undone.insert(key);
-        } else if (back->second.journals.empty() && back->second.gl == l.gl && back->second.want == -l.want) {
-            undone.insert(key);
-            undone.insert(back->first);
-        }
     }
-    for (const auto& [key, l] : lines) {
-        const auto& [document, number] = key;
-        // named as the user knows it only when there is a finding: the
-        // words cost a read a document
-        const auto line_name = [&, document = document, number = number] {
-            return QStringLiteral("Sale line %1/%2%5 of equity %3 of weighted-average company %4")
-                .arg(document)
-                .arg(number)
-                .arg(l.equity)
-                .arg(l.company)
-                .arg(words.After(document, number, l.equity, l.day));
-        };
+
+    // The journals a line names stand while it does, and go with it.
+    void Standing(const Key& key, const Line& l) {
         if (l.journals.empty()) {
-            if (l.want != 0 && l.posted && asking.count(document) && !undone.count(key))
-                out << QStringLiteral("%1 has no profit-and-loss journal; the weighted costs of its sales make it move %2 on "
-                                      "GL %3")
-                           .arg(line_name(), sided(l.want), l.gl);
-            continue;
+            if (l.want != 0 && l.posted && !l.reversed && !l.copy && asking_.count(key.first))
+                out_ << QStringLiteral("%1 has no profit-and-loss journal; the weighted costs of its sales make it move %2 on "
+                                       "GL %3")
+                            .arg(Line_Name(key, l), Sided(l.want), l.gl);
+            return;
         }
         if (l.unlinked)
-            out << QStringLiteral("%1 has sale rows that name no profit-and-loss journal beside rows that name journal %2")
-                       .arg(line_name())
-                       .arg(*l.journals.begin());
+            out_ << QStringLiteral("%1 has sale rows that name no profit-and-loss journal beside rows that name journal %2")
+                        .arg(Line_Name(key, l))
+                        .arg(*l.journals.begin());
         for (const qint64 id : l.journals) {
-            const auto j = journals.find(id);
+            const auto j = journals_.find(id);
             QString fault;
-            if (j == journals.end()) fault = QStringLiteral("which is not in the ledger");
+            if (j == journals_.end()) fault = QStringLiteral("which is not in the ledger");
             else if (!j->second.posted && l.posted) fault = QStringLiteral("which is not posted");
             else if (j->second.reversed && !l.reversed) fault = QStringLiteral("which is reversed while its document stands");
-            if (fault.isEmpty()) {
-                expected[{id, document, l.gl}] += l.want;
-                continue;
-            }
-            if (named.insert(id).second)
-                out << QStringLiteral("%1 names profit-and-loss journal %2, %3").arg(line_name()).arg(id).arg(fault);
+            else if (!j->second.reversed && l.reversed) fault = QStringLiteral("which stands while its document is reversed");
+            if (!fault.isEmpty() && named_.insert(id).second)
+                out_ << QStringLiteral("%1 names profit-and-loss journal %2, %3").arg(Line_Name(key, l)).arg(id).arg(fault);
         }
     }
-    const auto known = [&](qint64 document, const QString& name) {
-        return name.isEmpty() ? QString::number(document) : QStringLiteral("%1 (%2)").arg(document).arg(name);
-    };
-    for (const auto& [key, want] : expected) {
-        const auto& [journal, document, gl] = key;
-        const auto& net = journals.at(journal).net;
-        const auto b = net.find(gl);
-        const qint64 got = b == net.end() ? 0 : b->second;
-        if (got != want)
-            out << QStringLiteral("Profit-and-loss journal %1 of document %2 moves %3 on GL %4; the weighted costs of "
-                                  "its sales make it %5")
-                       .arg(known(journal, words.Number(journal)), known(document, words.Document(document)), sided(got),
-                            gl, sided(want));
+
+    // A line that stands: each journal it names moves its amount less its
+    // weighted cost, by the lines recorded as made for it.
+    void Line_Moves(const Key& key, const Line& l) {
+        for (const qint64 id : l.journals) {
+            const auto j = journals_.find(id);
+            if (j == journals_.end()) continue;
+            if (!j->second.recorded) {
+                byDocument_[{id, key.first, l.gl}] += l.want;
+                continue;
+            }
+            const auto m = j->second.made.find({key, l.gl});
+            const qint64 got = m == j->second.made.end() ? 0 : m->second;
+            if (got == l.want) continue;
+            bool any = false;
+            for (const auto& [made, net] : j->second.made) any = any || made.first == key;
+            if (!any)
+                out_ << QStringLiteral("%1 names profit-and-loss journal %2, which records none of its lines as made for it;"
+                                       " the weighted costs of its sales make it move %3 on GL %4")
+                            .arg(Line_Name(key, l), Known(id, words_.Number(id)), Sided(l.want), l.gl);
+            else
+                out_ << QStringLiteral("Profit-and-loss journal %1, recorded as made for %2, moves %3 on GL %4 for it; the "
+                                       "weighted costs of its sales make it %5")
+                            .arg(Known(id, words_.Number(id)), Line_Name(key, l).replace(0, 1, QLatin1Char('s')), Sided(got),
+                                 l.gl, Sided(l.want));
+        }
     }
+
+    // A line reversed and its reversal's line, weighed once, from the
+    // reversed line: their journals together move what they make together.
+    void Pair(const Key& key, const Line& l) {
+        if (!l.reversed || l.copy) return;
+        const auto back = lines_.find({l.reversal, key.second});
+        if (back == lines_.end() || back->second.gl != l.gl) return;
+        std::set<qint64> ids = l.journals;
+        ids.insert(back->second.journals.begin(), back->second.journals.end());
+        qint64 got = 0;
+        for (const qint64 id : ids)
+            if (const auto j = journals_.find(id); j != journals_.end())
+                if (const auto n = j->second.net.find(l.gl); n != j->second.net.end()) got += n->second;
+        const qint64 want = l.want + back->second.want;
+        if (got != want)
+            out_ << QStringLiteral("%1 and its reversal's line %2/%3 have profit-and-loss journals that move %4 on GL %5; the "
+                                   "weighted costs of the sale and its reversal make them %6")
+                        .arg(Line_Name(key, l))
+                        .arg(l.reversal)
+                        .arg(key.second)
+                        .arg(Sided(got), l.gl, Sided(want));
+    }
+
+    // A journal the upgrade could not record, weighed by its document's
+    // lines together.
+    void Documents_Move() {
+        for (const auto& [key, want] : byDocument_) {
+            const auto& [journal, document, gl] = key;
+            const auto& net = journals_.at(journal).net;
+            const auto b = net.find(gl);
+            const qint64 got = b == net.end() ? 0 : b->second;
+            if (got != want)
+                out_ << QStringLiteral("Profit-and-loss journal %1 of document %2 moves %3 on GL %4; the weighted costs of "
+                                       "its sales make it %5")
+                            .arg(Known(journal, words_.Number(journal)), Known(document, words_.Document(document)),
+                                 Sided(got), gl, Sided(want));
+        }
+    }
+};
+
+// A weighted-average company's holdings are kept whole by a rule of their
+// own (server/Wtavg_Check.h); then each sale line the check judged is
+// weighed against its profit-and-loss journal.
+void CheckWtavgCosts(Connection& c, const Filter& f, QStringList& out) {
+    const Wtavg_Line_Costs lineCosts = Check_Wtavg_Holdings(c, f.company, out);
+    if (lineCosts.empty()) return;
+    Journal_Weigher(c, f, lineCosts, out).Run();
 }
 
 // A purchase whose document is reversed no longer stands: its lot holds no
@@ -950,7 +1039,6 @@ QStringList Check_Books(Connection& c, int company, const QString& year) {
     CheckLots(c, f, out);
     CheckLotsUnderSales(c, f, out);
     CheckLotLeftovers(c, f, out);
-    CheckCarriedLots(c, f, out);
     CheckWtavgCosts(c, f, out);
     CheckReversedPurchases(c, f, out);
     Check_Carry_Ties(c, f.company, out);

@@ -4,7 +4,9 @@
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Share_Out.h"
+#include "platform/db/Sql_Filter.h"
 #include "platform/db/Typed_Figure.h"
+#include "platform/db/Typed_Kind.h"
 #include "server/Closed_Equity_Years.h"
 #include "server/Row_Standing.h"
 #include "server/Weighted_Holdings.h"
@@ -51,8 +53,10 @@ struct Carry_Row {
     std::optional<qint64> cost;       // a closing sale's ET_COST
     std::optional<qint64> costWtavg;  // a closing sale's ET_COST_WTAVG
     qint64 lot = 0;                   // a closing sale's old lot (ET_LINK_TRXID)
-    std::optional<Figure> orgRate;    // a lot's ET_ORGPUR_RATE
-    std::optional<Figure> dayRate;    // the market rate of its equity as on the day
+    qint64 left = 0;                  // what a closing sale's old lot's rows leave of it, in shares
+    bool recorded = false;            // a lot of which the carry recorded its rates
+    bool upgraded = false;            // recorded by the upgrade, as an earlier carry left it
+    std::optional<Figure> rate;       // the rate the carry recorded it valued the lot at
 };
 
 struct Carry_Key {
@@ -65,17 +69,35 @@ struct Carry_Key {
     bool operator==(const Carry_Key& o) const { return Tie() == o.Tie(); }
 };
 
+// A financial year of a company as its calendar keeps it: closed for a group
+// when every row of it says so, and the method its investments were closed
+// under.
+struct Calendar_Year {
+    QString year;
+    std::map<QString, bool> closed;  // group -> every row "C"
+    QString method;                  // GC_EQUITYYEAR_METHOD_01
+};
+
+QString Method_Words(bool weighted) {
+    return weighted ? QStringLiteral("at weighted average") : QStringLiteral("first in, first out");
+}
+
 class Carry_Check {
 public:
     Carry_Check(Connection& c, int company, QStringList& out) : c_(c), company_(company), out_(out), words_(c) {}
 
     void Run() {
+        Read_Years();
         Recordset rs(c_);
+        // A closing sale's old lot is left with what its rows leave of it:
+        // the carry sells it whole.
         rs.Open(QStringLiteral("SELECT r.ET_TRXID, r.ET_COMPANY, r.ET_EQUITYGRP, r.ET_EQUITY_ID, r.ET_EQCONTRACT_DATE,"
                                " r.ET_EQUITY_TRX, r.ET_QTY, r.ET_AMOUNT, r.ET_COST, r.ET_COST_WTAVG, r.ET_LINK_TRXID,"
-                               " r.ET_ORGPUR_RATE, m.EM_RATE FROM ZB_EQUITY_TRX r"
-                                   " LEFT JOIN ZB_EQUITY_MARKET_RATES m ON r.ET_EQUITY_TRX = 'P'"
-                                   " AND m.EM_EQUITY_ID = r.ET_EQUITY_ID AND m.EM_AS_ON_DATE = r.ET_EQCONTRACT_DATE"
+                               " k.CR_TRXID, k.CR_LINK_TRXID, k.CR_RATE, CASE WHEN r.ET_EQUITY_TRX = 'S' THEN (SELECT ") +
+                    orv::money::Sum_Shares_Sql(QStringLiteral("CASE WHEN o.ET_EQUITY_TRX = 'P' THEN o.ET_QTY ELSE -o.ET_QTY END")) +
+                    QStringLiteral(" FROM ZB_EQUITY_TRX o WHERE o.ET_LINK_TRXID = r.ET_LINK_TRXID) END AS OLD_LEFT"
+                                   " FROM ZB_EQUITY_TRX r"
+                                   " LEFT JOIN ZB_EQUITY_CARRIED_RATES k ON r.ET_EQUITY_TRX = 'P' AND k.CR_TRXID = r.ET_TRXID"
                                    " WHERE ") +
                     orv::server::Carried_Row_Sql(QStringLiteral("r")) +
                     QStringLiteral(" AND r.ET_QTY > 0 AND EXISTS (SELECT 1 FROM ZB_FIN_CALENDER y WHERE y.GC_COMPANY = r.ET_COMPANY"
@@ -103,8 +125,10 @@ public:
             if (!rs["ET_COST"].IsNull()) r.cost = rs["ET_COST"].Paise();
             if (!rs["ET_COST_WTAVG"].IsNull()) r.costWtavg = rs["ET_COST_WTAVG"].Paise();
             r.lot = rs["ET_LINK_TRXID"].Lng();
-            if (!rs["ET_ORGPUR_RATE"].IsNull()) r.orgRate = rs["ET_ORGPUR_RATE"].Figure();
-            if (!rs["EM_RATE"].IsNull()) r.dayRate = rs["EM_RATE"].Figure();
+            if (r.sale && !rs["OLD_LEFT"].IsNull()) r.left = rs["OLD_LEFT"].Lng();
+            r.recorded = !rs["CR_TRXID"].IsNull();
+            r.upgraded = r.recorded && rs["CR_LINK_TRXID"].IsNull();
+            if (!rs["CR_RATE"].IsNull()) r.rate = rs["CR_RATE"].Figure();
             rows.push_back(std::move(r));
         }
         if (!rows.empty()) Holding(key, rows);
@@ -115,8 +139,11 @@ private:
     const int company_;
     QStringList& out_;
     Row_Words words_;
-    std::optional<std::map<std::pair<qint64, QDate>, std::vector<Figure>>> saved_;  // (old lot, day) -> market rates
+    std::map<std::pair<int, QDate>, Calendar_Year> years_;  // (company, its last day)
+    std::set<std::tuple<int, QString, QDate>> told_;       // the carries whose year's status was named
+
     std::map<int, orv::server::Equity_Year_Methods> methods_;                         // by company, read once
+
 
     // A carry was valued by the method of the year it closes: its closing
     // sales' (the day asked as of a closing sale, not of the year its lots
@@ -125,6 +152,44 @@ private:
         auto it = methods_.find(k.company);
         if (it == methods_.end()) it = methods_.emplace(k.company, orv::server::Read_Equity_Year_Methods(c_, k.company)).first;
         return orv::server::Weighted_Day(it->second, k.group, k.day, false);
+    }
+
+    void Read_Years() {
+        Recordset rs(c_);
+        rs.Open(QStringLiteral("SELECT GC_COMPANY, GC_YEAR, GC_YEAR_END_DATE, GC_EQUITYYEAR_STATUS_01, GC_EQUITYYEAR_STATUS_02,"
+                               " GC_EQUITYYEAR_STATUS_03, GC_EQUITYYEAR_STATUS_04, GC_EQUITYYEAR_METHOD_01 FROM ZB_FIN_CALENDER"
+                               " WHERE GC_YEAR_END_DATE IS NOT NULL") +
+                    By_Company(company_, QStringLiteral("GC_COMPANY")),
+                Company_Param(company_));
+        for (; !rs.Eof(); rs.MoveNext()) {
+            auto [y, fresh] = years_.try_emplace({rs["GC_COMPANY"].Int(), rs["GC_YEAR_END_DATE"].Date()});
+            y->second.year = rs["GC_YEAR"].Str();
+            for (const char* g : {"01", "02", "03", "04"}) {
+                const bool closed = rs[QStringLiteral("GC_EQUITYYEAR_STATUS_%1").arg(QLatin1String(g))].Str() == QLatin1String("C");
+                auto [c, first] = y->second.closed.try_emplace(QLatin1String(g), closed);
+                if (!first) c->second = c->second && closed;
+            }
+            if (!rs["GC_EQUITYYEAR_METHOD_01"].IsNull()) y->second.method = rs["GC_EQUITYYEAR_METHOD_01"].Str().trimmed();
+            (void)fresh;
+        }
+    }
+
+    const Calendar_Year* Year_Of(const Carry_Key& k) const {
+        const auto y = years_.find({k.company, k.day});
+        return y == years_.end() ? nullptr : &y->second;
+    }
+
+    // A carry closes its group's year: a carried year open again takes
+    // trades the carry never carried.
+    void Year_Closed(const Carry_Key& k) {
+        const Calendar_Year* y = Year_Of(k);
+        if (!y || !told_.insert({k.company, k.group, k.day}).second) return;
+        const auto closed = y->closed.find(k.group);
+        if (closed == y->closed.end() || closed->second) return;
+        out_ << QStringLiteral("Equity year %1 of company %2 is open for group %3, though the carry of %4 carried it")
+                    .arg(y->year)
+                    .arg(k.company)
+                    .arg(k.group, Contract_Day_Words(k.day));
     }
 
     // The rows of one equity and day: a carry's when it has a closing sale
@@ -147,6 +212,7 @@ private:
         }
         if (pending) sales.push_back(pending);
         if (pairs.empty() && sales.empty()) return;
+        Year_Closed(k);
         // Rows drawn otherwise: a sale and a lot of its shares, then in turn.
         for (auto s = sales.begin(); s != sales.end();) {
             const auto l = std::find_if(lots.begin(), lots.end(), [&](const Carry_Row* x) { return x->units == (*s)->units; });
@@ -165,11 +231,13 @@ private:
         }
         const QString carry = QStringLiteral("The carry of %1").arg(Contract_Day_Words(k.day));
         const auto equity = [&] { return words_.Equity(k.equity); };  // read at a finding only
-        for (const Carry_Row* s : sales)
+        for (const Carry_Row* s : sales) {
             out_ << QStringLiteral("%1 sold %2 shares of %3 from %4 and carried none (closing sale %5 of company %6)")
-                        .arg(carry, Shares_Text(s->units), equity(), Old_Lot(s->lot))
+                        .arg(carry, Shares_Text(s->units), equity(), words_.Lot(s->lot))
                         .arg(s->id)
                         .arg(k.company);
+            Sold_Whole(k, carry, *s);
+        }
         for (const Carry_Row* l : lots)
             out_ << QStringLiteral("Lot %1 carried forward of %2 on %3 (%4 shares, company %5) follows no closing sale of the "
                                    "carry")
@@ -177,10 +245,11 @@ private:
                         .arg(equity(), Contract_Day_Words(k.day), Shares_Text(l->units))
                         .arg(k.company);
         for (const auto& [s, l] : pairs) {
+            Sold_Whole(k, carry, *s);
             if (s->units != l->units) {
                 out_ << QStringLiteral("%1 sold %2 shares of %3 from %4 and carried %5 of the %2 shares it sold (lot %6 of "
                                        "company %7)")
-                            .arg(carry, Shares_Text(s->units), equity(), Old_Lot(s->lot), Shares_Text(l->units))
+                            .arg(carry, Shares_Text(s->units), equity(), words_.Lot(s->lot), Shares_Text(l->units))
                             .arg(l->id)
                             .arg(k.company);
                 continue;
@@ -189,62 +258,71 @@ private:
         }
     }
 
-    // A carried lot stands at its cost share, or lower only at its shares
-    // at a market rate recorded for it.
+    // The carry sells each open lot whole: its closing sale takes every
+    // share the old lot's rows leave, so that nothing of the carried year
+    // is left behind the lot it carried.
+    void Sold_Whole(const Carry_Key& k, const QString& carry, const Carry_Row& sale) {
+        if (sale.left == 0) return;
+        out_ << QStringLiteral("%1 sold %2 shares of %3 from %4, which it left holding %5 shares (closing sale %6 of company %7)")
+                    .arg(carry, Shares_Text(sale.units), words_.Equity(k.equity), words_.Lot(sale.lot), Shares_Text(sale.left))
+                    .arg(sale.id)
+                    .arg(k.company);
+    }
+
+    // A carried lot stands at exactly its value: the lower of its cost share
+    // and its shares at the rate the carry recorded it valued the lot at;
+    // without a recorded rate, at its cost share.
     void Value(const Carry_Key& k, const Carry_Row& sale, const Carry_Row& lot) {
         const std::optional<qint64> share = k.weighted ? sale.costWtavg : sale.cost;
+        const std::optional<qint64> value = Valued(lot, share);
+        if (value && lot.amount == *value) return;
+        // Valued by the other method than the year's recorded one: the
+        // year's record and its carry disagree.
+        const std::optional<qint64> other = Valued(lot, k.weighted ? sale.cost : sale.costWtavg);
+        if (other && lot.amount == *other) {
+            Method_Named(k, lot);
+            return;
+        }
         if (!share) return;  // a closing sale without its cost is named by the holding's own check
-        qint64 floor = *share;
-        if (!k.weighted && lot.orgRate)
-            if (const std::optional<qint64> atOrg = orv::money::ProductPaise(Figure{lot.units, Qty_Scale}, *lot.orgRate))
-                floor = std::min(floor, *atOrg);
-        if (lot.amount >= floor) return;
-        std::vector<Figure> rates = Saved_Rates(sale.lot, k.day);
-        if (lot.dayRate) rates.push_back(*lot.dayRate);
-        std::optional<qint64> lowest;
-        for (const Figure& rate : rates) {
-            const std::optional<qint64> value = orv::money::ProductPaise(Figure{lot.units, Qty_Scale}, rate);
-            if (!value) continue;
-            if (*value == lot.amount) return;
-            if (!lowest || *value < *lowest) lowest = *value;
+        QString text = QStringLiteral("Lot %1 carried forward of %2 on %3 from %4 stands at %5")
+                           .arg(lot.id)
+                           .arg(words_.Equity(k.equity), Contract_Day_Words(k.day), words_.Lot(sale.lot), PaiseText(lot.amount));
+        if (lot.amount > *share) {
+            // a weighted lot dearer than its share is its holding's own check's
+            if (!k.weighted) out_ << text + QStringLiteral(", above its cost share of %1").arg(PaiseText(*share));
+            return;
         }
-        const QString head = QStringLiteral("Lot %1 carried forward of %2 on %3 from %4 stands at %5, below its cost share of %6")
-                                 .arg(lot.id)
-                                 .arg(words_.Equity(k.equity), Contract_Day_Words(k.day), Old_Lot(sale.lot), PaiseText(lot.amount),
-                                      PaiseText(floor));
-        if (!lowest)
-            out_ << head + QStringLiteral(", and no market rate is recorded for it");
+        if (lot.amount < *share) text += QStringLiteral(", below its cost share of %1").arg(PaiseText(*share));
+        if (!lot.rate)
+            out_ << text + QStringLiteral(", and no market rate is recorded for it");
+        else if (k.weighted)
+            out_ << text + QStringLiteral(", and not at its market value of %1").arg(PaiseText(*value));
         else
-            out_ << head + QStringLiteral(", and not at its market value of %1").arg(PaiseText(*lowest));
+            out_ << text + QStringLiteral(", and not at its value of %1 at the rate of %2 the carry recorded")
+                               .arg(PaiseText(*value), orv::typed::Figure_Text(Figure{lot.rate->Units(Qty_Scale), Qty_Scale}));
     }
 
-    // The market rates the saved valuations of the carry's day recorded for
-    // an old lot, read once.
-    std::vector<Figure> Saved_Rates(qint64 lot, const QDate& day) {
-        if (!saved_) {
-            saved_.emplace();
-            Recordset rs(c_);
-            rs.Open(QStringLiteral("SELECT ED_LINKTRXID, ED_TO_DATE, ED_MKTRATE FROM ZB_FIN_EQUITY_VALUATION_DET"
-                                   " WHERE ED_MKTRATE IS NOT NULL") +
-                        By_Company(company_, QStringLiteral("ED_COMPANY")),
-                    Company_Param(company_));
-            for (; !rs.Eof(); rs.MoveNext())
-                (*saved_)[{rs["ED_LINKTRXID"].Lng(), rs["ED_TO_DATE"].Date()}].push_back(rs["ED_MKTRATE"].Figure());
-        }
-        const auto found = saved_->find({lot, day});
-        return found == saved_->end() ? std::vector<Figure>{} : found->second;
+    // What a lot is worth by a cost share: the lower of the share and its
+    // shares at its recorded rate. A carry before carries recorded their
+    // rates valued a lot at its shares at the sheet's rate, uncapped: the
+    // upgrade recorded such a lot at that rate, and it stands at it.
+    static std::optional<qint64> Valued(const Carry_Row& lot, const std::optional<qint64>& share) {
+        if (!share) return std::nullopt;
+        if (!lot.rate) return share;
+        const std::optional<qint64> atRate = orv::money::ProductPaise(Figure{lot.units, Qty_Scale}, *lot.rate);
+        if (atRate && lot.upgraded) return atRate;
+        return atRate ? std::min(*share, *atRate) : share;
     }
 
-    // The lot a closing sale sold from, as the user finds it.
-    QString Old_Lot(qint64 lot) {
-        Recordset rs(c_);
-        rs.Open(QStringLiteral("SELECT ET_TRXID_MAIN, ET_SRNO_MAIN, ET_EQCONTRACT_DATE FROM ZB_EQUITY_TRX WHERE ET_TRXID = ?"),
-                {lot});
-        if (rs.Eof()) return QStringLiteral("lot %1, which is gone,").arg(lot);
-        const QString doc = words_.Document(rs["ET_TRXID_MAIN"].Lng());
-        const QString day = Contract_Day_Words(rs["ET_EQCONTRACT_DATE"].Date());
-        return doc.isEmpty() ? QStringLiteral("lot %1 (contracted %2)").arg(lot).arg(day)
-                             : QStringLiteral("lot %1 (%2 line %3, %4)").arg(lot).arg(doc).arg(rs["ET_SRNO_MAIN"].Lng()).arg(day);
+    void Method_Named(const Carry_Key& k, const Carry_Row& lot) {
+        const Calendar_Year* y = Year_Of(k);
+        out_ << QStringLiteral("The carry of %1 valued lot %2 of %3 %4, at %5; equity year %6 of company %7 is recorded "
+                               "closed %8 for group %9")
+                    .arg(Contract_Day_Words(k.day))
+                    .arg(lot.id)
+                    .arg(words_.Equity(k.equity), Method_Words(!k.weighted), PaiseText(lot.amount), y ? y->year : QString())
+                    .arg(k.company)
+                    .arg(Method_Words(k.weighted), k.group);
     }
 };
 
@@ -254,6 +332,38 @@ void Check_Carry_Ties(Connection& c, int company, QStringList& out) { Carry_Chec
 
 // ---- a document's lines and their lot rows
 
+namespace {
+
+// A line's lot rows are contracted on its day, of its group and of its
+// document's company: a row moved to another day, group or company leaves
+// its line's holding short of it.
+template <typename Name>
+void Same_Place(const QDate& day, const QString& group, int company, const std::set<QDate>& days,
+                const std::set<QString>& groups, const std::set<int>& companies, const Name& name, QStringList& out) {
+    if (day.isValid() && days != std::set<QDate>{day}) {
+        QStringList on;
+        for (const QDate& d : days) on << Contract_Day_Words(d);
+        out << QStringLiteral("%1 is contracted %2; its lot rows are contracted %3")
+                   .arg(name(), Contract_Day_Words(day), on.join(QStringLiteral(", ")));
+    }
+    if (!group.isEmpty() && groups != std::set<QString>{group}) {
+        QStringList of;
+        for (const QString& g : groups) of << QStringLiteral("\"%1\"").arg(g);
+        out << QStringLiteral("%1 is of equity group \"%2\"; its lot rows are of group %3")
+                   .arg(name(), group, of.join(QStringLiteral(", ")));
+    }
+    if (company && companies != std::set<int>{company}) {
+        QStringList of;
+        for (const int co : companies) of << QString::number(co);
+        out << QStringLiteral("%1 is of company %2; its lot rows are of company %3")
+                   .arg(name())
+                   .arg(company)
+                   .arg(of.join(QStringLiteral(", ")));
+    }
+}
+
+} // namespace
+
 void Check_Document_Lots(Connection& c, int company, QStringList& out) {
     struct Line {
         QString side;
@@ -262,11 +372,16 @@ void Check_Document_Lots(Connection& c, int company, QStringList& out) {
         qint64 signedAmount = 0;  // debits positive
         bool debit = false;
         QDate day;
+        QString group;
+        int company = 0;
         bool inventory = false;
     };
     struct Rows {
         std::set<qint64> equities;
         std::set<QString> sides;
+        std::set<QDate> days;
+        std::set<QString> groups;
+        std::set<int> companies;
         qint64 units = 0;
         qint64 amount = 0;  // the purchase rows' amounts
         qint64 first = 0;   // the first row's id
@@ -280,7 +395,7 @@ void Check_Document_Lots(Connection& c, int company, QStringList& out) {
     // every line.
     const QString read = QStringLiteral(
         "SELECT t.TM_TRXID, t.TM_SRNO, t.TM_EQUITY_TRX, t.TM_EQUITY_ID, t.TM_QTY, t.TM_AMOUNT_CONVERTED, t.TM_DRCR_FLG,"
-        " t.TM_EQCONTRACT_DATE, g.GM_MAINTAIN_INV FROM ZB_FIN_TRXMAIN t %1 ZB_GLMST g ON g.GM_GLCODE = t.TM_GLCODE%2"
+        " t.TM_EQCONTRACT_DATE, t.TM_EQUITYGRP, t.TM_SRC_COMPANY, g.GM_MAINTAIN_INV FROM ZB_FIN_TRXMAIN t %1 ZB_GLMST g ON g.GM_GLCODE = t.TM_GLCODE%2"
         " WHERE t.TM_EQUITY_TRX IN ('P', 'S')%3%4");
     const QString byCompany = By_Company(company, QStringLiteral("t.TM_SRC_COMPANY"));
     Recordset rs(c);
@@ -301,12 +416,14 @@ void Check_Document_Lots(Connection& c, int company, QStringList& out) {
             l.debit = rs["TM_DRCR_FLG"].Str() == QLatin1String("D");
             l.signedAmount = rs["TM_AMOUNT_CONVERTED"].Paise() * (l.debit ? 1 : -1);
             l.day = rs["TM_EQCONTRACT_DATE"].Date();
+            l.group = rs["TM_EQUITYGRP"].Str().trimmed();
+            l.company = rs["TM_SRC_COMPANY"].Int();
             l.inventory = rs["GM_MAINTAIN_INV"].Str() == QLatin1String("Y");
         }
     }
     std::map<Key, Rows> rows;
     rs.Open(QStringLiteral("SELECT e.ET_TRXID, e.ET_TRXID_MAIN, e.ET_SRNO_MAIN, e.ET_EQUITY_TRX, e.ET_EQUITY_ID, e.ET_QTY,"
-                           " e.ET_AMOUNT, e.ET_EQCONTRACT_DATE FROM ZB_EQUITY_TRX e WHERE e.ET_TRXID_MAIN IS NOT NULL") +
+                           " e.ET_AMOUNT, e.ET_EQCONTRACT_DATE, e.ET_EQUITYGRP, e.ET_COMPANY FROM ZB_EQUITY_TRX e WHERE e.ET_TRXID_MAIN IS NOT NULL") +
                 By_Company(company, QStringLiteral("e.ET_COMPANY")) + QStringLiteral(" ORDER BY e.ET_TRXID"),
             Company_Param(company));
     for (; !rs.Eof(); rs.MoveNext()) {
@@ -314,6 +431,9 @@ void Check_Document_Lots(Connection& c, int company, QStringList& out) {
         const QString side = rs["ET_EQUITY_TRX"].Str();
         r.equities.insert(rs["ET_EQUITY_ID"].Lng());
         r.sides.insert(side);
+        r.days.insert(rs["ET_EQCONTRACT_DATE"].Date());
+        r.groups.insert(rs["ET_EQUITYGRP"].Str().trimmed());
+        r.companies.insert(rs["ET_COMPANY"].Int());
         const qint64 units = rs["ET_QTY"].Figure().Units(Qty_Scale);
         r.units += units;
         r.copies = r.copies && orv::server::Is_Reversal_Copy(true, units);
@@ -351,6 +471,7 @@ void Check_Document_Lots(Connection& c, int company, QStringList& out) {
             for (const qint64 e : got.equities) of << words.Equity(e);
             out << QStringLiteral("%1 is of %2; its lot rows are of %3").arg(name(), words.Equity(l.equity), of.join(QStringLiteral(", ")));
         }
+        Same_Place(l.day, l.group, l.company, got.days, got.groups, got.companies, name, out);
         if (got.sides != std::set<QString>{l.side})
             out << QStringLiteral("%1 %2 shares; its lot rows %3")
                        .arg(name(), sold(l.side, true),
@@ -400,6 +521,28 @@ void Check_Document_Lots(Connection& c, int company, QStringList& out) {
 }
 
 // ---- a weighted-average sale and its profit-and-loss journal
+
+namespace {
+
+// The journals sale rows name that record no sale line and that the upgrade
+// did not keep as written before journals were recorded, among those the
+// ledger holds: one read, of those journals only.
+template <typename Sales, typename Journals>
+std::set<qint64> Held_Unrecorded(Connection& c, const Sales& sales, const Journals& journals, const std::set<qint64>& unrecorded) {
+    QVariantList ids;
+    for (const auto& [key, s] : sales)
+        for (const qint64 id : s.named)
+            if (!journals.count(id) && !unrecorded.count(id) && !ids.contains(id)) ids << id;
+    std::set<qint64> held;
+    if (ids.isEmpty()) return held;
+    const orv::db::Sql_Filter which = orv::db::In(QStringLiteral("TM_TRXID"), ids);
+    Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT DISTINCT TM_TRXID FROM ZB_FIN_TRXMAIN WHERE 1 = 1") + which.text, which.values);
+    for (; !rs.Eof(); rs.MoveNext()) held.insert(rs["TM_TRXID"].Lng());
+    return held;
+}
+
+} // namespace
 
 void Check_Journal_Ties(Connection& c, int company, QStringList& out) {
     using Key = std::pair<qint64, qint64>;  // a sale's document and line
@@ -488,11 +631,25 @@ void Check_Journal_Ties(Connection& c, int company, QStringList& out) {
         if (!s.isEmpty()) s[0] = s[0].toUpper();
         return s;
     };
+    // A journal of a document written since journals recorded their sales
+    // has its records: only the journals the upgrade could not record stand
+    // without (schema: ZB_EQUITY_PLJV_UNRECORDED).
+    std::set<qint64> unrecorded;
+    rs.Open(QStringLiteral("SELECT PU_TRXID FROM ZB_EQUITY_PLJV_UNRECORDED"));
+    for (; !rs.Eof(); rs.MoveNext()) unrecorded.insert(rs["PU_TRXID"].Lng());
+    const std::set<qint64> held = Held_Unrecorded(c, sales, journals, unrecorded);
+    std::set<qint64> told;  // journals without records, each named once
     // A sale names a journal made for it.
     for (const auto& [key, s] : sales)
         for (const qint64 id : s.named) {
             const auto j = journals.find(id);
-            if (j == journals.end()) continue;  // written before journals recorded their sale
+            if (j == journals.end()) {
+                // (one the ledger does not hold is the weighted check's)
+                if (held.count(id) && told.insert(id).second)
+                    out << QStringLiteral("%1 names %2, which records no sale line it was made for")
+                               .arg(cap(sale_name(key)), journal_name(id));
+                continue;
+            }
             // A line of a document whose journal moved nothing for it (sold
             // at its weighted cost) names the document's journal all the same.
             std::set<Key> madeFor;

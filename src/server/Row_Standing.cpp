@@ -108,6 +108,11 @@ QString Imported_Document_Sql(const QString& row) {
 
 QString Day_Words(const QDate& day) { return day.toString(QStringLiteral("dd-MMM-yyyy")); }
 
+QString Equity_Year_Words(const QString& label, const QDate& start, const QDate& end) {
+    if (!label.trimmed().isEmpty()) return QStringLiteral("equity year ") + label.trimmed();
+    return QStringLiteral("the equity year %1 to %2").arg(Day_Words(start), Day_Words(end));
+}
+
 QString Equity_Words(const QString& shortName, qint64 equityId) {
     const QString name = shortName.trimmed();
     return name.isEmpty() ? QStringLiteral("equity %1").arg(equityId) : name;
@@ -206,6 +211,18 @@ QString Row_Words::Row_After(qint64 row) {
             {row});
     if (rs.Eof() || rs["ET_TRXID_MAIN"].IsNull()) return QString();
     return After(rs["ET_TRXID_MAIN"].Lng(), rs["ET_SRNO_MAIN"].Lng(), rs["ET_EQUITY_ID"].Lng(), rs["ET_EQCONTRACT_DATE"].Date());
+}
+
+QString Row_Words::Lot(qint64 lot) {
+    const auto known = lots_.find(lot);
+    if (known != lots_.end()) return known->second;
+    orv::db::Recordset rs(c_);
+    rs.Open(QStringLiteral("SELECT ET_TRXID_MAIN, ET_SRNO_MAIN, ET_EQCONTRACT_DATE FROM ZB_EQUITY_TRX WHERE ET_TRXID = ?"), {lot});
+    if (rs.Eof()) return lots_[lot] = QStringLiteral("lot %1, which is gone,").arg(lot);
+    const QString doc = rs["ET_TRXID_MAIN"].IsNull() ? QString() : Document(rs["ET_TRXID_MAIN"].Lng());
+    const QString day = Contract_Day_Words(rs["ET_EQCONTRACT_DATE"].Date());
+    return lots_[lot] = doc.isEmpty() ? QStringLiteral("lot %1 (contracted %2)").arg(lot).arg(day)
+                                      : QStringLiteral("lot %1 (%2 line %3, %4)").arg(lot).arg(doc).arg(rs["ET_SRNO_MAIN"].Lng()).arg(day);
 }
 
 } // namespace orv::server

@@ -108,6 +108,10 @@ QString Passed_Over_Sql(const QString& row);
 
 // A contract date as the refusals show it ("15-Jul-2024").
 QString Day_Words(const QDate& day);
+// An equity year as the refusals name it: "equity year 2027", or by its
+// days ("the equity year 01-Apr-2026 to 31-Mar-2027") where the calendar
+// gives it no label.
+QString Equity_Year_Words(const QString& label, const QDate& start, const QDate& end);
 // An equity by its short name; "equity N" without one.
 QString Equity_Words(const QString& shortName, qint64 equityId);
 // A document as the user knows it: its transaction type and number
@@ -141,6 +145,10 @@ public:
     QString After(qint64 document, qint64 line, qint64 equity, const QDate& day);
     // The same of a lot or sale row, read by its id.
     QString Row_After(qint64 row);
+    // A lot as a finding names where it came from: "lot 2 (bill EB 11 line
+    // 1, 01-Jun-2024)", "lot 2 (contracted 01-Jun-2024)" for a lot of no
+    // numbered document, "lot 2, which is gone," for a lot no row holds.
+    QString Lot(qint64 lot);
     QString Equity(qint64 equity);
     // "bill EB 12"; empty when the ledger holds no numbered document.
     QString Document(qint64 document);
@@ -151,6 +159,7 @@ private:
     orv::db::Connection& c_;
     std::map<qint64, std::pair<QString, QString>> documents_;  // kind, type and number
     std::map<qint64, QString> equities_;
+    std::map<qint64, QString> lots_;
     const std::pair<QString, QString>& Known(qint64 document);
 };
 

@@ -112,7 +112,7 @@ struct Found {
 
 QString Rate_Text(const Figure& rate) { return orv::typed::Figure_Text(Figure{rate.Units(Rate_Scale), Rate_Scale}); }
 QString Shares_Text(qint64 units) { return orv::money::Plain_Text(Figure{units, Qty_Scale}); }
-QString Day_Text(const QDate& d) { return d.toString(QStringLiteral("yyyy-MM-dd")); }
+QString Day_Text(const QDate& d) { return orv::server::Contract_Day_Words(d); }
 
 // The opening stock of each holding checked (of a company valued at
 // weighted average now or in a year it closed): the year "2007"'s rows,
@@ -227,7 +227,7 @@ public:
                 units_ += r.units;
                 paise_ += r.amount;
                 moved_[i] = {r.units, r.amount};
-                if (Judged(r)) No_Shares_No_Cost(QStringLiteral("row %1").arg(r.id));
+                if (Judged(r)) No_Shares_No_Cost(QStringLiteral("row %1").arg(r.id) + Known(r));
                 continue;
             }
             // A line is met, and taken off whole, at its first row.
@@ -362,10 +362,15 @@ private:
 
     void No_Shares_No_Cost(const QString& after) {
         if (units_ == 0 && paise_ != 0)
-            out_ << QStringLiteral("Equity %1 of weighted-average company %2 holds no shares at a cost of %3 after %4")
+            out_ << QStringLiteral("Equity %1%5 of weighted-average company %2 holds no shares at a cost of %3 after %4")
                         .arg(h_.equity)
                         .arg(h_.company)
-                        .arg(PaiseText(paise_), after);
+                        .arg(PaiseText(paise_), after, Named());
+    }
+    // The equity's name after its id, " (Tarn Steel)", where it has one.
+    QString Named() const {
+        const QString name = found_.words.Equity(h_.equity);
+        return name == orv::server::Equity_Words(QString(), h_.equity) ? QString() : QStringLiteral(" (%1)").arg(name);
     }
 
     void Sale_Line(size_t first, const std::vector<size_t>& line) {
@@ -409,7 +414,7 @@ private:
             moved_[line[k]] = {-row.units, -cost};
         }
         if (r.document && judged) found_.lineCosts[{r.document, r.line}] = taken;
-        const QString name = r.document ? QStringLiteral("sale line %1/%2").arg(r.document).arg(r.line)
+        const QString name = r.document ? QStringLiteral("sale line %1/%2").arg(r.document).arg(r.line) + Known(r)
                                         : QStringLiteral("the closing sales of %1").arg(Day_Text(r.day));
         // A sale its reversal gives back whole is no fault of the holding,
         // however it was costed: a cost the holding before it does not make
@@ -452,7 +457,7 @@ private:
         paise_ -= taken;
         if (!judged) return;
         No_Shares_No_Cost(name);
-        if (orv::server::Is_Carried(r.document != 0, r.opening) && sold > 0) Carried_Lots(first, reckoned.value_or(taken));
+        if (orv::server::Is_Carried(r.document != 0, r.opening) && sold > 0) Carried_Lots(line, reckoned.value_or(taken));
     }
 
     void Line_Cost(const Row& r, qint64 taken, const std::optional<qint64>& reckoned, bool uncosted, qint64 heldUnits) {
@@ -471,17 +476,17 @@ private:
             return;
         }
         if (!uncosted && (!reckoned || taken != *reckoned))
-            out_ << QStringLiteral("The closing sales of equity %1 of company %2 on %3 cost %4; the holding they carried "
+            out_ << QStringLiteral("The closing sales of equity %1%6 of company %2 on %3 cost %4; the holding they carried "
                                    "cost %5")
                         .arg(h_.equity)
                         .arg(h_.company)
-                        .arg(Day_Text(r.day), PaiseText(taken), should);
+                        .arg(Day_Text(r.day), PaiseText(taken), should, Named());
         if (taken < 0 && heldUnits > 0)
-            out_ << QStringLiteral("The closing sales of equity %1 of company %2 on %3 cost %4, below nothing, from a "
+            out_ << QStringLiteral("The closing sales of equity %1%6 of company %2 on %3 cost %4, below nothing, from a "
                                    "holding of %5 shares")
                         .arg(h_.equity)
                         .arg(h_.company)
-                        .arg(Day_Text(r.day), PaiseText(taken), Shares_Text(heldUnits));
+                        .arg(Day_Text(r.day), PaiseText(taken), Shares_Text(heldUnits), Named());
     }
 
     // A purchase walked before the line and taken back by a reversal placed
@@ -509,8 +514,9 @@ private:
     // more. A lot's share is taken as its exact share rounded up, which
     // every split by running totals keeps within, in whatever order the
     // lots were split.
-    void Carried_Lots(size_t first, qint64 cost) {
+    void Carried_Lots(const std::vector<size_t>& sales, qint64 cost) {
         const std::vector<Row>& rows = h_.rows;
+        const size_t first = sales.front();
         const QDate day = rows[first].day;
         std::vector<size_t> lots;
         for (size_t j = first + 1; j < rows.size() && !rows[j].document && rows[j].day == day; ++j)
@@ -521,7 +527,7 @@ private:
             shares += rows[j].units > 0 ? rows[j].units : 0;
             total += rows[j].amount;
         }
-        const QString where = QStringLiteral("equity %1 of company %2 on %3").arg(h_.equity).arg(h_.company).arg(Day_Text(day));
+        const QString where = QStringLiteral("equity %1 of company %2").arg(h_.equity).arg(h_.company);
         bool writtenDown = false;
         for (size_t j : lots) {
             const Row& lot = rows[j];
@@ -534,19 +540,34 @@ private:
             const bool byRate = atRate && *atRate == lot.amount;
             if (byRate && lot.amount < *up) writtenDown = true;
             if (lot.amount > *up)
-                out_ << QStringLiteral("Lot %1 carried forward of %2 stands at %3; its share of the holding carried is %4")
-                            .arg(lot.id)
-                            .arg(where, PaiseText(lot.amount), PaiseText(*share));
+                out_ << QStringLiteral("%1 stands at %2; its share of the holding carried is %3 (%4)")
+                            .arg(Carried_Lot_Words(lot, sales, day), PaiseText(lot.amount), PaiseText(*share), where);
             else if (lot.amount < -*down && !byRate)
-                out_ << QStringLiteral("Lot %1 carried forward of %2 stands at %3, below its share of the holding carried "
-                                       "(%4), and not at its %5 shares at its rate of %6")
-                            .arg(lot.id)
-                            .arg(where, PaiseText(lot.amount), PaiseText(*share), Shares_Text(lot.units),
-                                 Rate_Text(lot.lotRate));
+                out_ << QStringLiteral("%1 stands at %2, below its share of the holding carried (%3), and not at its %4 shares "
+                                       "at its rate of %5 (%6)")
+                            .arg(Carried_Lot_Words(lot, sales, day), PaiseText(lot.amount), PaiseText(*share),
+                                 Shares_Text(lot.units), Rate_Text(lot.lotRate), where);
         }
         if (total > cost || (total < cost && !writtenDown))
-            out_ << QStringLiteral("The lots carried forward of %1 cost %2; the holding they carried cost %3")
-                        .arg(where, PaiseText(total), PaiseText(cost));
+            out_ << QStringLiteral("The lots carried forward of %1%5 on %2 cost %3; the holding they carried cost %4")
+                        .arg(where, Day_Text(day), PaiseText(total), PaiseText(cost), Named());
+    }
+
+    // "Lot 20 carried forward of Tarn Steel on 31-Mar-2025 from lot 2 (bill
+    // EB 11 line 1, 01-Jun-2024)": the lot it came from is the one of the
+    // closing sale drawn last before it, as the carry draws a lot's closing
+    // sale and then the lot it carries.
+    QString Carried_Lot_Words(const Row& lot, const std::vector<size_t>& sales, const QDate& day) const {
+        qint64 old = 0, drawn = 0;
+        for (size_t k : sales)
+            if (h_.rows[k].id < lot.id && h_.rows[k].id > drawn) {
+                drawn = h_.rows[k].id;
+                old = h_.rows[k].lot;
+            }
+        return QStringLiteral("Lot %1 carried forward of %2 on %3%4")
+            .arg(lot.id)
+            .arg(found_.words.Equity(h_.equity), Day_Text(day),
+                 old ? QStringLiteral(" from ") + found_.words.Lot(old) : QString());
     }
 };
 

@@ -207,7 +207,7 @@ TEST_F(ShellProcedures, TypedNumbersAreCheckedUnderTheBarrelsLockAgainstEverySta
     EXPECT_THROW(Claim_Typed_Doc_No(Doc_No(1), "2025", Company_Id(1), "NONE"), DbError);
 }
 
-TEST_F(ShellProcedures, TheBarrelCheckSetsTheNumberBoxByItsFlag) {
+TEST_F(ShellProcedures, TheBarrelCheckSetsTheNumberBoxByItsFlagAndTellsAMissingBarrelOnce) {
     Barrel("AUT", "Y", 101);
     Barrel("MAN", "N", 50);
     Barrel("ODD", "y", 7);
@@ -235,7 +235,34 @@ TEST_F(ShellProcedures, TheBarrelCheckSetsTheNumberBoxByItsFlag) {
     EXPECT_EQ(next, Doc_No(-1));
     ASSERT_EQ(Messages().size(), 1u);
     EXPECT_EQ(Messages()[0].prompt, " Document barrels for entered transaction type not defined. Cannot Proceed");
+    EXPECT_EQ(Messages()[0].informative,
+              "Transaction type NONE has no number barrel for year 2025 of company 1: TrxTypes gives it one");
     EXPECT_EQ(Messages()[0].icon, orv::ui::vbCritical);
+    // The header's later reads of the same missing barrel for the box say
+    // nothing; another barrel missing is told, and so is this one again once
+    // the box has found a barrel meanwhile. Another box is told for itself.
+    EXPECT_FALSE(Check_Doc_Barrel(&box, start, end, next, flag, "2025", Company_Id(1), "NONE"));
+    EXPECT_EQ(Messages().size(), 1u);
+    EXPECT_FALSE(Check_Doc_Barrel(&box, start, end, next, flag, "2026", Company_Id(1), "NONE"));
+    ASSERT_EQ(Messages().size(), 2u);
+    EXPECT_EQ(Messages()[1].informative,
+              "Transaction type NONE has no number barrel for year 2026 of company 1: TrxTypes gives it one");
+    EXPECT_TRUE(Check_Doc_Barrel(&box, start, end, next, flag, "2025", Company_Id(1), "AUT"));
+    EXPECT_FALSE(Check_Doc_Barrel(&box, start, end, next, flag, "2026", Company_Id(1), "NONE"));
+    EXPECT_EQ(Messages().size(), 3u);
+    QLineEdit other;
+    EXPECT_FALSE(Check_Doc_Barrel(&other, start, end, next, flag, "2026", Company_Id(1), "NONE"));
+    EXPECT_EQ(Messages().size(), 4u);
+    // A save's read refuses in the same words, each time.
+    for (int i = 0; i < 2; ++i) {
+        try {
+            Read_Doc_Barrel(nullptr, start, end, next, flag, "2026", Company_Id(1), "NONE");
+            ADD_FAILURE() << "a missing barrel was read";
+        } catch (const orv::db::Refusal& r) {
+            EXPECT_EQ(r.text, " Document barrels for entered transaction type not defined. Cannot Proceed");
+            EXPECT_FALSE(r.informative.isEmpty());
+        }
+    }
 }
 
 // Numbers as wide as the columns take (ten digits; the barrel moves one past

@@ -153,13 +153,13 @@ protected:
                       {id});
             const bool sold = k.companion == Sold_Lot;
             c.Execute("INSERT INTO ZB_EQUITY_TRX (ET_TRXID, ET_TRXID_MAIN, ET_SRNO_MAIN, ET_COMPANY, ET_EQUITY_TRX, "
-                      "ET_EQUITY_ID, ET_QTY, ET_RATE, ET_AMOUNT, ET_COST, ET_BALQTY, ET_BALAMT, ET_LINK_TRXID) "
-                      "VALUES (?, ?, 1, 1, 'P', 5, 100, 1, 100, 100, ?, ?, ?)",
+                      "ET_EQUITY_ID, ET_QTY, ET_RATE, ET_AMOUNT, ET_COST, ET_BALQTY, ET_BALAMT, ET_LINK_TRXID, ET_EQUITYGRP) "
+                      "VALUES (?, ?, 1, 1, 'P', 5, 100, 1, 100, 100, ?, ?, ?, '02')",
                       {id + 5000, id, sold ? 60 : 100, sold ? 60 : 100, id + 5000});
             if (sold)
                 c.Execute("INSERT INTO ZB_EQUITY_TRX (ET_TRXID, ET_TRXID_MAIN, ET_SRNO_MAIN, ET_COMPANY, ET_EQUITY_TRX, "
-                          "ET_EQUITY_ID, ET_QTY, ET_RATE, ET_AMOUNT, ET_COST, ET_LINK_TRXID) "
-                          "VALUES (?, ?, 1, 1, 'S', 5, 40, 2, 80, 40, ?)",
+                          "ET_EQUITY_ID, ET_QTY, ET_RATE, ET_AMOUNT, ET_COST, ET_LINK_TRXID, ET_EQUITYGRP) "
+                          "VALUES (?, ?, 1, 1, 'S', 5, 40, 2, 80, 40, ?, '02')",
                           {id + 6000, id + 7000, id + 5000});
         }
         if (k.bankRowLostDeal)

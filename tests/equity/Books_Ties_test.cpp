@@ -11,11 +11,14 @@
 #include "equity/core/Equity_Wtavg.h"
 #include "equity/core/Market_Rates.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Refusal.h"
+#include "platform/db/Row.h"
 #include "schema/Schema.h"
 #include "server/Books_Check.h"
 #include "server/Wtavg_Written.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -33,19 +36,32 @@ public:
     // what the tables' own functions build books with
     using Weighted_Bills::conn;
     using Weighted_Bills::Journal_Purchase;
+    using Weighted_Bills::Last_Message;
+    using Weighted_Bills::One;
     using Weighted_Bills::Reverse;
+    using Weighted_Bills::Bill;
+    using Weighted_Bills::Shares;
+    // The business day, in August of the books' year: Define Company's
+    // journals go into its latest open period.
     void SetUp() override {
         Weighted_Bills::SetUp();
+        conn().SetServerNowOverride(QDateTime(QDate(2024, 8, 10), QTime(11, 0)));
         // The shares' GL code keeps their inventory: each of its trade lines has lot rows.
         conn().Execute(QStringLiteral("UPDATE ZB_GLMST SET GM_MAINTAIN_INV = 'Y' WHERE GM_GLCODE = '1500'"));
         conn().Execute(QStringLiteral("INSERT INTO ZB_EQUITYMST (EM_ID, EM_SHORTNAME) VALUES (7, 'Tarn Steel')"));
         conn().Execute(QStringLiteral("INSERT INTO ZB_EQUITYMST (EM_ID, EM_SHORTNAME) VALUES (8, 'Kessel Mills')"));
     }
 
+    void TearDown() override {
+        conn().SetServerNowOverride(QDateTime());
+        Weighted_Bills::TearDown();
+    }
+
     void Method(const char* method) {
         conn().Execute(QStringLiteral("UPDATE ZB_COMPANYMST SET CP_EQUITY_PL_METHOD = ? WHERE CP_COMPANYID = 1"),
                        {QLatin1String(method)});
     }
+    using Weighted_Bills::Value_Company;
     std::vector<Valuation_Row> Sheet() {
         Sheet_Selection s;
         s.company = 1;
@@ -55,14 +71,16 @@ public:
         s.asOn = To;
         return Query_Valuation_Sheet(conn(), s);
     }
-    // The carry of 31 March 2025 at the sheet's values.
-    void Carry(const std::vector<Valuation_Row>& rows) {
+    // The carry of 31 March 2025 at the sheet's values, of the saved
+    // valuation `valuation` when given, as the sheet's button carries them.
+    void Carry(const std::vector<Valuation_Row>& rows, qint32 valuation = 0) {
         Carry_Request r;
         r.company = 1;
         r.group = QStringLiteral("01");
         r.from = From;
         r.to = To;
-        for (const auto& row : rows) r.sheet.push_back({row.linkId, row.lowerRate, row.marketRate});
+        r.valuation = valuation;
+        for (const auto& row : rows) r.sheet.push_back({row.linkId, row.lowerRate, row.marketRate, row.orgRate});
         Carry_Forward(conn(), r);
     }
     void Carry() { Carry(Sheet()); }
@@ -97,8 +115,10 @@ public:
         return Id(QStringLiteral("SELECT ET_TRXID FROM ZB_EQUITY_TRX WHERE ET_TRXID_MAIN = ?"), {bill});
     }
     // A valuation of the sheet's rows saved, as the carry asks of its sheet.
-    void Save_Valuation(const std::vector<Valuation_Row>& rows) {
+    // Returns its id.
+    qint32 Save_Valuation(const std::vector<Valuation_Row>& rows, qint32 id = 0) {
         Valuation_Header h;
+        h.id = id;
         h.name = QStringLiteral("March 2025");
         h.company = 1;
         h.group = QStringLiteral("01");
@@ -107,6 +127,7 @@ public:
         orv::db::Transaction trx(conn());
         Write_Valuation(conn(), h, rows);
         trx.Commit();
+        return h.id;
     }
     // A bill of sale lines of one day, each line of (lot, shares) takes, each
     // take costed out of its lot as the lot panel costs it.
@@ -148,13 +169,14 @@ public:
         qint32 first = 0, second = 0;   // the sale bills
         qint64 carriedA = 0, carriedB = 0;
     };
-    Book Sound_Book(bool weighted) {
+    Book Sound_Book(bool weighted, bool carried = true) {
         if (!weighted) Method("F");
         Book k;
         k.a = Buy(7, 100, 10, QDate(2024, 6, 1));
         k.b = Buy(7, 100, 30, QDate(2024, 6, 2));
         k.first = Sell_On(QDate(2024, 7, 1), 7, {{{{k.a, 50}}, 500000}}, !weighted);
         k.second = Sell_On(QDate(2024, 7, 1), 7, {{{{k.b, 50}}, 500000}}, !weighted);
+        if (!carried) return k;
         Carry();
         k.carriedA = Carried_From(k.a);
         k.carriedB = Carried_From(k.b);
@@ -169,6 +191,7 @@ struct Fault {
     bool weighted;
     // plants the fault; hands back what the checker must say (among others)
     std::function<QStringList(Books_Ties&, const Books_Ties::Book&)> plant;
+    bool carried = true;  // the sound book's year carried
 };
 
 const std::vector<Fault>& Faults() {
@@ -226,14 +249,15 @@ const std::vector<Fault>& Faults() {
              t.conn().Execute(QStringLiteral("UPDATE ZB_EQUITY_TRX SET ET_RATE = 8, ET_AMOUNT = 400, ET_BALAMT = 400 WHERE ET_TRXID = ?"),
                               {k.carriedA});
              return QStringList{QStringLiteral("Lot %1 carried forward of Tarn Steel on 31-Mar-2025 from lot %2 (bill EB 11 line 1, "
-                                               "01-Jun-2024) stands at 400.00, below its cost share of 500.00, and no market rate "
-                                               "is recorded for it")
+                                               "01-Jun-2024) stands at 400.00, below its cost share of 500.00, and not at its value "
+                                               "of 500.00 at the rate of 10.0000 the carry recorded")
                                     .arg(k.carriedA)
                                     .arg(k.a)};
          }},
-        {"a carried lot below the market rate of its day", true,
+        {"a carried lot below the market value the carry recorded for it", true,
          [](T& t, const B& k) {
-             Save_Market_Rates(t.conn(), To, {{7, QStringLiteral("16")}});
+             t.conn().Execute(QStringLiteral("UPDATE ZB_EQUITY_CARRIED_RATES SET CR_MKTRATE = 16, CR_RATE = 16 WHERE CR_TRXID = ?"),
+                              {k.carriedA});
              t.conn().Execute(QStringLiteral("UPDATE ZB_EQUITY_TRX SET ET_RATE = 15, ET_AMOUNT = 750, ET_BALAMT = 750 WHERE ET_TRXID = ?"),
                               {k.carriedA});
              return QStringList{QStringLiteral("Lot %1 carried forward of Tarn Steel on 31-Mar-2025 from lot %2 (bill EB 11 line 1, "
@@ -335,6 +359,177 @@ const std::vector<Fault>& Faults() {
                                     .arg(t.Number_Of(journal))
                                     .arg(k.first)};
          }},
+        // ---- each alone, as a bookkeeper would have to find it
+        {"a sale's journal records deleted, then the sale's bill reversed", true,
+         [](T& t, const B& k) {
+             const qint64 journal = t.Journal_Of(k.second);
+             t.conn().Execute(QStringLiteral("DELETE FROM ZB_EQUITY_PLJV_LINES WHERE PJ_TRXID = ?"), {journal});
+             EXPECT_EQ(t.Reverse(k.second).outcome, Bank_Reversal_Outcome::Reversed) << t.Last_Message().toStdString();
+             return QStringList{QStringLiteral("Sale line %1/1 (bill EB 14 line 1, Tarn Steel, 01-Jul-2024) names profit-and-loss "
+                                               "journal %2 (ERV %3), which records no sale line it was made for")
+                                    .arg(k.second)
+                                    .arg(journal)
+                                    .arg(t.Number_Of(journal))};
+         },
+         false},
+        {"a reversed sale's journal standing again", true,
+         [](T& t, const B& k) {
+             const qint64 journal = t.Journal_Of(k.second);
+             EXPECT_EQ(t.Reverse(k.second).outcome, Bank_Reversal_Outcome::Reversed) << t.Last_Message().toStdString();
+             t.conn().Execute(QStringLiteral("UPDATE ZB_FIN_TRXMAIN SET TM_STATUS = NULL WHERE TM_TRXID = ?"), {journal});
+             return QStringList{QStringLiteral("Sale line %1/1 (bill EB 14 line 1, Tarn Steel, 01-Jul-2024) of equity 7 of "
+                                               "weighted-average company 1 names profit-and-loss journal %2, which stands while "
+                                               "its document is reversed")
+                                    .arg(k.second)
+                                    .arg(journal)};
+         },
+         false},
+        {"one line's journal records deleted", true,
+         [](T& t, const B& k) {
+             const qint32 two = t.Sell_On(QDate(2024, 7, 2), 7, {{{{k.a, 10}}, 200000}, {{{k.b, 10}}, 300000}});
+             const qint64 journal = t.Journal_Of(two);
+             t.conn().Execute(QStringLiteral("DELETE FROM ZB_EQUITY_PLJV_LINES WHERE PJ_TRXID = ? AND PJ_SRNO_MAIN = 2"), {journal});
+             return QStringList{QStringLiteral("Sale line %1/2 (bill EB 15 line 2, Tarn Steel, 02-Jul-2024) of equity 7 of "
+                                               "weighted-average company 1 names profit-and-loss journal %2 (ERV %3), which records "
+                                               "none of its lines as made for it; the weighted costs of its sales make it move "
+                                               "2800.00 Dr on GL 1500")
+                                    .arg(two)
+                                    .arg(journal)
+                                    .arg(t.Number_Of(journal))};
+         },
+         false},
+        {"a journal's records of a sale deleted whole", true,
+         [](T& t, const B& k) {
+             const qint64 journal = t.Journal_Of(k.first);
+             t.conn().Execute(QStringLiteral("DELETE FROM ZB_EQUITY_PLJV_LINES WHERE PJ_TRXID = ?"), {journal});
+             return QStringList{QStringLiteral("Sale line %1/1 (bill EB 13 line 1, Tarn Steel, 01-Jul-2024) names profit-and-loss "
+                                               "journal %2 (ERV %3), which records no sale line it was made for")
+                                    .arg(k.first)
+                                    .arg(journal)
+                                    .arg(t.Number_Of(journal))};
+         },
+         false},
+        {"the journal of a bill's line 2 recorded as made for line 1", true,
+         [](T& t, const B& k) {
+             const qint32 two = t.Sell_On(QDate(2024, 7, 2), 7, {{{{k.a, 10}}, 200000}, {{{k.b, 10}}, 300000}});
+             const qint64 journal = t.Journal_Of(two);
+             t.conn().Execute(QStringLiteral("UPDATE ZB_EQUITY_PLJV_LINES SET PJ_SRNO_MAIN = 1 WHERE PJ_TRXID = ?"), {journal});
+             return QStringList{QStringLiteral("Profit-and-loss journal %1 (ERV %2), recorded as made for sale line %3/1 (bill EB 15 "
+                                               "line 1, Tarn Steel, 02-Jul-2024) of equity 7 of weighted-average company 1, moves "
+                                               "4600.00 Dr on GL 1500 for it; the weighted costs of its sales make it 1800.00 Dr")
+                                    .arg(journal)
+                                    .arg(t.Number_Of(journal))
+                                    .arg(two),
+                                QStringLiteral("Sale line %1/2 (bill EB 15 line 2, Tarn Steel, 02-Jul-2024) of equity 7 of "
+                                               "weighted-average company 1 names profit-and-loss journal %2 (ERV %3), which records "
+                                               "none of its lines as made for it; the weighted costs of its sales make it move "
+                                               "2800.00 Dr on GL 1500")
+                                    .arg(two)
+                                    .arg(journal)
+                                    .arg(t.Number_Of(journal))};
+         },
+         false},
+        {"a first-in first-out carried lot dearer than its cost share", false,
+         [](T& t, const B& k) {
+             t.conn().Execute(QStringLiteral("UPDATE ZB_EQUITY_TRX SET ET_AMOUNT = 600, ET_BALAMT = 600 WHERE ET_TRXID = ?"),
+                              {k.carriedA});
+             return QStringList{QStringLiteral("Lot %1 carried forward of Tarn Steel on 31-Mar-2025 from lot %2 (bill EB 11 line 1, "
+                                               "01-Jun-2024) stands at 600.00, above its cost share of 500.00")
+                                    .arg(k.carriedA)
+                                    .arg(k.a)};
+         }},
+        {"a first-in first-out closing sale and its carried lot cut to 45 shares, the old lot left with 5", false,
+         [](T& t, const B& k) {
+             const qint64 sale = t.Closing_Sale_Of(k.a);
+             t.conn().Execute(QStringLiteral("UPDATE ZB_EQUITY_TRX SET ET_QTY = 45, ET_AMOUNT = 450, ET_COST = 450 WHERE ET_TRXID = ?"),
+                              {sale});
+             t.conn().Execute(QStringLiteral("UPDATE ZB_EQUITY_TRX SET ET_QTY = 45, ET_BALQTY = 45, ET_AMOUNT = 450, ET_BALAMT = 450"
+                                             " WHERE ET_TRXID = ?"),
+                              {k.carriedA});
+             t.conn().Execute(QStringLiteral("UPDATE ZB_EQUITY_TRX SET ET_BALQTY = 5, ET_BALAMT = 50 WHERE ET_TRXID = ?"), {k.a});
+             return QStringList{QStringLiteral("The carry of 31-Mar-2025 sold 45 shares of Tarn Steel from lot %1 (bill EB 11 line 1, "
+                                               "01-Jun-2024), which it left holding 5 shares (closing sale %2 of company 1)")
+                                    .arg(k.a)
+                                    .arg(sale)};
+         }},
+        {"a carried lot below its cost, its own original rate lowered to match", false,
+         [](T& t, const B& k) {
+             t.conn().Execute(QStringLiteral("UPDATE ZB_EQUITY_TRX SET ET_ORGPUR_RATE = 8, ET_RATE = 8, ET_AMOUNT = 400,"
+                                             " ET_BALAMT = 400 WHERE ET_TRXID = ?"),
+                              {k.carriedA});
+             return QStringList{QStringLiteral("Lot %1 carried forward of Tarn Steel on 31-Mar-2025 from lot %2 (bill EB 11 line 1, "
+                                               "01-Jun-2024) stands at 400.00, below its cost share of 500.00, and not at its value "
+                                               "of 500.00 at the rate of 10.0000 the carry recorded")
+                                    .arg(k.carriedA)
+                                    .arg(k.a)};
+         }},
+        {"a carried year open again, a purchase saved into it", false,
+         [](T& t, const B&) {
+             t.conn().Execute(QStringLiteral("UPDATE ZB_FIN_CALENDER SET GC_EQUITYYEAR_STATUS_01 = 'O' WHERE GC_YEAR_END_DATE = ?"),
+                              {To});
+             t.Buy(7, 10, 12, QDate(2025, 3, 15));
+             return QStringList{QStringLiteral("Equity year %1 of company 1 is open for group 01, though the carry of 31-Mar-2025 "
+                                               "carried it")
+                                    .arg(t.One("SELECT GC_YEAR FROM ZB_FIN_CALENDER WHERE GC_YEAR_END_DATE = ?", {To}))};
+         }},
+        {"a year carried at weighted average recorded closed first in, first out", true,
+         [](T& t, const B& k) {
+             t.conn().Execute(QStringLiteral("UPDATE ZB_FIN_CALENDER SET GC_EQUITYYEAR_METHOD_01 = 'F' WHERE GC_YEAR_END_DATE = ?"),
+                              {To});
+             return QStringList{QStringLiteral("The carry of 31-Mar-2025 valued lot %1 of Tarn Steel at weighted average, at 1000.00; "
+                                               "equity year %2 of company 1 is recorded closed first in, first out for group 01")
+                                    .arg(k.carriedA)
+                                    .arg(t.One("SELECT GC_YEAR FROM ZB_FIN_CALENDER WHERE GC_YEAR_END_DATE = ?", {To}))};
+         }},
+        {"a year carried first in, first out recorded closed at weighted average", false,
+         [](T& t, const B& k) {
+             t.conn().Execute(QStringLiteral("UPDATE ZB_FIN_CALENDER SET GC_EQUITYYEAR_METHOD_01 = 'W' WHERE GC_YEAR_END_DATE = ?"),
+                              {To});
+             return QStringList{QStringLiteral("The carry of 31-Mar-2025 valued lot %1 of Tarn Steel first in, first out, at 500.00; "
+                                               "equity year %2 of company 1 is recorded closed at weighted average for group 01")
+                                    .arg(k.carriedA)
+                                    .arg(t.One("SELECT GC_YEAR FROM ZB_FIN_CALENDER WHERE GC_YEAR_END_DATE = ?", {To}))};
+         }},
+        {"a purchase lot re-dated against its bill line", true,
+         [](T& t, const B& k) {
+             t.conn().Execute(QStringLiteral("UPDATE ZB_EQUITY_TRX SET ET_EQCONTRACT_DATE = ? WHERE ET_TRXID = ?"),
+                              {QDate(2024, 5, 31), k.b});
+             return QStringList{QStringLiteral("Purchase line %1/1 (bill EB 12 line 1, Tarn Steel, 02-Jun-2024) is contracted "
+                                               "02-Jun-2024; its lot rows are contracted 31-May-2024")
+                                    .arg(t.Bill_Of(k.b))};
+         }},
+        {"a purchase lot moved to another equity group", false,
+         [](T& t, const B& k) {
+             t.conn().Execute(QStringLiteral("UPDATE ZB_EQUITY_TRX SET ET_EQUITYGRP = '03' WHERE ET_TRXID = ?"), {k.b});
+             return QStringList{QStringLiteral("Purchase line %1/1 (bill EB 12 line 1, Tarn Steel, 02-Jun-2024) is of equity group "
+                                               "\"01\"; its lot rows are of group \"03\"")
+                                    .arg(t.Bill_Of(k.b))};
+         }},
+        {"a purchase lot moved to another company", false,
+         [](T& t, const B& k) {
+             t.conn().Execute(QStringLiteral("UPDATE ZB_EQUITY_TRX SET ET_COMPANY = 2 WHERE ET_TRXID = ?"), {k.b});
+             return QStringList{QStringLiteral("Purchase line %1/1 (bill EB 12 line 1, Tarn Steel, 02-Jun-2024) is of company 1; its "
+                                               "lot rows are of company 2")
+                                    .arg(t.Bill_Of(k.b))};
+         }},
+        {"a bill's share line moved to another GL code", true,
+         [](T& t, const B& k) {
+             const qint64 bill = t.Bill_Of(k.b);
+             t.conn().Execute(QStringLiteral("UPDATE ZB_FIN_TRXMAIN SET TM_GLCODE = '2100' WHERE TM_TRXID = ? AND TM_SRNO = 1"), {bill});
+             return QStringList{QStringLiteral("Bill EB 12 line 1 (line %1/1) posts 3000.00 Dr on GL 2100 on 20-Jun-2024, which the "
+                                               "day rows of company 1, period 2024-06-01, run 00, GL 2100 do not hold")
+                                    .arg(bill)};
+         }},
+        {"a weighted carried lot dearer than its share of the holding", true,
+         [](T& t, const B& k) {
+             t.conn().Execute(QStringLiteral("UPDATE ZB_EQUITY_TRX SET ET_AMOUNT = 1100, ET_BALAMT = 1100 WHERE ET_TRXID = ?"),
+                              {k.carriedA});
+             return QStringList{QStringLiteral("Lot %1 carried forward of Tarn Steel on 31-Mar-2025 from lot %2 (bill EB 11 line 1, "
+                                               "01-Jun-2024) stands at 1100.00; its share of the holding carried is 1000.00 (equity "
+                                               "7 of company 1)")
+                                    .arg(k.carriedA)
+                                    .arg(k.a)};
+         }},
     };
     return faults;
 }
@@ -344,7 +539,7 @@ class Planted_Fault : public Books_Ties, public ::testing::WithParamInterface<si
 TEST_P(Planted_Fault, IsNamedInWordsThatFindThePlace) {
     const Fault& f = Faults()[GetParam()];
     SCOPED_TRACE(f.what);
-    const Book k = Sound_Book(f.weighted);
+    const Book k = Sound_Book(f.weighted, f.carried);
     ASSERT_EQ(Findings(), "");
     const QStringList want = f.plant(*this, k);
     const QStringList found = orv::ledger::Check_Books(conn());
@@ -472,6 +667,90 @@ const std::vector<Sound>& Sound_Books() {
              EXPECT_EQ(orv::schema::Record_Written_PnL_Journals_23005(t.conn()), 8);
              EXPECT_EQ(read(), written);
          }},
+        {"an older book's journal the upgrade could not record, known from the upgrade", [](T& t) {
+             const qint64 a = t.Buy(7, 100, 10, QDate(2024, 6, 1));
+             const qint32 sold = t.Sell_On(QDate(2024, 7, 1), 7, {{{{a, 30}}, 400000}});
+             const qint64 journal = t.Journal_Of(sold);
+             t.conn().Execute(QStringLiteral("DELETE FROM ZB_EQUITY_PLJV_LINES WHERE PJ_TRXID = ?"), {journal});
+             EXPECT_EQ(orv::schema::Keep_Unrecorded_PnL_Journals_23006(t.conn()), 1);
+         }},
+        {"an older book's carries, their rates recorded by the upgrade as the lots stand", [](T& t) {
+             const qint64 a = t.Buy(7, 100, 10, QDate(2024, 6, 1));
+             t.Buy(7, 100, 30, QDate(2024, 6, 2));
+             t.Buy(8, 30, 10, QDate(2024, 6, 1));
+             t.Sell_On(QDate(2024, 7, 1), 7, {{{{a, 50}}, 500000}});
+             Save_Market_Rates(t.conn(), To, {{7, QStringLiteral("15")}, {8, QStringLiteral("30")}});
+             t.Carry();
+             t.conn().Execute(QStringLiteral("DELETE FROM ZB_EQUITY_CARRIED_RATES"));
+             EXPECT_EQ(orv::schema::Record_Carried_Rates_24003(t.conn()), 3);
+         }},
+        {"a first-in first-out lot whose shares at its rate pass its cost by a paisa, carried at its cost, and an "
+         "older carry that took the paisa, recorded by the upgrade",
+         [](T& t) {
+             t.Method("F");
+             Bill_Doc bill = t.Bill(QStringLiteral("P"));
+             bill.equityGroup = QStringLiteral("01");
+             bill.lines = {T::Shares(1, QStringLiteral("P"), 300, 6.6667, 200000, QDate(2024, 6, 1))};
+             Save_Bill(bill);
+             t.Carry();
+             const QString carried = QStringLiteral("SELECT ET_TRXID FROM ZB_EQUITY_TRX WHERE ET_EQUITY_TRX = 'P'"
+                                                    " AND ET_TRXID_MAIN IS NULL");
+             EXPECT_EQ(t.One("SELECT ET_AMOUNT FROM ZB_EQUITY_TRX WHERE ET_TRXID = (" + carried + ")").toDouble(), 2000);
+             EXPECT_EQ(t.Findings(), "");
+             t.conn().Execute(QStringLiteral("UPDATE ZB_EQUITY_TRX SET ET_AMOUNT = 2000.01, ET_BALAMT = 2000.01 WHERE ET_TRXID"
+                                             " = (") + carried + QLatin1Char(')'));
+             t.conn().Execute(QStringLiteral("DELETE FROM ZB_EQUITY_CARRIED_RATES"));
+             EXPECT_EQ(orv::schema::Record_Carried_Rates_24003(t.conn()), 1);
+         }},
+        {"a first-in first-out sheet whose Org Rate the user typed lower, carried at it", [](T& t) {
+             t.Method("F");
+             t.Buy(7, 100, 10, QDate(2024, 6, 1));
+             std::vector<Valuation_Row> rows = t.Sheet();
+             ASSERT_EQ(rows.size(), 1u);
+             ASSERT_FALSE(rows[0].marketRate);
+             rows[0].orgRate = orv::money::Figure{8, 0};
+             Revalue(rows[0]);
+             t.Carry(rows, t.Save_Valuation(rows));
+             EXPECT_EQ(t.One("SELECT ET_AMOUNT FROM ZB_EQUITY_TRX WHERE ET_EQUITY_TRX = 'P' AND ET_TRXID_MAIN IS NULL").toDouble(),
+                       800);
+         }},
+        {"a saved valuation carried at market and saved again after its carry", [](T& t) {
+             t.Buy(7, 100, 10, QDate(2024, 6, 1));
+             t.Buy(7, 100, 30, QDate(2024, 6, 2));
+             Save_Market_Rates(t.conn(), To, {{7, QStringLiteral("15")}});
+             std::vector<Valuation_Row> rows = t.Sheet();
+             const qint32 id = t.Save_Valuation(rows);
+             t.Carry(rows, id);
+             for (Valuation_Row& r : rows) {
+                 r.marketRate = orv::money::Figure{16, 0};
+                 Revalue(r);
+             }
+             try {
+                 t.Save_Valuation(rows, id);
+                 ADD_FAILURE() << "a valuation the carry ran from was saved again";
+             } catch (const orv::db::Refusal& e) {
+                 EXPECT_EQ(e.text.toStdString(), "Valuation March 2025 cannot be saved again: the year was carried forward from it "
+                                                 "on 31-Mar-2025.");
+                 EXPECT_EQ(e.informative.toStdString(), "A valuation of other rates is saved under a new name.");
+             }
+             EXPECT_EQ(t.One("SELECT COUNT(*) FROM ZB_FIN_EQUITY_VALUATION_DET WHERE ED_MKTRATE = 15"), "2");
+         }},
+        {"a carry at weighted average judged so once the company is first in, first out, and a sale of the new year", [](T& t) {
+             const qint64 a = t.Buy(7, 100, 10, QDate(2024, 6, 1));
+             t.Buy(7, 100, 30, QDate(2024, 6, 2));
+             t.Sell_On(QDate(2024, 7, 1), 7, {{{{a, 50}}, 500000}});
+             t.Carry();
+             t.Value_Company("F");
+             t.Sell_On(QDate(2025, 5, 1), 7, {{{{t.Carried_From(a), 20}}, 90000}}, true);
+         }},
+        {"a weighted sale, first in, first out, its bill reversed, a sale so, then weighted again", [](T& t) {
+             const qint64 a = t.Buy(7, 100, 10, QDate(2024, 6, 1)), b = t.Buy(7, 100, 30, QDate(2024, 6, 2));
+             const qint32 sold = t.Sell_On(QDate(2024, 7, 1), 7, {{{{a, 50}}, 500000}});
+             t.Value_Company("F");
+             ASSERT_EQ(t.Reverse(sold).outcome, Bank_Reversal_Outcome::Reversed) << t.Last_Message().toStdString();
+             t.Sell_On(QDate(2024, 7, 2), 7, {{{{b, 50}}, 500000}}, true);
+             t.Value_Company("W");
+         }},
     };
     return books;
 }
@@ -490,21 +769,22 @@ INSTANTIATE_TEST_SUITE_P(Each, Sound_Books_Table, ::testing::Range<size_t>(0, So
 // ---- seeded walks
 
 // Bills of one or two lines of two equities, on days rising and falling
-// back, reversals, the year carried at random market rates and trades of the
-// new year: whatever the program accepts checks clean after every step
-// (what it refuses, a trade before a sale already costed, is skipped).
+// back, reversals, changes of method by Define Company before and after the
+// year is carried at random market rates, and trades of the new year:
+// whatever the program accepts checks clean after every step (what it
+// refuses, a trade before a sale already costed, is skipped).
 class Books_Walk : public Books_Ties, public ::testing::WithParamInterface<unsigned> {};
 
 TEST_P(Books_Walk, StaysCleanAfterEveryStep) {
     std::mt19937 rng(GetParam());
     const auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
-    bool carried = false;
+    bool carried = false, weighted = true;
     std::vector<qint32> bills;
-    for (int step = 0; step < 30; ++step) {
+    for (int step = 0; step < 40; ++step) {
         const QDate first = carried ? QDate(2025, 4, 1) : QDate(2024, 6, 1);
         const QDate day = first.addDays(pick(0, carried ? 60 : 290));
         const qint64 equity = pick(7, 8);
-        const int action = !carried && step >= 18 ? 4 : pick(0, 3);
+        const int action = !carried && step >= 18 ? 4 : pick(0, 4) == 4 ? 5 : pick(0, 3);
         QString did;
         try {
             if (action <= 1) {
@@ -536,13 +816,17 @@ TEST_P(Books_Walk, StaysCleanAfterEveryStep) {
                     if (used) continue;
                     lines.push_back({{{lot, pick(1, static_cast<int>(left))}}, pick(100, 900000)});
                 }
-                bills.push_back(Sell_On(day, equity, lines));
+                bills.push_back(Sell_On(day, equity, lines, !weighted));
                 did = QStringLiteral("sold %1 lines on %2").arg(lines.size()).arg(day.toString(Qt::ISODate));
             } else if (action == 3) {
                 if (bills.empty()) continue;
                 const qint32 bill = bills[static_cast<size_t>(pick(0, static_cast<int>(bills.size()) - 1))];
                 const Bank_Reversal_Outcome outcome = Reverse(bill).outcome;
                 did = QStringLiteral("reversed bill %1: %2").arg(bill).arg(outcome == Bank_Reversal_Outcome::Reversed ? "done" : "refused");
+            } else if (action == 5) {
+                Value_Company(weighted ? "F" : "W");
+                weighted = !weighted;
+                did = QStringLiteral("valued the company %1").arg(weighted ? "at weighted average" : "first in, first out");
             } else {
                 std::vector<Valuation_Row> rows = Sheet();
                 for (Valuation_Row& r : rows) {
@@ -550,8 +834,7 @@ TEST_P(Books_Walk, StaysCleanAfterEveryStep) {
                     else r.marketRate = orv::money::Figure{pick(300, 7000), 2};
                     Revalue(r);
                 }
-                Save_Valuation(rows);
-                Carry(rows);
+                Carry(rows, Save_Valuation(rows));
                 carried = true;
                 did = QStringLiteral("carried %1 lots").arg(rows.size());
             }
@@ -564,7 +847,7 @@ TEST_P(Books_Walk, StaysCleanAfterEveryStep) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, Books_Walk, ::testing::Values(1u, 146u, 2025u));
+INSTANTIATE_TEST_SUITE_P(Seeds, Books_Walk, ::testing::Values(1u, 146u, 2025u, 7u, 42u, 150u, 151u, 3000u));
 
 } // namespace
 } // namespace orv::equity

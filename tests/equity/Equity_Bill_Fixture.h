@@ -8,9 +8,11 @@
 #include "equity/core/Equity_Carry_Forward.h"
 #include "equity/core/Equity_Jv.h"
 #include "equity/core/Equity_Lots.h"
+#include "ledger/core/Company_Row.h"
 #include "platform/db/Money.h"
 #include "platform/db/Reckon.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Row.h"
 #include "platform/db/Share_Out.h"
 #include "platform/db/Shown_Text.h"
 #include "platform/db/Transaction.h"
@@ -121,16 +123,29 @@ protected:
         conn().Execute(QStringLiteral("UPDATE ZB_COMPANYMST SET CP_EQUITY_PL_METHOD = 'W' WHERE CP_COMPANYID = 1"));
         conn().Execute(QStringLiteral("INSERT INTO ZB_EQUITY_TYPES (EQ_GROUP, EQ_TYPE, EQ_GL_PL) VALUES ('01', 'T1', '4000')"));
     }
-    // A lot of the equity bought on 1 June (or `day`), by a bill of group "01".
-    qint64 Lot(qint64 equity, const char* qty, qint64 paise, const QDate& day = QDate(2024, 6, 1), double rate = 1) {
+    // A lot of the equity bought on 1 June (or `day`), by a bill of group "01",
+    // at `rate`, or without one at its true rate: the amount over the shares,
+    // to the four decimals a rate keeps (a first-in first-out lot is valued
+    // at it).
+    qint64 Lot(qint64 equity, const char* qty, qint64 paise, const QDate& day = QDate(2024, 6, 1), double rate = 0) {
         const orv::money::Figure shares = *orv::money::ParseFigure(QLatin1String(qty));
         Bill_Doc b = Bill(QStringLiteral("P"));
         b.equityGroup = QStringLiteral("01");
         b.lines = {Shares(1, QStringLiteral("P"), 1, rate, paise, day)};
         b.lines[0].qty = shares;
+        if (!rate) b.lines[0].rate = orv::money::Reckoning(paise).Over(shares).As_Figure(4);
         b.lines[0].equityId = equity;
         Save_Bill(b);
         return One("SELECT MAX(ET_TRXID) FROM ZB_EQUITY_TRX").toLongLong();
+    }
+    // The company's method, as Define Company's save writes it: its open
+    // year's sales booked again by the method.
+    void Value_Company(const char* method) {
+        orv::db::Row r(QStringLiteral("ZB_COMPANYMST"));
+        r.Set(QStringLiteral("CP_EQUITY_PL_METHOD"), QLatin1String(method));
+        orv::db::Transaction trx(conn());
+        orv::ledger::Update_Company_Row(conn(), 1, r);
+        trx.Commit();
     }
     // The year-end carry of the investments of 2024-25, with no market rate;
     // returns the lots carried.

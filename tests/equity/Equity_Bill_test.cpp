@@ -757,16 +757,18 @@ TEST_F(Weighted_Bills, BooksCheckerFlagsASaleLineTheWalkCostsOtherwiseAndItsJour
                                .arg(row)
                                .arg(Known(sold, 2, 7)),
                            QStringLiteral("Equity 7 of weighted-average company 1 holds no shares at a cost of 1000.00 after "
-                                          "sale line %1/2")
-                               .arg(sold)}.join(QLatin1Char('\n')).toStdString()));
+                                          "sale line %1/2%2")
+                               .arg(sold)
+                               .arg(Known(sold, 2, 7))}.join(QLatin1Char('\n')).toStdString()));
 
     conn().Execute(QStringLiteral("UPDATE ZB_EQUITY_TRX SET ET_COST_WTAVG = 1000, ET_RATE_WTAVG = 20 WHERE ET_TRXID = ?"), {row});
-    EXPECT_EQ(weighted(), QStringLiteral("Profit-and-loss journal %1 (ERV %3) of document %2 (bill EB %4) moves 403000.00 Dr "
-                                         "on GL 1500; the weighted costs of its sales make it 402000.00 Dr")
+    EXPECT_EQ(weighted(), QStringLiteral("Profit-and-loss journal %1 (ERV %3), recorded as made for sale line %2/2%4 of equity 7"
+                                         " of weighted-average company 1, moves 400000.00 Dr on GL 1500 for it; the weighted"
+                                         " costs of its sales make it 399000.00 Dr")
                               .arg(jv)
                               .arg(sold)
                               .arg(One("SELECT TM_DOCNO FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ?", {jv}).toLongLong())
-                              .arg(One("SELECT TM_DOCNO FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ?", {sold}).toLongLong())
+                              .arg(Known(sold, 2, 7))
                               .toStdString());
 }
 

@@ -478,9 +478,9 @@ TEST_F(Exact_Valuation, SheetSavedValuationAndCarryForwardRoundTheExactProductOn
 }
 
 // The books checker compares a lot with its rows in the ten-thousandths of a
-// share ET_BALQTY keeps, and a lot the carry-forward opened with its shares
-// at its rate; one the valuation did not list stands at the balance it
-// closed.
+// share ET_BALQTY keeps, and a lot the carry-forward opened with the lower of
+// its cost share and its shares at the rate the carry recorded; one the
+// valuation did not list stands at the balance it closed.
 TEST_F(Exact_Valuation, BooksCheckSeesALotOffByTheLeastShareAndACarriedLotAPaisaOffItsSharesAtItsRate) {
     for (const char* name : {"E21", "E22", "E23", "E24", "E25"})
         conn().Execute(QStringLiteral("INSERT INTO ZB_EQUITYMST (EM_ID, EM_SHORTNAME) VALUES (?, ?)"),
@@ -511,8 +511,9 @@ TEST_F(Exact_Valuation, BooksCheckSeesALotOffByTheLeastShareAndACarriedLotAPaisa
                                                         " leave 51863.41 shares and 4131588062.65")
                                              .arg(share)
                                              .toStdString());
-    EXPECT_EQ(problems[1].toStdString(), QStringLiteral("Lot %1 carried forward at 83275.361 shares of 29011.0457 stands at"
-                                                        " 2415905303.66; its shares at its rate are 2415905303.65")
+    EXPECT_EQ(problems[1].toStdString(), QStringLiteral("Lot %1 carried forward of E22 on 31-Mar-2025 from lot 202 (contracted"
+                                                        " 01-Jun-2024) stands at 2415905303.66, above its cost share of"
+                                                        " 2415905303.65")
                                              .arg(paisa)
                                              .toStdString());
 }
@@ -554,9 +555,9 @@ TEST_F(Exact_Valuation, AWeightedHoldingClosesAsOneSaleSplitOverItsLots) {
     for (qint64 id : closing) conn().Execute(QStringLiteral("UPDATE ZB_EQUITY_TRX SET ET_COST_WTAVG = 0.33 WHERE ET_TRXID = ?"), {id});
     EXPECT_EQ(Equity_Holding(conn(), 4, QStringLiteral("01"), 27, To).costPaise, 101);
     EXPECT_EQ(orv::ledger::Check_Books(conn(), 4).join(QLatin1Char('\n')).toStdString(),
-              "The closing sales of equity 27 of company 4 on 2025-03-31 cost 0.99; the holding they carried cost 1.00\n"
+              "The closing sales of equity 27 of company 4 on 31-Mar-2025 cost 0.99; the holding they carried cost 1.00\n"
               "Equity 27 of weighted-average company 4 holds no shares at a cost of 0.01 after the closing sales of "
-              "2025-03-31");
+              "31-Mar-2025");
 }
 
 // A weighted holding is carried into the new year at what it cost: the
@@ -956,8 +957,9 @@ TEST_F(Weighted_Carry_Timing, ABookLoadedAndCarriedInOneSittingIsCarriedWithinAS
     std::printf("carry of %d lots: %lld ms, %ld statements\n", carried, static_cast<long long>(ms), g_carryStatements);
     EXPECT_EQ(carried, count);
     orv::test::Expect_Within_Aim(ms, 1000, "the carry of 5,400 lots");
-    // as few statements as a carry of a few lots sends: none for a lot
-    EXPECT_LE(g_carryStatements, 30);
+    // as few statements as a carry of a few lots sends: none for a lot (its
+    // record of the rates it valued the lots at is one)
+    EXPECT_LE(g_carryStatements, 31);
     EXPECT_EQ(orv::ledger::Check_Books(conn(), Co), QStringList());
 }
 

@@ -106,7 +106,9 @@ TEST_F(DISABLED_Wtavg_Check_Timing, BooksCheckerWalksFiveThousandSaleLines) {
         Flush(c, lines);
         written.Place();
         for (int e = 0; e < Equities; ++e) orv::server::Cost_Wtavg_Sales(c, 1, QStringLiteral("01"), 1000 + e);
-        // Each line's journal: its proceeds less its weighted cost.
+        // Each line's journal: its proceeds less its weighted cost, each of
+        // its lines recorded as made for the sale line, as the maker writes it.
+        std::vector<orv::db::Row> records;
         orv::db::Recordset rs(c);
         rs.Open(QStringLiteral("SELECT e.ET_TRXID_MAIN, t.TM_AMOUNT_CONVERTED, %1 AS COST FROM ZB_EQUITY_TRX e"
                                " JOIN ZB_FIN_TRXMAIN t ON t.TM_TRXID = e.ET_TRXID_MAIN AND t.TM_SRNO = 1"
@@ -121,9 +123,13 @@ TEST_F(DISABLED_Wtavg_Check_Timing, BooksCheckerWalksFiveThousandSaleLines) {
                        {"TM_DRCR_FLG", (sr == 1) == (profit > 0) ? QStringLiteral("D") : QStringLiteral("C")}});
                 j.Set_Paise(QStringLiteral("TM_AMOUNT_CONVERTED"), profit < 0 ? -profit : profit);
                 lines.push_back(j);
+                records.push_back(orv::db::Row(QStringLiteral("ZB_EQUITY_PLJV_LINES"))
+                                      .Set({{"PJ_TRXID", rs["ET_TRXID_MAIN"].Lng() + Journal_Base}, {"PJ_SRNO", sr},
+                                            {"PJ_TRXID_MAIN", rs["ET_TRXID_MAIN"].Lng()}, {"PJ_SRNO_MAIN", 1}}));
             }
         }
         Flush(c, lines);
+        Flush(c, records);
         t.Commit();
     }
     QElapsedTimer timer;

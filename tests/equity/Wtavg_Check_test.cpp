@@ -175,9 +175,9 @@ TEST_F(Wtavg_Check, NamesTheEquityAndTheSaleOfEachHoldingNotKeptWhole) {
           {'S', "100", "2000", "20", "2025-03-31", 0, 6},
           {'P', "100", "2000", "20", "2025-03-31", 0, 7},
           {'P', "100", "3000", "30", "2025-03-31", 0, 8}},
-         {"Lot 8 carried forward of equity 7 of company 1 on 2025-03-31 stands at 3000.00; its share of the holding "
-          "carried is 2000.00",
-          "The lots carried forward of equity 7 of company 1 on 2025-03-31 cost 5000.00; the holding they carried cost "
+         {"Lot 8 carried forward of equity 7 on 31-Mar-2025 stands at 3000.00; its share of the holding carried is 2000.00 "
+          "(equity 7 of company 1)",
+          "The lots carried forward of equity 7 of company 1 on 31-Mar-2025 cost 5000.00; the holding they carried cost "
           "4000.00"}},
         {"the carry of the holding, a lot written down to its market value, beside a new-year purchase written before it",
          {},
@@ -200,9 +200,9 @@ TEST_F(Wtavg_Check, NamesTheEquityAndTheSaleOfEachHoldingNotKeptWhole) {
           {'S', "100", "2000", "20", "2025-03-31", 0, 4},
           {'P', "100", "2000", "20", "2025-03-31", 0, 5},
           {'P', "100", "1999", "20", "2025-03-31", 0, 6}},
-         {"Lot 6 carried forward of equity 7 of company 1 on 2025-03-31 stands at 1999.00, below its share of the holding "
-          "carried (2000.00), and not at its 100 shares at its rate of 20.0000",
-          "The lots carried forward of equity 7 of company 1 on 2025-03-31 cost 3999.00; the holding they carried cost "
+         {"Lot 6 carried forward of equity 7 on 31-Mar-2025 stands at 1999.00, below its share of the holding carried "
+          "(2000.00), and not at its 100 shares at its rate of 20.0000 (equity 7 of company 1)",
+          "The lots carried forward of equity 7 of company 1 on 31-Mar-2025 cost 3999.00; the holding they carried cost "
           "4000.00"}},
         {"the opening stock of 2008 counted beside 2007's",
          {{"2007", "100", "10"}, {"2008", "50", "26.6666"}},

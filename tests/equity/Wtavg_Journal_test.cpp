@@ -33,14 +33,6 @@ protected:
         conn().SetServerNowOverride(QDateTime());
         Weighted_Bills::TearDown();
     }
-    // The company's method, as Define Company's save writes it.
-    void Value_Company(const char* method) {
-        orv::db::Row r(QStringLiteral("ZB_COMPANYMST"));
-        r.Set(QStringLiteral("CP_EQUITY_PL_METHOD"), QLatin1String(method));
-        orv::db::Transaction trx(conn());
-        orv::ledger::Update_Company_Row(conn(), 1, r);
-        trx.Commit();
-    }
     // What the ledger holds on a GL code, debits less credits.
     qint64 Gl_Paise(const char* gl) {
         return One(QStringLiteral("SELECT %1 FROM ZB_FIN_TRXMAIN WHERE TM_GLCODE = ? AND TM_FINALISED_FLG = 'Y'")
@@ -586,7 +578,7 @@ TEST_F(Closed_Year_Method, AYearClosedAtWeightedAverageIsCheckedSoOnceTheCompany
              "weighted costs of its sales make it move 500.00 Dr on GL 1500"}},
         {0, {"its journal's figure changed",
              "UPDATE ZB_FIN_TRXMAIN SET TM_AMOUNT_CONVERTED = 400 WHERE TM_TRXID = {journal}",
-             "moves 400.00 Dr on GL 1500; the weighted costs of its sales make it 500.00 Dr"}},
+             "moves 400.00 Dr on GL 1500 for it; the weighted costs of its sales make it 500.00 Dr"}},
         {1, {"the reversal's copy of the sale costed otherwise",
              "UPDATE ZB_EQUITY_TRX SET ET_COST_WTAVG = -400 WHERE ET_TRXID_MAIN ="
              " (SELECT TM_REV_TRXID FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = {sale} AND TM_SRNO = 0) AND ET_EQUITY_TRX = 'S'",
@@ -606,7 +598,7 @@ TEST_F(Closed_Year_Method, AYearClosedAtWeightedAverageIsCheckedSoOnceTheCompany
 // of 1,000.00 and 3,000.00 the carry opened keep their costs (not 2,000.00
 // each, their weighted shares), a new-year sale of 50 costs 1,000.00 of
 // the 4,000.00 the shares' GL code holds, and a carried lot a paisa dearer
-// is named by the lots' own rule.
+// than its cost share is named by the carry's tie, as the year's method values it.
 TEST_F(Closed_Year_Method, AYearClosedFirstInFirstOutIsCheckedSoOnceTheCompanyIsWeighted) {
     Value_Company("F");
     Lot(31, "100", 100000, QDate(2024, 5, 1));
@@ -626,7 +618,7 @@ TEST_F(Closed_Year_Method, AYearClosedFirstInFirstOutIsCheckedSoOnceTheCompanyIs
     EXPECT_EQ(Gl_Paise("1500"), 300000);
     Run(made, {{0, {"a carried lot a paisa dearer",
                     "UPDATE ZB_EQUITY_TRX SET ET_AMOUNT = 1000.01, ET_BALAMT = 500.01 WHERE ET_TRXID = {lot}",
-                    "Lot {lot} carried forward at 100 shares of 1 stands at 1000.01; its shares at its rate are 100.00"}}});
+                    "(bill EB 11 line 1, 01-May-2024) stands at 1000.01, above its cost share of 1000.00"}}});
 }
 
 } // namespace

@@ -573,9 +573,10 @@ TEST_F(Write_Order, AReversalRetracesItsDocumentSoTheWalkPassesNoHoldingOfNoShar
             found.removeIf([&](const QString& f) { return !f.contains(QStringLiteral("equity %1 ").arg(equity)) &&
                                                           !f.contains(QStringLiteral("Equity %1 ").arg(equity)); });
             EXPECT_EQ(found, planted ? QStringList{QStringLiteral("Equity %1 of weighted-average company 1 holds no shares "
-                                                                  "at a cost of -1000.00 after row %2")
+                                                                  "at a cost of -1000.00 after row %2%3")
                                                        .arg(equity)
-                                                       .arg(bought)}
+                                                       .arg(bought)
+                                                       .arg(Known(r.journalTrxId, 1, equity, day, QStringLiteral("journal")))}
                                      : QStringList());
         }
 }

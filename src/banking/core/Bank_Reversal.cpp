@@ -18,6 +18,7 @@
 #include "platform/ui/Message_Box.h"  // the icons a refusal carries
 #include "schema/Schema.h"
 #include "server/Posting.h"
+#include "server/Row_Standing.h"
 
 
 using orv::db::Recordset;
@@ -42,9 +43,10 @@ bool Is_Party_Gl(const QString& partyAppl) {
 
 // The document's rows, read under lock, in the order of the checks; throws
 // the first refusal they give.
-void Check_Document(Recordset& rows, const Reversal_Kind& kind) {
+void Check_Document(orv::db::Connection& c, Recordset& rows, const Reversal_Kind& kind) {
     rows.MoveFirst();
-    if (rows["TM_STATUS"].Str() == QLatin1String("R")) throw Refusal(kind.alreadyReversed, vbInformation);
+    if (rows["TM_STATUS"].Str() == QLatin1String("R"))
+        throw Reversal_Refused(Bank_Reversal_Outcome::Refused, Already_Reversed_Refusal(c, rows, kind));
     if (rows["TM_FINALISED_FLG"].Str() != QLatin1String("Y"))
         throw Refusal(QStringLiteral("Voucher not posted, cannot reverse."), vbInformation);
     if (!rows["TM_CHQCLEAR_DATE"].Str().isEmpty())
@@ -71,6 +73,20 @@ QString Doc_No_Text(const orv::db::Field& f) {
 } // namespace
 
 QString Reversed_Message() { return QStringLiteral("Document Reversed & Posted"); }
+
+orv::db::Refusal Already_Reversed_Refusal(orv::db::Connection& c, const Recordset& head, const Reversal_Kind& kind) {
+    const qint64 trxId = head["TM_TRXID"].Lng();
+    const std::optional<qint64> docNo = head["TM_DOCNO"].IsNull() ? std::nullopt : std::optional<qint64>(head["TM_DOCNO"].Lng());
+    QString words = orv::server::Document_Name(head["TM_TRXTYPE"].Str(), docNo, trxId) + QStringLiteral(" was reversed");
+    if (const QDate day = head["TM_REVERSED_DATE"].Date(); day.isValid())
+        words += QStringLiteral(" on ") + orv::server::Day_Words(day);
+    if (const QString by = head["TM_REVERSED_BY"].Str().trimmed(); !by.isEmpty()) words += QStringLiteral(" by ") + by;
+    if (!head["TM_REV_TRXID"].IsNull()) {
+        const qint64 journal = head["TM_REV_TRXID"].Lng();
+        words += QStringLiteral(" (journal ") + orv::server::Document_Names(c, {journal})[journal] + QLatin1Char(')');
+    }
+    return orv::db::Refusal(kind.alreadyReversed, vbInformation).Informative(words);
+}
 
 qint64 Reverse_Or_Refuse(const Bank_Reversal_Request& r) {
     auto& c = App_Conn();
@@ -114,12 +130,11 @@ qint64 Reverse_Or_Refuse(const Bank_Reversal_Request& r) {
         if (const Document_Kind locked = Document_Kind_Of(c, r.trxId); locked.row != own.row)
             throw Refusal(locked.row ? QStringLiteral("The document was changed meanwhile: open it again.") : locked.refusal,
                           vbInformation);
-        Check_Document(rows, kind);
+        Check_Document(c, rows, kind);
         if (kind.check)
             if (auto refused = kind.check(c, r.trxId)) {
-                Reversal_Refused e = Refusal(refused->text, vbInformation);
-                e.Informative(refused->informative);
-                throw e;
+                refused->style = vbInformation;
+                throw Reversal_Refused(Bank_Reversal_Outcome::Refused, *refused);
             }
         rows.MoveFirst();
         const int company = rows["TM_SRC_COMPANY"].Int();

@@ -6,7 +6,7 @@
 #include <functional>
 #include <optional>
 
-namespace orv::db { class Connection; }
+namespace orv::db { class Connection; class Recordset; }
 
 // Reversal of a saved bank or cash document (payment or receipt, with or
 // without a party, conveyance and expense-claim vouchers too) by a
@@ -67,8 +67,9 @@ namespace orv::db { class Connection; }
 // every save of them takes before anything else (an equity document's
 // holdings). `check` runs on the
 // document's rows read under lock and returns a refusal (shown with the
-// information icon); `companions` runs inside the transaction after the
-// document is marked and before the journal is posted. They run on the
+// information icon, its informative words below it); `companions` runs
+// inside the transaction after the document is marked and before the
+// journal is posted. They run on the
 // routine's connection; an error they throw rolls everything back.
 struct Reversal_Kind {
     int jvTrx = 11;  // TM_JVTRX of the journal; 0 leaves it empty
@@ -116,8 +117,17 @@ struct Bank_Reversal_Result {
 struct Reversal_Refused : orv::db::Refusal {
     Reversal_Refused(Bank_Reversal_Outcome outcome, QString text, int style = 0)
         : orv::db::Refusal(std::move(text), style), outcome(outcome) {}
+    // A kind's refusal as it stands, its informative words with it.
+    Reversal_Refused(Bank_Reversal_Outcome outcome, const orv::db::Refusal& words)
+        : orv::db::Refusal(words), outcome(outcome) {}
     Bank_Reversal_Outcome outcome;
 };
+
+// A document already reversed (its first row, `head`, of TM_STATUS "R"),
+// refused in its kind's words ("Voucher Already Reversed."), told below which
+// document it is, when and by whom it was reversed and by which journal.
+orv::db::Refusal Already_Reversed_Refusal(orv::db::Connection& c, const orv::db::Recordset& head,
+                                          const Reversal_Kind& kind);
 
 // What is said once a document is reversed.
 QString Reversed_Message();

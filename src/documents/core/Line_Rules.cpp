@@ -4,6 +4,7 @@
 #include "app/Header_Checks.h"
 #include "app/kit/Form_Utilities.h"
 #include "app/Mod_Common_Db.h"
+#include "app/Name_Lookups.h"
 #include "app/Segments.h"
 #include "app/Session_State.h"
 #include "documents/core/Line_Columns.h"
@@ -12,6 +13,7 @@
 #include "platform/db/Typed_Kind.h"
 #include "platform/db/Sql_Filter.h"
 #include "server/Closed_Equity_Years.h"
+#include "server/Row_Standing.h"
 #include "server/Weighted_Holdings.h"
 #include "server/Wtavg_Standing.h"
 
@@ -342,7 +344,28 @@ QString Find_Deal(const QString& segment, const QString& dealNo, int company, Re
     return QString();
 }
 
-QString Contract_Date_Refusal(int company, const QString& group, const QDate& date) {
+namespace {
+
+// What a trade in a closed equity year is told below the year's refusal, in
+// the words the save's refusal of such a trade uses: the trade (its equity
+// once the line names one), its day, the year (its label, or its days where
+// the calendar gives it none) and group, and what to do.
+QString Closed_Year_Trade_Words(qint64 equity, const QDate& date, const Recordset& year, const QString& group) {
+    const QString trade = equity ? QStringLiteral("The trade of %1").arg(orv::server::Equity_Words(
+                                       Get_Equity_Name(static_cast<int>(equity)), equity))
+                                 : QStringLiteral("A trade");
+    return QStringLiteral("%1 contracted %2 is in %3, closed for group %4: date it in an open equity year")
+        .arg(trade, orv::server::Day_Words(date),
+             orv::server::Equity_Year_Words(year[QStringLiteral("GC_YEAR")].Str(),
+                                            year[QStringLiteral("GC_YEAR_START_DATE")].Date(),
+                                            year[QStringLiteral("GC_YEAR_END_DATE")].Date()),
+             group);
+}
+
+} // namespace
+
+std::optional<orv::db::Refusal> Contract_Date_Refusal(int company, const QString& group, const QDate& date,
+                                                      qint64 equity) {
     static const QStringList groups{"01", "02", "03", "04"};
     // A group other than "01" to "04" has no year status of its own: the
     // date is then only checked against the company's periods.
@@ -350,14 +373,20 @@ QString Contract_Date_Refusal(int company, const QString& group, const QDate& da
                                                   : QStringLiteral("NULL");
     Recordset rs;
     Init_Recordset(rs);
-    rs.Open(QStringLiteral("SELECT %1 AS YEAR_STATUS FROM ZB_FIN_CALENDER WHERE GC_COMPANY = ?"
+    rs.Open(QStringLiteral("SELECT GC_YEAR, GC_YEAR_START_DATE, GC_YEAR_END_DATE, %1 AS YEAR_STATUS FROM ZB_FIN_CALENDER"
+                           " WHERE GC_COMPANY = ?"
                            " AND GC_PERIOD_START_DATE < ? AND GC_PERIOD_END_DATE >= ?")
                 .arg(status),
             {company, date.addDays(1), date});
-    if (rs.RecordCount() == 0) return QStringLiteral("Invalid contract date");
-    if (rs[QStringLiteral("YEAR_STATUS")].Str() == QLatin1String("C"))
-        return QStringLiteral("Equity Year is closed ,cannot enter transactions");
-    return QString();
+    const QString day = orv::server::Day_Words(date);
+    if (rs.RecordCount() == 0)
+        return orv::db::Refusal(QStringLiteral("Invalid contract date"))
+            .Informative(QStringLiteral("%1 is in no period of the company's calendar: date the trade in one of its "
+                                        "periods (Define Calendar)")
+                             .arg(day));
+    if (rs[QStringLiteral("YEAR_STATUS")].Str() != QLatin1String("C")) return std::nullopt;
+    return orv::db::Refusal(orv::server::Closed_Year_Trade_Text)
+        .Informative(Closed_Year_Trade_Words(equity, date, rs, group));
 }
 
 std::optional<orv::db::Refusal> Trade_Before_Standing_Sale_Refusal(int company, const QString& group, qint64 equity,

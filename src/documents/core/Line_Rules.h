@@ -130,8 +130,12 @@ QString Deal_Table(const QString& segment);
 // taken on a line of the company, else empty.
 QString Find_Deal(const QString& segment, const QString& dealNo, int company, orv::db::Recordset& rs);
 // The refusal of an equity contract date for the company and equity group:
-// outside its periods, or in a closed equity year; empty when it may be taken.
-QString Contract_Date_Refusal(int company, const QString& group, const QDate& date);
+// outside its periods ("Invalid contract date"), or in a closed equity year
+// ("Equity Year is closed ,cannot enter transactions"), each with the day,
+// the year and the line's equity (`equity`, 0 while it has none) and what to
+// do below, as the box's informative text; none when it may be taken.
+std::optional<orv::db::Refusal> Contract_Date_Refusal(int company, const QString& group, const QDate& date,
+                                                      qint64 equity = 0);
 // The refusal of a trade of `equity` in `group` contracted `date` that would
 // come before a weighted-average sale already costed, in the words the save
 // refuses it with (its text and its informative words); nothing when it may

@@ -622,7 +622,6 @@ void Line_Grid::Validate_Deal(int row, bool& cancel, int company) {
 }
 
 void Line_Grid::Validate_Contract_Date(int row, bool& cancel, int company) {
-    (void)row;
     // The column's kind has refused what is no date; an empty one is none.
     const QDate date = Typed_Edit_Date(grid_, col::ContractDate);
     if (!date.isValid()) {
@@ -636,14 +635,11 @@ void Line_Grid::Validate_Contract_Date(int row, bool& cancel, int company) {
         cancel = true;
         return;
     }
-    if (const QString message = Contract_Date_Refusal(company, group, date); !message.isEmpty()) {
-        MsgBox(message);
-        cancel = true;
-        return;
-    }
-    if (Typed_Empty(grid_, row, col::Equity)) return;
-    if (const auto refused = Standing_Sale_Refusal(row, company, Typed_Whole(grid_, row, col::Equity), date)) {
-        MsgBox(refused->text, refused->style, refused->title, refused->informative);
+    const qint64 equity = Typed_Empty(grid_, row, col::Equity) ? 0 : Typed_Whole(grid_, row, col::Equity);
+    std::optional<orv::db::Refusal> refusal = Contract_Date_Refusal(company, group, date, equity);
+    if (!refusal && equity) refusal = Standing_Sale_Refusal(row, company, equity, date);
+    if (refusal) {
+        MsgBox(*refusal);
         cancel = true;
     }
 }
@@ -747,7 +743,7 @@ void Line_Grid::Validate_Grid_Cell(int row, int c, bool& cancel, const Line_Args
         if (!cancel && !Typed_Empty(g, row, col::ContractDate)) {
             if (const auto refused = Standing_Sale_Refusal(row, a.company, Typed_Edit_Whole(g, col::Equity),
                                                            Typed_Date(g, row, col::ContractDate))) {
-                MsgBox(refused->text, refused->style, refused->title, refused->informative);
+                MsgBox(*refused);
                 cancel = true;
             }
         }

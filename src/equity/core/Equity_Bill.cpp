@@ -5,6 +5,7 @@
 
 #include "app/Doc_Numbering.h"
 #include "app/Mod_Common_Db.h"
+#include "app/Name_Lookups.h"
 #include "app/Posting.h"
 #include "app/Session_State.h"
 #include "equity/core/Equity_Lots.h"
@@ -381,13 +382,71 @@ bool Post_Stored_Bill(qint64 trxId) {
 
 namespace orv::equity {
 
+namespace {
+
+// The equity year holding `day` when it is closed for `group`, as the
+// closed years' refusals name it (its label, or its days where the calendar
+// gives it none); empty while it is open (or the group has no year of its
+// own).
+QString Closed_Year_Holding(Connection& c, int company, const QString& group, const QDate& day) {
+    if (!orv::server::Equity_Year_Groups.contains(group) || !day.isValid()) return QString();
+    Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT GC_YEAR, GC_YEAR_START_DATE, GC_YEAR_END_DATE FROM ZB_FIN_CALENDER WHERE GC_COMPANY = ?"
+                           " AND GC_YEAR_START_DATE <= ? AND GC_YEAR_END_DATE >= ? AND GC_EQUITYYEAR_STATUS_%1 = 'C'")
+                .arg(group),
+            {company, day, day});
+    return rs.Eof() ? QString()
+                    : orv::server::Equity_Year_Words(rs["GC_YEAR"].Str(), rs["GC_YEAR_START_DATE"].Date(),
+                                                     rs["GC_YEAR_END_DATE"].Date());
+}
+
+// Why a purchase lot of the document is no longer as it bought it, told
+// below "Cannot reverse bill": the line and its shares, then the closed
+// equity year that keeps it, or the latest standing sale that took from them
+// (a later sale reverses first), or the year-end carry that carried them on;
+// and what to do.
+QString Lot_Taken_Words(Connection& c, const Recordset& lotRow) {
+    const qint64 lot = lotRow["ET_TRXID"].Lng();
+    const qint64 equityId = lotRow["ET_EQUITY_ID"].Lng();
+    const QDate contracted = lotRow["ET_EQCONTRACT_DATE"].Date();
+    const QString group = lotRow["ET_EQUITYGRP"].Str();
+    const QString equity = orv::server::Equity_Words(Get_Equity_Name(static_cast<int>(equityId)), equityId);
+    const QString line = QString::number(lotRow["ET_SRNO_MAIN"].Lng());
+    const QString bought = orv::money::Plain_Text(lotRow["ET_QTY"].Figure());
+    // A trade of a closed year is not reversed, whatever took its lot.
+    if (const QString year = Closed_Year_Holding(c, lotRow["ET_COMPANY"].Int(), group, contracted); !year.isEmpty())
+        return QStringLiteral("Line %1 bought %2 shares of %3: the trade contracted %4 is in %5, closed for group %6, and a "
+                              "trade of a closed year is not reversed")
+            .arg(line, bought, equity, orv::server::Day_Words(contracted), year, group);
+    const QString purchase = QStringLiteral("Line %1 bought %2 shares of %3 contracted %4")
+                                 .arg(line, bought, equity, orv::server::Day_Words(contracted));
+    const QString left = QStringLiteral(", %1 of them left").arg(orv::money::Plain_Text(lotRow["ET_BALQTY"].Figure()));
+    Recordset taker(c);
+    taker.Open(QStringLiteral("SELECT s.ET_TRXID_MAIN, s.ET_QTY, s.ET_EQCONTRACT_DATE FROM ZB_EQUITY_TRX s"
+                              " WHERE s.ET_LINK_TRXID = ? AND s.ET_TRXID <> ? AND ") +
+                   orv::server::Sale_Stands_Sql(QStringLiteral("s")) +
+                   QStringLiteral(" ORDER BY s.ET_EQCONTRACT_DATE DESC, s.ET_TRXID DESC"),
+               {lot, lot});
+    if (taker.Eof()) return purchase + left;
+    const QDate day = taker["ET_EQCONTRACT_DATE"].Date();
+    const QString shares = orv::money::Plain_Text(taker["ET_QTY"].Figure());
+    if (taker["ET_TRXID_MAIN"].IsNull())
+        return purchase + left + QStringLiteral(": %1 carried %2 of them into the next equity year")
+                                     .arg(orv::server::Sale_Words(QString(), equity, day), shares);
+    const qint64 document = taker["ET_TRXID_MAIN"].Lng();
+    const QString sale = orv::server::Sale_Words(orv::server::Document_Names(c, {document})[document], equity, day);
+    return purchase + left + QStringLiteral(": %1 took %2 of them; reverse that sale first").arg(sale, shares);
+}
+
+} // namespace
+
 std::optional<orv::db::Refusal> Check_Bill_Lots(Connection& c, qint64 billTrxId) {
     Recordset rs(c);
     // The method that values each row is read beside the rows, not joined:
     // the rows are locked for update, the company's row and its calendar
     // are not.
-    rs.Open(QStringLiteral("SELECT ET_EQUITY_TRX, ET_QTY, ET_BALQTY, ET_COMPANY, ET_EQUITYGRP, ET_EQUITY_ID,"
-                           " ET_EQCONTRACT_DATE, ET_WRITE_ORDER, ") +
+    rs.Open(QStringLiteral("SELECT ET_TRXID, ET_SRNO_MAIN, ET_EQUITY_TRX, ET_QTY, ET_BALQTY, ET_COMPANY, ET_EQUITYGRP,"
+                           " ET_EQUITY_ID, ET_EQCONTRACT_DATE, ET_WRITE_ORDER, ") +
                 orv::server::Method_Of_Row_Sql(c, QStringLiteral("ZB_EQUITY_TRX")) +
                 QStringLiteral(" AS PL_METHOD FROM ZB_EQUITY_TRX WHERE ET_TRXID_MAIN = ? ORDER BY ET_TRXID") + c.ForUpdate(),
             {billTrxId});
@@ -404,10 +463,12 @@ std::optional<orv::db::Refusal> Check_Bill_Lots(Connection& c, qint64 billTrxId)
         if (kind == QLatin1String("S")) continue;
         // Untouched to the ten-thousandth ET_BALQTY keeps: a sale of 0.0001
         // share is a sale.
-        if (kind == QLatin1String("P") && !rs["ET_QTY"].IsNull() && !rs["ET_BALQTY"].IsNull() &&
-            rs["ET_QTY"].Figure().Units(4) == rs["ET_BALQTY"].Figure().Units(4))
+        const bool counted = !rs["ET_QTY"].IsNull() && !rs["ET_BALQTY"].IsNull();
+        if (kind == QLatin1String("P") && counted && rs["ET_QTY"].Figure().Units(4) == rs["ET_BALQTY"].Figure().Units(4))
             continue;
-        return orv::db::Refusal(orv::server::Cannot_Reverse_Text);
+        orv::db::Refusal refused(orv::server::Cannot_Reverse_Text, orv::ui::vbInformation);
+        if (kind == QLatin1String("P") && counted) refused.Informative(Lot_Taken_Words(c, rs));
+        return refused;
     }
     // A weighted holding's later sale that stands was costed with what the
     // document bought or sold: taking it back would leave that cost other

@@ -173,8 +173,9 @@ Reversal_Kind Bill_Reversal_Kind();
 // journal code.
 Reversal_Kind Equity_Jv_Reversal_Kind();
 
-// The lot check alone: the refusal text, or nothing when the bill may go.
-// Inside a reversal the holdings the document wrote are locked already
+// The lot check alone: the refusal ("Cannot reverse bill", what took from
+// the lot and what to do below it), or nothing when the bill may go. Inside
+// a reversal the holdings the document wrote are locked already
 // (Reverse_Lots_Through_Writer), before the document's rows.
 std::optional<orv::db::Refusal> Check_Bill_Lots(orv::db::Connection& c, qint64 billTrxId);
 

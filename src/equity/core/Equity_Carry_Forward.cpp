@@ -2,6 +2,7 @@
 
 #include "app/Mod_Common_Db.h"
 #include "app/Session_State.h"
+#include "equity/core/Carried_Rates.h"
 #include "equity/core/Equity_Bill.h"
 #include "equity/core/Equity_Lots.h"
 #include "equity/core/Equity_Valuation.h"
@@ -342,6 +343,8 @@ int Carry_Group(Connection& c, orv::server::Holding_Writer& writer, const Carry_
     std::vector<orv::db::Row> staged, closingCosts;
     staged.reserve(ids.size());
     carried.reserve(carried.size() + open.size());
+    std::vector<Carried_Rate> record;
+    record.reserve(open.size());
     for (size_t i = 0; i < open.size(); ++i) {
         const Open_Lot& o = open[i];
         // The closing sales' ids rise with their lots', the order the
@@ -360,10 +363,21 @@ int Carry_Group(Connection& c, orv::server::Holding_Writer& writer, const Carry_
                              .Set({{"ET_BALQTY", QVariant()}, {"ET_BALAMT", QVariant()}}));
         // The new lot: at the sheet's lower rate, its own rate and balance
         // value when the sheet has no row for it; a weighted lot at its share.
+        // Never above the balance it stood at, its cost share: a rate typed
+        // above it (or one a paisa dearer by its four decimals) values
+        // nothing the books did not pay.
         const auto value = sheet.constFind(o.lot);
-        Figure newRate = value != sheet.constEnd() ? value->lowerRate : o.rate;
-        qint64 newPaise = value != sheet.constEnd() ? Value_Paise(o.qty, value->lowerRate) : o.balPaise;
+        const bool listed = value != sheet.constEnd();
+        Figure newRate = listed ? value->lowerRate : o.rate;
+        qint64 newPaise = listed ? std::min(o.balPaise, Value_Paise(o.qty, value->lowerRate)) : o.balPaise;
         qint64 stoodPaise = o.balPaise;
+        Carried_Rate rates{newId, o.lot};
+        if (listed) {
+            rates.orgRate = value->orgRate;
+            rates.marketRate = value->marketRate;
+            rates.lowerRate = value->lowerRate;
+            rates.rate = value->lowerRate;
+        }
         if (wtavg) {
             const orv::server::Wtavg_Carry_Share share = shares[o.lot];
             const Carried_Value v = Weighted_Carried_Value(
@@ -371,6 +385,9 @@ int Carry_Group(Connection& c, orv::server::Holding_Writer& writer, const Carry_
             newRate = v.rate;
             newPaise = v.paise;
             stoodPaise = share.costPaise;
+            // a weighted lot is valued at its market rate only (the sheet's
+            // "Org Rate" is no cost of it)
+            rates.rate = listed ? value->marketRate : std::nullopt;
             closingCosts.push_back(orv::db::Row(QStringLiteral("ZB_EQUITY_TRX"))
                                        .Set(QStringLiteral("ET_TRXID"), saleId)
                                        .Set(QStringLiteral("ET_RATE_WTAVG"), Figure_Text(share.rate))
@@ -383,6 +400,7 @@ int Carry_Group(Connection& c, orv::server::Holding_Writer& writer, const Carry_
                              .Set(QStringLiteral("ET_BALQTY"), qty)
                              .Set_Paise(QStringLiteral("ET_BALAMT"), newPaise));
         carried.push_back({o.lot, stoodPaise - newPaise});
+        record.push_back(std::move(rates));
     }
     Stage_Carry(c, token, r, staged);
     orv::db::Row(QStringLiteral("ZB_EQUITY_TRX"))
@@ -404,6 +422,7 @@ int Carry_Group(Connection& c, orv::server::Holding_Writer& writer, const Carry_
         writer.Wrote_Rows(QStringLiteral("ET_TRXID >= ? AND ET_TRXID <= ? AND ET_TRXID_MAIN IS NULL AND ET_COMPANY = ?"),
                           {*low, *high, r.company});
     }
+    Record_Carried_Rates(c, r.company, r.valuation, record);
     Drop_Staged(c, token);
     return static_cast<int>(open.size());
 }

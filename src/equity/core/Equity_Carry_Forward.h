@@ -32,12 +32,15 @@ long Publish_Scratch(orv::db::Connection& c, qint64 token);
 
 // ---- carry-forward
 
-// The sheet's value of one lot: its "Whichever Is Lower" rate, and its
-// "Market Rate" (none when the sheet has no rate for the lot).
+// The sheet's value of one lot: its "Whichever Is Lower" rate, its
+// "Market Rate" (none when the sheet has no rate for the lot) and the "Org
+// Rate" it was compared at, as typed; the carry records them beside the lot
+// it opens (equity/core/Carried_Rates.h).
 struct Carry_Value {
     qint64 linkId = 0;
     orv::money::Figure lowerRate;
     std::optional<orv::money::Figure> marketRate;
+    std::optional<orv::money::Figure> orgRate = {};
 };
 
 struct Carry_Request {
@@ -45,6 +48,7 @@ struct Carry_Request {
     QString group;
     QDate from, to;
     std::vector<Carry_Value> sheet;
+    qint32 valuation = 0;  // the saved valuation the sheet is; 0 for none
 };
 
 // Why the carry cannot run, or nothing when it can: the period is not
@@ -78,7 +82,8 @@ QStringList Groups_Left_To_Carry(orv::db::Connection& c, int company, const QStr
 // message); each open lot gets a sale row taking its whole balance at cost
 // and a new lot dated Date To of the same quantity, at the sheet's rate
 // (its shares x that rate, exactly and rounded once; its own rate and
-// balance value when the sheet has no row for it), keeping the
+// balance value when the sheet has no row for it; never above that balance,
+// its cost share), keeping the
 // old lot's original purchase date and rate; the old lots' balance columns
 // become 0; the group's equity year closes (group "03" closes all four),
 // the investments' under the method they were carried by
@@ -102,6 +107,9 @@ QStringList Groups_Left_To_Carry(orv::db::Connection& c, int company, const QStr
 // open lot of the year: it is not carried, is walked after the closing
 // sales (they end the year, the lots they carry open the next), and stays
 // in the holding beside the carried lots.
+//
+// The carry records what it valued each lot at, as it ran, with the saved
+// valuation it ran from (equity/core/Carried_Rates.h).
 //
 // `writtenDown`, when given, receives what the carry wrote down: the lots
 // carried below what they stood at, summed by the shares' GL code. The

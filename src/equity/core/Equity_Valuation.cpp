@@ -1,5 +1,6 @@
 #include "equity/core/Equity_Valuation.h"
 
+#include "equity/core/Carried_Rates.h"
 #include "equity/core/Market_Rates.h"
 #include "equity/core/Stock_Movement.h"
 #include "platform/db/Connection.h"
@@ -12,8 +13,10 @@
 #include "platform/db/Shown_Text.h"
 #include "platform/db/Sql_Filter.h"
 #include "platform/db/Typed_Kind.h"
+#include "platform/ui/Message_Box.h"
 #include "platform/db/Transaction.h"
 #include "server/Closed_Equity_Years.h"
+#include "server/Row_Standing.h"
 #include "server/Weighted_Holdings.h"
 #include "server/Wtavg_Carry.h"
 #include "server/Wtavg_Walk.h"
@@ -221,6 +224,13 @@ qint32 Write_Valuation(Connection& c, Valuation_Header& h, const std::vector<Val
             orv::db::Row::Insert_All(c, part);
         }
     } else {
+        // The carry recorded the rates it ran at; the valuation it ran from
+        // stays as the carry saw it (equity/core/Carried_Rates.h).
+        if (const std::optional<QDate> carried = Carried_From_Valuation(c, h.id))
+            throw orv::db::Refusal(QStringLiteral("Valuation %1 cannot be saved again: the year was carried forward from it on %2.")
+                                       .arg(h.name, orv::server::Day_Words(*carried)),
+                                   orv::ui::vbInformation)
+                .Informative(QStringLiteral("A valuation of other rates is saved under a new name."));
         for (const Valuation_Row& r : rows) {
             orv::db::Row row(QStringLiteral("ZB_FIN_EQUITY_VALUATION_DET"));
             row.Set({{"ED_ORGRATE", orv::typed::Figure_Text(r.orgRate)},

@@ -1,6 +1,5 @@
 #include "equity/forms/Ent_EPV.h"
 
-#include "app/Action_Rights.h"
 #include "app/App_Conn.h"
 #include "app/Doc_Numbering.h"
 #include "app/Menu_Tree.h"
@@ -418,17 +417,24 @@ void Ent_EPV::Form_Unload(bool&) {
     if (lines_) lines_->Set_Header_Party();
 }
 
-void Ent_EPV::Open_New(Mode mode, bool administratorsOnly) {
-    const bool fresh = !Is_Loaded();
-    mode_ = mode;
-    administratorsEntry_ = administratorsOnly;
-    rights_ = Open_Rights();
-    modeGiven_ = true;
-    Ensure_Loaded();
-    // A form already open comes forward as it is.
-    if (fresh) Clear_Click();
+void Ent_EPV::Open_New() {
+    // A form already open comes forward as it is, with the rights and mode
+    // of what it shows.
+    if (!Is_Loaded()) {
+        rights_ = Open_Rights();
+        modeGiven_ = true;
+        Ensure_Loaded();
+        Clear_Click();
+    }
     Show();
 }
+
+// A new bill is entered by whoever may save bills, in whichever finder's
+// window he starts it: the reversal finder's mode is that of the bills it
+// shows, so a window that reversed a bill takes the next one after Clear.
+// A user who holds only the reversal program, or a window opened to look,
+// starts one to look at only.
+Ent_EPV::Mode Ent_EPV::New_Bill_Mode() const { return rights_.save ? Mode::Enter : Mode::View; }
 
 void Ent_EPV::Layout_Grid() {
     lines_->Init_Entry_Grid();
@@ -475,6 +481,7 @@ void Ent_EPV::Reset_Bill_Entry() {
 }
 
 void Ent_EPV::Clear_Click() {
+    mode_ = New_Bill_Mode();
     Reset_Bill_Entry();
     Layout_Grid();
     VSFEquity->SetTag(Tag(txtEquityGroup));
@@ -634,7 +641,10 @@ bool Ent_EPV::Check_Equity_Year_Closed() {
             {Company(), QString::number(earlier)});
     if (rs.RecordCount() > 0 && rs["YEAR_STATUS"].Str() == QLatin1String("C")) return true;
 
-    MsgBox(QStringLiteral("Earlier year not closed for equity, cannot proceed"));
+    MsgBox(QStringLiteral("Earlier year not closed for equity, cannot proceed"), vbOKOnly, QString(),
+           QStringLiteral("Equity year %1 of group %2 is still open: close it first (Close Equity Year, or Update Stock "
+                          "with New Values of Valuation of Equity for a company that values its stock)")
+               .arg(QString::number(earlier), group));
     return false;
 }
 
@@ -821,7 +831,6 @@ void Ent_EPV::Save_Click() {
     b.lines = Bill_Lines_Of(*VSFEquity);
     Saved_Bill saved;
     if (!Run_Bill_Save([&](orv::db::Connection& c) {
-            if (administratorsEntry_) Require_Administrator(c, *this);
             lines_->Refuse_Hidden_Gl_Codes(c);
             saved = Write_Bill(c, b);
         }))
@@ -885,13 +894,12 @@ void Ent_EPV::Load(qint64 trxId, Mode mode, const Document_Rights& rights) {
     if (rs.RecordCount() == 0) return;
     // A bill typed and not saved is not thrown away unasked.
     if (!May_Replace_Document()) return;
-    mode_ = mode;
-    administratorsEntry_ = false;
     rights_ = rights;
     modeGiven_ = true;
     Ensure_Loaded();
     Show();
     Clear_Click();
+    mode_ = mode;
     ctlPeriod->setVisible(false);
     Txt_Period->setVisible(true);
     fraHead->setEnabled(false);

@@ -32,10 +32,11 @@ public:
     // A drill-down from a query or report: view-only, or what the user's
     // programs allow.
     Q_INVOKABLE void Open_Document(qint64 trxId, bool viewOnly);
-    // The finder's New and Show Details, in the finder's mode. A new bill
-    // entered only because the user is an administrator (from the reversal
-    // finder) is saved only while his rows still say he is one.
-    void Open_New(Mode mode, bool administratorsOnly = false);
+    // The finder's New: a new bill, entered when the user may save bills
+    // (from either finder), else looked at; a form already open comes forward
+    // as it is.
+    void Open_New();
+    // The finder's Show Details, in the finder's mode.
     void Open_Bill(qint64 trxId, Mode mode);
     static Mode Mode_Of_Finder_Mode(long finderMode);
 
@@ -84,7 +85,9 @@ private:
     Document_Rights rights_;
     void Withhold_Ungranted_Actions();
     bool modeGiven_ = false;
-    bool administratorsEntry_ = false;  // Open_New's administratorsOnly
+    // The mode of a new bill (New, Clear): the finder's mode is a loaded
+    // bill's, never a new one's.
+    Mode New_Bill_Mode() const;
     bool loaded_ = false;  // the form's tag "U"
     qint64 mTrxId = 0;
     qint64 mToken = 0;     // the staged allocations of this form

@@ -563,8 +563,9 @@ void EquityStock_Valuation::Declare_Carry() {
         r.group = Tag(txt_Eqt_Group);
         r.from = DTP_From->Value();
         r.to = DTP_To->Value();
+        r.valuation = stored_ ? Tag(Txt_Name).toInt() : 0;
         carryRows_ = Sheet_Rows();
-        for (const auto& row : carryRows_) r.sheet.push_back({row.linkId, row.lowerRate, row.marketRate});
+        for (const auto& row : carryRows_) r.sheet.push_back({row.linkId, row.lowerRate, row.marketRate, row.orgRate});
         if (const auto refusal = orv::equity::Carry_Refusal(App_Conn(), r)) throw *refusal;
     };
     carry_.confirm = [this] {

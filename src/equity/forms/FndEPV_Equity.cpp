@@ -1,6 +1,5 @@
 #include "equity/forms/FndEPV_Equity.h"
 
-#include "app/Action_Rights.h"
 #include "app/App_Conn.h"
 #include "app/Session_State.h"
 #include "app/kit/Form_Utilities.h"
@@ -143,11 +142,9 @@ void FndEPV_Equity::Clear_Click() {
 }
 
 void FndEPV_Equity::New_Click() {
-    // A user who holds only the reversal program enters no bill from here;
-    // an administrator does, as his rows say now.
-    const bool entering = mode_ == Ent_EPV::Mode::Enter;
-    const bool administrator = !entering && Administrator_Now(App_Conn());
-    Instance<Ent_EPV>().Open_New(entering || administrator ? Ent_EPV::Mode::Enter : Ent_EPV::Mode::View, administrator);
+    // A user who holds only the reversal program enters no bill from here:
+    // the form asks the kind's rights.
+    Instance<Ent_EPV>().Open_New();
 }
 
 void FndEPV_Equity::Show_Click() {

@@ -3,6 +3,7 @@
 #include "app/App_Conn.h"
 #include "app/Posting.h"
 #include "app/kit/Form_Utilities.h"
+#include "banking/core/Document_Kinds.h"
 #include "banking/core/Voucher_Lines.h"
 #include "banking/forms/Reversal_Request.h"
 #include "documents/forms/Reversal_Panel.h"
@@ -396,10 +397,10 @@ void Drop_Staged_Of_Deleted_Lines(const VSFlexGrid& grid, qint64 token) {
 void Open_Lot_Reversal(const Reversal_Panel& panel, qint64 trxId, int company, const QString& periodText,
                        const QDate& docDate) {
     try {
-        if (auto refusal = Check_Bill_Lots(App_Conn(), trxId)) {
-            refusal->style = vbInformation;
-            throw *refusal;
-        }
+        // A reversed document's lots are emptied and its party line settled
+        // by the reversal: told as reversed, not by those.
+        if (const auto reversed = Already_Reversed_Of(App_Conn(), trxId)) throw *reversed;
+        if (const auto refusal = Reversal_Refusal_Of(App_Conn(), trxId)) throw *refusal;
         qint64 id = trxId;
         if (!Check_Doc_Reversible(orv::doc::Trx_Id(id))) return;
     } catch (const orv::db::DbError& e) {

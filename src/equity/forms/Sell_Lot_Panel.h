@@ -102,9 +102,10 @@ void Stage_Chosen_Sale(Sale_Allocation sale, const Sell_Lot_Panel::Choice& choic
 // line takes its lot choices with it).
 void Drop_Staged_Of_Deleted_Lines(const orv::ui::VSFlexGrid& grid, qint64 token);
 
-// Reverse on a document with lots: refused (with its message) when a lot it
-// opened has been sold from, or a party line has been settled; else the
-// reversal panel opens on the document's period and date.
+// Reverse on a document with lots: refused (with its message) when it is
+// reversed already, a lot it opened has been sold from, or a party line has
+// been settled; else the reversal panel opens on the document's period and
+// date.
 void Open_Lot_Reversal(const Reversal_Panel& panel, qint64 trxId, int company, const QString& periodText,
                        const QDate& docDate);
 // Ok of that panel: the document reversed by its own kind (its lots undone);

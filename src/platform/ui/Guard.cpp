@@ -114,7 +114,7 @@ bool Run_Guarded(const std::function<void()>& handler, int style, QObject* conte
         if (!failed()) return false;
         // Looked up before the box: the box's own event loop may run deferred deletes.
         QPointer<QWidget> control = Refused_Control(r, context);
-        MsgBox(r.text, r.style, r.title, r.informative);
+        MsgBox(r);
         Focus_Refused(control, r);
     } catch (const std::exception& e) {
         if (!failed()) return false;

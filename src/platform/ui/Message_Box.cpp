@@ -1,5 +1,7 @@
 #include "platform/ui/Message_Box.h"
 
+#include "platform/db/Refusal.h"
+
 #include "platform/ui/Form.h"
 #include "platform/ui/Modal.h"
 
@@ -184,6 +186,10 @@ int MsgBox(const QString& prompt, int style, const QString& title, const QString
     }
     g_record.push_back(r);
     return r.answer;
+}
+
+int MsgBox(const orv::db::Refusal& refusal) {
+    return MsgBox(refusal.text, refusal.style, refusal.title, refusal.informative);
 }
 
 QString InputBox(const QString& prompt, const QString& title, const QString& defaultText) {

@@ -3,6 +3,8 @@
 #include <QStringList>
 #include <vector>
 
+namespace orv::db { struct Refusal; }
+
 // The one message service of the program: message boxes with the button sets
 // and icons the forms name, input boxes, and file and folder choices.
 //
@@ -44,6 +46,11 @@ QString Program_Title();
 // what to do, what a save booked), leaving that text as it stands.
 int MsgBox(const QString& prompt, int style = vbOKOnly, const QString& title = QString(),
            const QString& informative = QString());
+// A refusal as a box shows it: its text, style and title, its informative
+// words below. For a check that tells the user itself where no handler's
+// guard stands between (a grid's cell check, a look-up that goes on after
+// telling).
+int MsgBox(const orv::db::Refusal& refusal);
 
 // Asks for a line of text; returns it, or the empty text on Cancel.
 QString InputBox(const QString& prompt, const QString& title = QString(), const QString& defaultText = QString());
