@@ -1,5 +1,8 @@
 #include "server/Wtavg_Carry.h"
 
+#include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
+#include "server/Row_Standing.h"
 #include "server/Wtavg_Walk.h"
 
 #include <algorithm>
@@ -21,9 +24,14 @@ std::vector<Wtavg_Carry_Share> Wtavg_Carry_Split(const Wtavg_Equity& e, const QD
     // writes them: rows of no document on the year's last day, after every
     // trade of it, one line, in lot order. The walk costs and splits them as
     // it costs the carry's own.
+    // The holding as on the year's last day: an older book's sale costed
+    // with a row dated after it at the holding of its day.
     Wtavg_Equity year{e.company, e.group, e.equityId, e.opening, {}};
-    for (const Wtavg_Row& r : e.rows)
-        if (!(r.day.isValid() && r.day > yearEnd) && !Carried_On(r, yearEnd)) year.rows.push_back(r);
+    std::vector<Wtavg_Row> rows = e.rows;
+    const auto later = [&](const Wtavg_Row& r) { return r.day.isValid() && r.day > yearEnd; };
+    Cost_As_On_The_Day(rows, later);
+    for (const Wtavg_Row& r : rows)
+        if (!later(r) && !Carried_On(r, yearEnd)) year.rows.push_back(r);
     std::vector<Wtavg_Open_Lot> ordered = lots;
     std::sort(ordered.begin(), ordered.end(), [](const Wtavg_Open_Lot& a, const Wtavg_Open_Lot& b) { return a.lot < b.lot; });
     const size_t first = year.rows.size();
@@ -60,6 +68,39 @@ std::map<qint64, Wtavg_Carry_Share> Wtavg_Carry_Shares(orv::db::Connection& c, i
         for (const Wtavg_Carry_Share& s : Wtavg_Carry_Split(e, yearEnd, byEquity[e.equityId])) out[s.lot] = s;
     }
     return out;
+}
+
+std::optional<Wtavg_Standing_Sale> Sale_Costed_Past_Year_End(orv::db::Connection& c, int company, const QString& group,
+                                                             const QDate& yearEnd) {
+    // What a sale costed as written stood on: the rows of its holding placed
+    // before it, but a reversed sale and its copies.
+    const QString stoodOn = QStringLiteral(
+        " FROM ZB_EQUITY_TRX r WHERE r.ET_COMPANY = s.ET_COMPANY AND r.ET_EQUITYGRP = s.ET_EQUITYGRP"
+        " AND r.ET_EQUITY_ID = s.ET_EQUITY_ID AND r.ET_WRITE_ORDER < s.ET_WRITE_ORDER AND NOT ") +
+        Passed_Over_Sql(QStringLiteral("r"));
+    orv::db::Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT s.ET_EQUITY_ID, s.ET_TRXID_MAIN, s.ET_EQCONTRACT_DATE, (SELECT MAX(r.ET_EQCONTRACT_DATE)") +
+                stoodOn + QStringLiteral(") AS STOOD_ON_TO, CASE WHEN ") + Imported_Document_Sql(QStringLiteral("s")) +
+                QStringLiteral(" THEN 1 ELSE 0 END AS IMPORTED, d.TM_TRXTYPE, d.TM_DOCNO, m.EM_SHORTNAME FROM ZB_EQUITY_TRX s"
+                               " LEFT JOIN ZB_FIN_TRXMAIN d ON d.TM_TRXID = s.ET_TRXID_MAIN AND d.TM_SRNO = s.ET_SRNO_MAIN"
+                               " LEFT JOIN ZB_EQUITYMST m ON m.EM_ID = s.ET_EQUITY_ID"
+                               " WHERE s.ET_COMPANY = ? AND s.ET_EQUITYGRP = ? AND s.ET_EQCONTRACT_DATE < ? AND ") +
+                Costed_As_Written_Sql(QStringLiteral("s")) + QStringLiteral(" AND ") + Sale_Stands_Sql(QStringLiteral("s")) +
+                QStringLiteral(" AND EXISTS (SELECT 1") + stoodOn +
+                QStringLiteral(" AND r.ET_EQCONTRACT_DATE >= ?) ORDER BY s.ET_EQCONTRACT_DATE DESC, s.ET_WRITE_ORDER DESC"),
+            {company, group, yearEnd.addDays(1), yearEnd.addDays(1)});  // on or before the last day; after it
+    if (rs.Eof()) return std::nullopt;
+    Wtavg_Standing_Sale s;
+    s.equity = rs["ET_EQUITY_ID"].Lng();
+    s.equityName = Equity_Words(rs["EM_SHORTNAME"].Str(), s.equity);
+    s.day = rs["ET_EQCONTRACT_DATE"].Date();
+    if (!rs["ET_TRXID_MAIN"].IsNull())
+        s.document = Document_Name(rs["TM_TRXTYPE"].Str(),
+                                   rs["TM_DOCNO"].IsNull() ? std::nullopt : std::optional<qint64>(rs["TM_DOCNO"].Lng()),
+                                   rs["ET_TRXID_MAIN"].Lng());
+    s.imported = rs["IMPORTED"].Int() == 1;
+    s.stoodOnTo = rs["STOOD_ON_TO"].Date();
+    return s;
 }
 
 } // namespace orv::server

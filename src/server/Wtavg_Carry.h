@@ -8,16 +8,27 @@
 // the carry draws their closing sales' ids in. The lots' shares of it add
 // up to the holding's cost exactly, rounded once, no paisa lost.
 //
+// The holding is the one its walk gives as on the year's last day: an
+// older book's sale costed in the order written at a row dated after the
+// year (server/Wtavg_Walk.h, Cost_As_On_The_Day) is taken at the holding of
+// its day, as every reader as on that day takes it. Such a sale would leave
+// the year's holding at a cost its own rows do not make once the carry
+// stands beside it, so the carry refuses while one stands
+// (Sale_Costed_Past_Year_End): reversed and entered again, it is costed by
+// the holding of its day.
+//
 // The carry writes each closing sale at its lot's share, and each new lot
 // at that share or at its shares x the market rate where that is lower;
 // the valuation sheet shows each lot at the same share, so that the figure
 // the user approves on the sheet is the figure the carry stores, and the
 // books checker holds a carried lot to it.
 #include "platform/db/Typed_Figure.h"
+#include "server/Wtavg_Standing.h"
 
 #include <QDate>
 #include <QString>
 #include <map>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -60,5 +71,12 @@ std::vector<Wtavg_Carry_Share> Wtavg_Carry_Split(const Wtavg_Equity& e, const QD
 // nothing.
 std::map<qint64, Wtavg_Carry_Share> Wtavg_Carry_Shares(orv::db::Connection& c, int company, const QString& group,
                                                        const QDate& yearEnd, const std::vector<Wtavg_Open_Lot>& lots);
+
+// The latest sale of `company`'s `group` contracted on or before `yearEnd`
+// that stands and was costed in the order written with a row dated after
+// `yearEnd` (its reach, stoodOnTo, past the year's end); nothing when none.
+// One statement, in the caller's transaction.
+std::optional<Wtavg_Standing_Sale> Sale_Costed_Past_Year_End(orv::db::Connection& c, int company, const QString& group,
+                                                             const QDate& yearEnd);
 
 } // namespace orv::server

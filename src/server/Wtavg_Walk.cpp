@@ -216,16 +216,8 @@ Wtavg_Equity Read_Wtavg_Equity(Connection& c, int company, const QString& group,
         // A sale costed as written placed after a row not dated by then is
         // taken at the holding of the day (its stored cost stood on that row).
         const auto later = [&](const Wtavg_Row& r) { return (!r.day.isValid() || r.day > upTo) && r.id != throughId; };
-        std::optional<qint64> firstLater;
-        for (const Wtavg_Row& r : e.rows)
-            if (r.asWritten && !r.passedOver && later(r) && (!firstLater || r.place < *firstLater)) firstLater = r.place;
+        Cost_As_On_The_Day(e.rows, later);
         std::erase_if(e.rows, later);
-        if (firstLater)
-            for (Wtavg_Row& r : e.rows)
-                if (r.sale && r.asWritten && r.place > *firstLater) {
-                    r.costPaise.reset();
-                    r.rate.reset();
-                }
     }
     Sort_For_Walk(e.rows);
     if (!through) return e;
@@ -233,6 +225,18 @@ Wtavg_Equity Read_Wtavg_Equity(Connection& c, int company, const QString& group,
     if (named != e.rows.end()) return Wtavg_Counted_Through(e, static_cast<size_t>(named - e.rows.begin()), upTo);
     std::erase_if(e.rows, [&](const Wtavg_Row& r) { return r.day >= upTo && r.id > throughId; });
     return e;
+}
+
+void Cost_As_On_The_Day(std::vector<Wtavg_Row>& rows, const std::function<bool(const Wtavg_Row&)>& later) {
+    std::optional<qint64> firstLater;
+    for (const Wtavg_Row& r : rows)
+        if (r.asWritten && !r.passedOver && later(r) && (!firstLater || r.place < *firstLater)) firstLater = r.place;
+    if (!firstLater) return;
+    for (Wtavg_Row& r : rows)
+        if (r.sale && r.asWritten && r.place > *firstLater && !later(r)) {
+            r.costPaise.reset();
+            r.rate.reset();
+        }
 }
 
 std::vector<Wtavg_Equity> Read_Wtavg_Equities(Connection& c, int company, const QString& group,

@@ -159,6 +159,14 @@ Wtavg_Equity Wtavg_Counted_Through(const Wtavg_Equity& e, size_t through, const 
 // sale among them carries its stored cost.
 Wtavg_Holding Walk_Wtavg_Through(const Wtavg_Equity& e, size_t through, const QDate& asOn);
 
+// An older book's sale costed in the order written stood on the rows placed
+// before it, whatever their dates: as on a day, a sale placed after a row
+// `later` than the day (one the holding as on that day does not count) is
+// taken at the holding of the day, not at the cost it stood on. Clears the
+// stored cost and rate of each such sale among `rows` (the walk then costs
+// it at the holding before it); `later` picks the rows not counted.
+void Cost_As_On_The_Day(std::vector<Wtavg_Row>& rows, const std::function<bool(const Wtavg_Row&)>& later);
+
 // Several equities of the group read at once, each with its opening stock
 // and every row, in equity id order (each id once): two reads whatever their
 // number.

@@ -25,6 +25,7 @@
 #include "support/Broker_Bill.h"
 #include "support/TestDatabase.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,16 @@ protected:
     QString Last_Message() const {
         const QStringList m = orv::ui::Shown_Message_Texts();
         return m.isEmpty() ? QString() : m.back();
+    }
+    // What a save that is to be refused told: its text, a line, its
+    // informative words; "saved" when it was not refused.
+    static std::string Refusal_Words(const std::function<void()>& save) {
+        try {
+            save();
+        } catch (const orv::db::Refusal& r) {
+            return (r.text + QLatin1Char('\n') + r.informative).toStdString();
+        }
+        return "saved";
     }
     // The words below the last message, in its informative text.
     QString Last_Informative() const {

@@ -289,8 +289,8 @@ TEST_F(Equity_Valuation, CarryForwardGuardsAndAFailureLeaveEverythingAsItWas) {
     const auto rows = Sheet();
     Carry_Request wrong = Carry(rows);
     wrong.from = QDate(2024, 5, 1);
-    EXPECT_EQ(Carry_Refusal(conn(), wrong), "Wrong Date range is selected, cannot update values");
-    EXPECT_EQ(Carry_Refusal(conn(), Carry(rows)),
+    EXPECT_EQ(Carry_Refusal(conn(), wrong)->text, "Wrong Date range is selected, cannot update values");
+    EXPECT_EQ(Carry_Refusal(conn(), Carry(rows))->text,
               "Transactions with contract date > 31-Mar-2025 already entered., cannot proceed.");
     Drop_Later_Sales();
     EXPECT_EQ(Groups_Left_To_Carry(conn(), 1, QStringLiteral("03"), To), QStringList{QStringLiteral("01")});

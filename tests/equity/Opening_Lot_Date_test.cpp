@@ -269,7 +269,7 @@ void Opening_Lot_Date::Run(bool weighted) {
     carry.group = QStringLiteral("01");
     carry.from = On(2024, 4, 1);
     carry.to = Year_End;
-    ASSERT_EQ(Carry_Refusal(conn(), carry), std::nullopt);
+    ASSERT_FALSE(Carry_Refusal(conn(), carry).has_value());
     Carry_Forward(conn(), carry);
     QStringList want;
     for (const Book& b : books) {

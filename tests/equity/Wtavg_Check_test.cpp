@@ -8,6 +8,7 @@
 // Every row is its own id; a document's rows are of line 1 unless a case
 // says.
 #include "equity/Equity_Bill_Fixture.h"
+#include "equity/core/Equity_Valuation.h"
 #include "equity/core/Equity_Wtavg.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Row.h"
@@ -467,7 +468,8 @@ protected:
     // With `second`, a second sale written after the first, of 10 shares of
     // the opening lot dated 3 June, costed as written at 200.00 (the 150
     // shares' 3,000.00 the first left).
-    Book Upgraded(const char* sold, const char* cost, const char* rate, bool second = false) {
+    Book Upgraded(const char* sold, const char* cost, const char* rate, const QDate& boughtOn = QDate(2024, 6, 10),
+                  const QDate& soldOn = QDate(2024, 6, 5), bool second = false) {
         conn().Execute(QStringLiteral("UPDATE ZB_COMPANYMST SET CP_EQUITY_PL_METHOD = 'F' WHERE CP_COMPANYID = 1"));
         Book b;
         b.opening = orv::test::Saved_Opening_Lots(conn(), 1, 7, QDate(2024, 3, 31),
@@ -475,8 +477,8 @@ protected:
                                                                             orv::money::Figure{10, 0})})
                         .front()
                         .trxId;
-        b.bought = Lot(7, "100", 300000, QDate(2024, 6, 10));
-        b.sold = Sell_From(7, b.opening, sold, QDate(2024, 6, 5));
+        b.bought = Lot(7, "100", 300000, boughtOn);
+        b.sold = Sell_From(7, b.opening, sold, soldOn);
         if (second) b.second = Sell_From(7, b.opening, "10", QDate(2024, 6, 3));
         conn().Execute(QStringLiteral("UPDATE ZB_COMPANYMST SET CP_EQUITY_PL_METHOD = 'W' WHERE CP_COMPANYID = 1"));
         conn().Execute(QStringLiteral("UPDATE ZB_EQUITY_TRX SET ET_COST_WTAVG = ?, ET_RATE_WTAVG = ? WHERE ET_TRXID_MAIN = ?"),
@@ -525,6 +527,59 @@ TEST_F(Older_Weighted_Book, AnOldCostReversedAndEnteredAgainChecksClean) {
     EXPECT_EQ(orv::ledger::Check_Books(conn()).join(QLatin1Char('\n')).toStdString(), "");
 }
 
+// An older book's sale of 20 March 2025 was costed as written with a
+// purchase of 5 April 2025, of the next year: 50 of the opening lot at
+// 1,000.00 (4,000.00 x 50 / 200). As on 31 March the holding is 50 for
+// 500.00, and so the valuation sheet shows the lot; the year's carry is
+// refused before anything is written, naming the sale and saying what to
+// do: reversed and entered again (costed by its day, 500.00), the year
+// carries 50 shares for 500.00 and the books are clean.
+TEST_F(Older_Weighted_Book, AYearWhoseOldSaleStoodOnANextYearsTradeIsNotCarriedAtACostItsTradesDoNotMake) {
+    using namespace orv::equity;
+    const Book book = Upgraded("50", "1000", "20", QDate(2025, 4, 5), QDate(2025, 3, 20));
+    const Weighted_Holding held = Equity_Holding(conn(), 1, QStringLiteral("01"), 7, QDate(2025, 3, 31));
+    EXPECT_EQ(held.qtyUnits, 500000);
+    EXPECT_EQ(held.costPaise, 50000);
+    conn().Execute(QStringLiteral("INSERT INTO ZB_EQUITYMST (EM_ID) VALUES (7)"));  // the sheet lists equities of the master
+    Sheet_Selection s;
+    s.company = 1;
+    s.group = QStringLiteral("01");
+    s.from = QDate(2024, 4, 1);
+    s.to = QDate(2025, 3, 31);
+    const std::vector<Valuation_Row> sheet = Query_Valuation_Sheet(conn(), s);
+    ASSERT_EQ(sheet.size(), 1u);
+    EXPECT_EQ(sheet[0].stockPaise, 50000);
+
+    Carry_Request carry;
+    carry.company = 1;
+    carry.group = QStringLiteral("01");
+    carry.from = s.from;
+    carry.to = s.to;
+    const QString name = One("SELECT TM_TRXTYPE FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_SRNO = 0", {book.sold}).trimmed() +
+                         QLatin1Char(' ') + One("SELECT TM_DOCNO FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_SRNO = 0", {book.sold});
+    const QString rows = One("SELECT COUNT(*) FROM ZB_EQUITY_TRX");
+    EXPECT_EQ(Refusal_Words([&] { Carry_Forward(conn(), carry); }),
+              QStringLiteral("Transactions with contract date > 31-Mar-2025 already entered., cannot proceed.\n"
+                             "Sale %1 of equity 7 contracted 20-Mar-2025 was costed in the order the trades were written, "
+                             "with the shares of a trade contracted 05-Apr-2025, after the year's end: carried so, the "
+                             "year's holding would stand at a cost its own trades do not make. Reverse the sale and enter "
+                             "it again (it is then costed at the holding of its day), then update the stock again")
+                  .arg(name)
+                  .toStdString());
+    EXPECT_EQ(One("SELECT COUNT(*) FROM ZB_EQUITY_TRX"), rows);
+    EXPECT_EQ(One("SELECT MIN(GC_EQUITYYEAR_STATUS_01) FROM ZB_FIN_CALENDER WHERE GC_YEAR = '2025'"), "O");
+
+    ASSERT_EQ(Reverse(book.sold).outcome, Bank_Reversal_Outcome::Reversed) << Last_Message().toStdString();
+    const qint32 again = Sell_From(7, book.opening, "50", QDate(2025, 3, 20));
+    EXPECT_EQ(Sale_Rows(again), std::vector<std::string>{Row_Text(1, 50000, orv::money::Figure{100000, 4})});
+    ASSERT_EQ(Carry_Forward(conn(), carry), 1);
+    EXPECT_EQ(One("SELECT ET_AMOUNT FROM ZB_EQUITY_TRX WHERE ET_EQUITY_TRX = 'P' AND ET_TRXID_MAIN IS NULL"
+                  " AND ET_OPENING_YN IS NULL AND ET_EQUITY_ID = 7")
+                  .toDouble(),
+              500);
+    EXPECT_EQ(orv::ledger::Check_Books(conn()).join(QLatin1Char('\n')).toStdString(), "");
+}
+
 // An older book's sale stands on every row written before it. An opening
 // lot of 100 for 1,000.00 (1 April), a bill buying 100 for 3,000.00 dated 10
 // June written before a bill selling 50 dated 5 June, which was costed as
@@ -552,19 +607,13 @@ TEST_F(Older_Weighted_Book, ATradeBeforeWhatAnOldSaleStoodOnIsRefusedNamingThatS
     const QString name = One("SELECT TM_TRXTYPE FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_SRNO = 0", {old}).trimmed() +
                          QLatin1Char(' ') + One("SELECT TM_DOCNO FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_SRNO = 0", {old});
     const QString rows = One("SELECT COUNT(*) FROM ZB_EQUITY_TRX"), lines = One("SELECT COUNT(*) FROM ZB_FIN_TRXMAIN");
-    try {
-        Sell_From(7, opening, "50", QDate(2024, 6, 7));
-        ADD_FAILURE() << "saved";
-    } catch (const orv::db::Refusal& r) {
-        EXPECT_EQ(r.text, QStringLiteral("Invalid contract date"));
-        EXPECT_EQ(r.informative.toStdString(),
-                  QStringLiteral("The trade of equity 7 contracted 07-Jun-2024 would come before sale %1 contracted "
-                                 "05-Jun-2024, costed in the order written at the shares entered before it, dated up to "
-                                 "10-Jun-2024: date the trade on or after 10-Jun-2024, or reverse the later sales first "
-                                 "and enter them again after it")
-                      .arg(name)
-                      .toStdString());
-    }
+    EXPECT_EQ(Refusal_Words([&] { Sell_From(7, opening, "50", QDate(2024, 6, 7)); }),
+              QStringLiteral("Invalid contract date\nThe trade of equity 7 contracted 07-Jun-2024 would come before sale %1 "
+                             "contracted 05-Jun-2024, costed in the order written at the shares entered before it, dated up "
+                             "to 10-Jun-2024: date the trade on or after 10-Jun-2024, or reverse the later sales first and "
+                             "enter them again after it")
+                  .arg(name)
+                  .toStdString());
     EXPECT_EQ(One("SELECT COUNT(*) FROM ZB_EQUITY_TRX"), rows);
     EXPECT_EQ(One("SELECT COUNT(*) FROM ZB_FIN_TRXMAIN"), lines);
 
@@ -621,7 +670,7 @@ TEST_F(Reversed_Latest_First, ASaleByDateAfterAnOldSaleReversesFirstAndARowInNoS
 }
 
 TEST_F(Reversed_Latest_First, OfTwoOldSalesTheOneWrittenLaterReversesFirst) {
-    const Book book = Upgraded("50", "1000", "20", true);
+    const Book book = Upgraded("50", "1000", "20", QDate(2024, 6, 10), QDate(2024, 6, 5), true);
     EXPECT_EQ(Refusal(book.sold), Naming(book.second, "03-Jun-2024"));
     EXPECT_EQ(Refusal(book.second), "");
     Reversed(book.second);

@@ -5,6 +5,7 @@
 // each bill's sale it costs the journal a bill's weighted sale gets, in the
 // company's latest open period, or refuses with nothing written.
 #include "equity/Equity_Bill_Fixture.h"
+#include "equity/core/Equity_Masters.h"
 #include "equity/core/Equity_Wtavg.h"
 #include "ledger/core/Company_Row.h"
 #include "ledger/core/Wtavg_Journal.h"
@@ -284,6 +285,9 @@ protected:
     // brought in on a GL code of its own.
     void Carry_Year(int lots = 1) {
         ASSERT_EQ(Carry_Investments(), lots);
+        New_Year();
+    }
+    void New_Year() {
         orv::test::Define_Gl(conn(), QStringLiteral("3000"), QStringLiteral("L"));
         conn().Execute(QStringLiteral("INSERT INTO ZB_FIN_SYSTEM_PARA (SP_PROFITLOSS_GL) VALUES ('3000')"));
         orv::test::Define_Year(conn(), 1, QStringLiteral("2026"), QDate(2025, 4, 1));
@@ -500,6 +504,83 @@ TEST_F(Method_Change, LotsCarriedAtWeightedAverageKeepTheirSharesOnceTheCompanyI
     EXPECT_EQ(One("SELECT ET_COST FROM ZB_EQUITY_TRX WHERE ET_TRXID_MAIN = ? AND ET_EQUITY_TRX = 'S'", {sale}).toDouble(), 1000);
     EXPECT_EQ(Gl_Paise("1500"), 300000);
     EXPECT_EQ(orv::ledger::Check_Books(conn()).join(QLatin1Char('\n')).toStdString(), "");
+}
+
+// A weighted year closed without its own carry hands its holding on as the
+// carry at cost would: lots of 1,000.00 and 3,000.00, 100 sold for 2,500.00
+// at 2,000.00 from the first, and the year closed by Close Equity Year or by
+// the Inventory group's carry (which closes every group). The lot left is
+// carried at its share, 2,000.00, nothing written down and no journal made;
+// turned first in, first out, the new year's sale of 50 costs 1,000.00, and
+// the shares' GL code and the lot then hold 1,000.00 each, the books clean.
+class Closed_Without_Carry : public Method_Change, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(Closed_Without_Carry, AWeightedYearClosedWithoutItsCarryHandsItsHoldingOnAtCost) {
+    const bool byInventory = GetParam();
+    const qint64 equity = 15;
+    const qint64 first = Lot(equity, "100", 100000, QDate(2024, 4, 10), 10);
+    Lot(equity, "100", 300000, QDate(2024, 4, 11), 30);
+    Sell_From(equity, first, "100", QDate(2024, 4, 15), 250000);
+    EXPECT_EQ(Gl_Paise("1500"), 200000);
+    const QString made = One(Journals), lines = One("SELECT COUNT(*) FROM ZB_FIN_TRXMAIN");
+    if (byInventory) {
+        Carry_Request carry;
+        carry.company = 1;
+        carry.group = QStringLiteral("03");
+        carry.from = QDate(2024, 4, 1);
+        carry.to = QDate(2025, 3, 31);
+        EXPECT_TRUE(Groups_Left_To_Carry(conn(), 1, QStringLiteral("03"), carry.to).isEmpty());
+        EXPECT_EQ(Carry_Forward(conn(), carry), 0);
+    } else {
+        orv::db::Transaction trx(conn());
+        Close_Equity_Year(conn(), 1, QStringLiteral("2025"));
+        trx.Commit();
+    }
+    EXPECT_EQ(One("SELECT MIN(GC_EQUITYYEAR_STATUS_01 || GC_EQUITYYEAR_STATUS_02 || GC_EQUITYYEAR_STATUS_03 ||"
+                  " GC_EQUITYYEAR_STATUS_04 || GC_EQUITYYEAR_METHOD_01) FROM ZB_FIN_CALENDER WHERE GC_YEAR = '2025'"),
+              "CCCCW");
+    EXPECT_EQ(One(Journals), made);
+    EXPECT_EQ(One("SELECT COUNT(*) FROM ZB_FIN_TRXMAIN"), lines);
+    const qint64 carried =
+        One("SELECT ET_TRXID FROM ZB_EQUITY_TRX WHERE ET_EQUITY_ID = ? AND ET_EQUITY_TRX = 'P' AND ET_TRXID_MAIN IS NULL",
+            {equity})
+            .toLongLong();
+    EXPECT_EQ(One("SELECT ET_AMOUNT FROM ZB_EQUITY_TRX WHERE ET_TRXID = ?", {carried}).toDouble(), 2000);
+    EXPECT_EQ(Gl_Paise("1500"), 200000);
+    EXPECT_EQ(orv::ledger::Check_Books(conn()).join(QLatin1Char('\n')).toStdString(), "");
+    New_Year();
+    Value_Company("F");
+    EXPECT_EQ(One(Journals), made);
+    const qint32 sale = Sell_From(equity, carried, "50", QDate(2025, 5, 2), 150000, true);
+    EXPECT_EQ(One("SELECT ET_COST FROM ZB_EQUITY_TRX WHERE ET_TRXID_MAIN = ? AND ET_EQUITY_TRX = 'S'", {sale}).toDouble(),
+              1000);
+    EXPECT_EQ(Gl_Paise("1500"), 100000);
+    EXPECT_EQ(One("SELECT ET_BALAMT FROM ZB_EQUITY_TRX WHERE ET_TRXID = ?", {carried}).toDouble(), 1000);
+    EXPECT_EQ(orv::ledger::Check_Books(conn()).join(QLatin1Char('\n')).toStdString(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(By, Closed_Without_Carry, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "TheInventoryGroupsCarry" : "CloseEquityYear"; });
+
+// A weighted year whose carry cannot run is not closed without it: with a
+// sale of the investments dated after the year, Close Equity Year is
+// refused in its own words, the carry's below them, with nothing written.
+TEST_F(Method_Change, AWeightedYearWhoseCarryCannotRunIsNotClosed) {
+    const qint64 lot = Lot(17, "100", 100000, QDate(2024, 4, 10), 10);
+    Sell_From(17, lot, "10", QDate(2025, 4, 2), 15000);
+    const QString rows = One("SELECT COUNT(*) FROM ZB_EQUITY_TRX");
+    try {
+        orv::db::Transaction trx(conn());
+        Close_Equity_Year(conn(), 1, QStringLiteral("2025"));
+        ADD_FAILURE() << "closed";
+    } catch (const orv::db::Refusal& r) {
+        EXPECT_EQ(r.text, QStringLiteral("Error : Transactions with contract date > 31-Mar-2025 already entered., cannot proceed."));
+        EXPECT_TRUE(r.informative.startsWith(QStringLiteral("Closing the equity year carries the investments (group 01)")))
+            << r.informative.toStdString();
+    }
+    EXPECT_EQ(One("SELECT COUNT(*) FROM ZB_EQUITY_TRX"), rows);
+    EXPECT_EQ(One("SELECT MIN(GC_EQUITYYEAR_STATUS_01 || GC_EQUITYYEAR_STATUS_03) FROM ZB_FIN_CALENDER WHERE GC_YEAR = '2025'"),
+              "OO");
 }
 
 // A year closed under one method is checked by it once the company is valued

@@ -818,8 +818,10 @@ namespace {
 // After the carry of 2024-25, whichever the company's method, every writer
 // refuses a trade contracted in the year, of an equity the carry carried or
 // of one it left no row for, and the reversal of a document of the year
-// (here a sale that sold its equity out before the year's end), each with
-// nothing written; the new year takes its trades.
+// (here a bill's and an equity journal's sale that sold their equities out
+// before the year's end), each with nothing written and told so below the
+// refusal's own words, the document named by its kind; the new year takes
+// its trades.
 class Closed_Year : public Write_Order {
 protected:
     void Every_Writer_Refuses(const char* method) {
@@ -829,6 +831,17 @@ protected:
         Lot(carried, "100", 100000, QDate(2024, 5, 1));
         const qint64 lot = Lot(soldOut, "100", 100000, QDate(2024, 5, 1));
         const qint32 sale = Sell_From(soldOut, lot, "100", QDate(2025, 2, 1), 120000, true);
+        // An equity journal selling out another equity before the year's end.
+        const qint64 journalEquity = 806;
+        Sale_Allocation a = Sale(1, {{Lot(journalEquity, "100", 100000, QDate(2024, 5, 1)), Figure{100, 0}, 100000}}, 120000);
+        a.group = QStringLiteral("01");
+        a.equityId = journalEquity;
+        a.contractDate = QDate(2025, 2, 1);
+        Stage_Sale(conn(), a);
+        orv::jv::Ledger_Lines jv{Journal_Line(1, "1500", 120000, orv::entry::Side::Cr),
+                                 Journal_Line(2, "2100", 120000, orv::entry::Side::Dr)};
+        Trade(jv[0], "S", journalEquity, Figure{100, 0}, Figure{12, 0}, QDate(2025, 2, 1));
+        const qint64 journal = Save_Journal(jv);
         ASSERT_EQ(Carry_Investments(), 1);
 
         // A refusal's text, a line, and its informative words.
@@ -848,8 +861,15 @@ protected:
                 .arg(equity)
                 .arg(QLatin1String(day));
         };
-        const QString bill = One("SELECT TM_TRXTYPE FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_SRNO = 0", {sale}).trimmed() +
-                             QLatin1Char(' ') + One("SELECT TM_DOCNO FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_SRNO = 0", {sale});
+        const auto name = [&](qint64 document) {
+            return One("SELECT TM_TRXTYPE FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? ORDER BY TM_SRNO", {document}).trimmed() +
+                   QLatin1Char(' ') + One("SELECT TM_DOCNO FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? ORDER BY TM_SRNO", {document});
+        };
+        const auto reversal = [&](qint64 document) {
+            const Bank_Reversal_Result r = Reverse(static_cast<qint32>(document));
+            return r.outcome == Bank_Reversal_Outcome::Reversed ? QString()
+                                                                : Last_Message() + QLatin1Char('\n') + Last_Informative();
+        };
         struct Attempt {
             const char* what;
             std::function<QString()> run;
@@ -879,15 +899,14 @@ protected:
                  });
              },
              closed("The opening lot", none, "01-Mar-2025")},
-            {"the reversal of the sale",
-             [&] {
-                 const Bank_Reversal_Result r = Reverse(sale);
-                 return r.outcome == Bank_Reversal_Outcome::Reversed ? QString()
-                                                                     : Last_Message() + QLatin1Char('\n') + Last_Informative();
-             },
+            {"the reversal of the sale", [&] { return reversal(sale); },
              QStringLiteral("Cannot reverse bill\nBill %1 traded equity 802: the trade contracted 01-Feb-2025 is in equity "
                             "year 2025, closed for group 01, and a trade of a closed year is not reversed")
-                 .arg(bill)},
+                 .arg(name(sale))},
+            {"the reversal of the equity journal's sale", [&] { return reversal(journal); },
+             QStringLiteral("Cannot reverse bill\nEquity journal %1 traded equity 806: the trade contracted 01-Feb-2025 is in "
+                            "equity year 2025, closed for group 01, and a trade of a closed year is not reversed")
+                 .arg(name(journal))},
         };
         for (const Attempt& a : attempts) {
             SCOPED_TRACE(a.what);
@@ -937,10 +956,12 @@ TEST_F(Closed_Year, AnOlderBooksCarriedYearsAreClosedForTheirGroupsUnderTheCompa
     }
 }
 
-// A year closed by Close Equity Year, no carry drawing on its lots: an
-// opening lot of it re-dated into the new year is refused as it stands,
-// with nothing written.
+// A year closed by Close Equity Year, no carry drawing on its lots (a
+// company valued first in, first out: its lots are handed on as they
+// stand): an opening lot of it re-dated into the new year is refused as it
+// stands, with nothing written.
 TEST_F(Closed_Year, AnOpeningLotOfAClosedYearIsNotMovedOutOfIt) {
+    conn().Execute(QStringLiteral("UPDATE ZB_COMPANYMST SET CP_EQUITY_PL_METHOD = 'F' WHERE CP_COMPANYID = 1"));
     Opening_Lot lot = orv::test::Saved_Opening_Lots(
                           conn(), 1, 804, QDate(2024, 3, 31), {orv::test::Opening_Lot_Of("01", "T1", QDate(2024, 6, 1), 10, 10000)})
                           .front();

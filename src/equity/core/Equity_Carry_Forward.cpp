@@ -21,6 +21,7 @@
 #include "server/Holding_Writer.h"
 #include "server/Posting.h"
 #include "server/Row_Standing.h"
+#include "server/Weighted_Holdings.h"
 #include "server/Wtavg_Carry.h"
 #include "server/Wtavg_Walk.h"
 
@@ -200,23 +201,75 @@ long Publish_Scratch(Connection& c, qint64 token) {
                      {token});
 }
 
-std::optional<QString> Carry_Refusal(Connection& c, const Carry_Request& r) {
+namespace {
+
+// The investments' year, valued at weighted average, that a year's close
+// without their own carry (Close Equity Year, or the Inventory group's carry,
+// which closes all four groups) carries forward at cost first: open, and not
+// carried yet.
+bool Investments_Carried_At_Close(Connection& c, int company, const QDate& to) {
+    const QString group = orv::server::Wtavg_Group;
+    if (!orv::server::Is_Weighted_Holding(orv::server::Method_Of_Day(c, company, group, to, false), group)) return false;
+    Recordset year(c);
+    year.Open(QStringLiteral("SELECT COUNT(*) AS N FROM ZB_FIN_CALENDER WHERE GC_COMPANY = ? AND GC_YEAR_END_DATE = ?"
+                             " AND GC_EQUITYYEAR_STATUS_01 = 'C'"),
+              {company, to});
+    return year["N"].Lng() == 0 && !Already_Carried(c, company, group, to);
+}
+
+// The carry at cost of the investments: no market rate, so each lot at its
+// share of the weighted holding and nothing written down.
+Carry_Request At_Cost(const Carry_Request& r) { return {r.company, orv::server::Wtavg_Group, r.from, r.to, {}}; }
+
+QString Later_Trades_Text(const QDate& to) {
+    return QStringLiteral("Transactions with contract date > ") + Format_Sql_Date(to) +
+           QStringLiteral(" already entered., cannot proceed.");
+}
+
+} // namespace
+
+std::optional<orv::db::Refusal> Carry_Refusal(Connection& c, const Carry_Request& r) {
+    using orv::db::Refusal;
     Recordset years(c);
     years.Open(QStringLiteral("SELECT DISTINCT GC_YEAR FROM ZB_FIN_CALENDER"
                               " WHERE GC_COMPANY = ? AND GC_YEAR_START_DATE = ? AND GC_YEAR_END_DATE = ?"),
                {r.company, r.from, r.to});
-    if (years.RecordCount() != 1) return QStringLiteral("Wrong Date range is selected, cannot update values");
+    if (years.RecordCount() != 1) return Refusal(QStringLiteral("Wrong Date range is selected, cannot update values"));
     Recordset later(c);
     later.Open(QStringLiteral("SELECT COUNT(*) AS N FROM ZB_EQUITY_TRX WHERE ET_COMPANY = ? AND ET_EQCONTRACT_DATE >= ?"
                               " AND ET_EQUITYGRP = ? AND ET_EQUITY_TRX = 'S'"),
                {r.company, r.to.addDays(1), r.group});  // after the last day
-    if (later["N"].Lng() > 0)
-        return QStringLiteral("Transactions with contract date > ") + Format_Sql_Date(r.to) +
-               QStringLiteral(" already entered., cannot proceed.");
+    if (later["N"].Lng() > 0) return Refusal(Later_Trades_Text(r.to));
     if (!Equity_Year_Open(c, r.company, r.group, r.from, r.to))
-        return QStringLiteral("Equity year is closed for the selected group, cannot update values");
+        return Refusal(QStringLiteral("Equity year is closed for the selected group, cannot update values"));
     if (Already_Carried(c, r.company, r.group, r.to))
-        return QStringLiteral("Stock is already updated with new values for this year, cannot proceed.");
+        return Refusal(QStringLiteral("Stock is already updated with new values for this year, cannot proceed."));
+    // An older book's sale costed, in the order the trades were written,
+    // with a trade of after the year: carried, the year's holding would
+    // stand at a cost its own trades do not make.
+    if (orv::server::Is_Weighted_Holding(orv::server::Method_Of_Day(c, r.company, r.group, r.to, false), r.group))
+        if (const auto sale = orv::server::Sale_Costed_Past_Year_End(c, r.company, r.group, r.to)) {
+            QString named = orv::server::Sale_Words(sale->document, sale->equityName, sale->day);
+            named[0] = named[0].toUpper();
+            return Refusal(Later_Trades_Text(r.to))
+                .Informative(QStringLiteral("%1 was costed in the order the trades were written, with the shares of a trade "
+                                            "contracted %2, after the year's end: carried so, the year's holding would stand "
+                                            "at a cost its own trades do not make. Reverse the sale and enter it again%3 (it "
+                                            "is then costed at the holding of its day), then update the stock again")
+                                 .arg(named, orv::server::Day_Words(sale->stoodOnTo),
+                                      sale->imported ? QStringLiteral(" in Bill-Equity (the trade import takes no line it "
+                                                                      "imported before)")
+                                                     : QString()));
+        }
+    // The Inventory group's carry closes the year for every group: the
+    // investments at weighted average are carried forward at cost with it.
+    if (r.group == QLatin1String("03") && Investments_Carried_At_Close(c, r.company, r.to))
+        if (std::optional<Refusal> refused = Carry_Refusal(c, At_Cost(r))) {
+            const QString why = QStringLiteral("Closing the equity year carries the investments (group 01), valued at "
+                                               "weighted average, forward at cost too, and they cannot be carried.");
+            refused->informative = refused->informative.isEmpty() ? why : why + QLatin1Char(' ') + refused->informative;
+            return refused;
+        }
     return std::nullopt;
 }
 
@@ -225,6 +278,11 @@ QStringList Groups_Left_To_Carry(Connection& c, int company, const QString& grou
     for (const char* g : {"01", "02", "03", "04"}) {
         const QString other = QLatin1String(g);
         if (other == group || Already_Carried(c, company, other, to)) continue;
+        // The investments at weighted average are carried at cost with the
+        // year's close, not left behind.
+        if (other == orv::server::Wtavg_Group && group == QLatin1String("03") &&
+            Investments_Carried_At_Close(c, company, to))
+            continue;
         Recordset rs(c);
         rs.Open(QStringLiteral("SELECT COUNT(*) AS N FROM (") + Open_Lot_Balances_Sql(c) + QStringLiteral(") x"),
                 {company, other, to.addDays(1)});
@@ -233,26 +291,14 @@ QStringList Groups_Left_To_Carry(Connection& c, int company, const QString& grou
     return left;
 }
 
-int Write_Carry_Forward(Connection& c, const Carry_Request& r, std::vector<Carry_Write_Down>* writtenDown) {
-    // The holdings are locked before the lot table, as a save of them locks
-    // them before it writes its rows: the other way round the two would wait
-    // for each other. Every equity with a row of the year is locked (one
-    // statement); one whose first row commits meanwhile holds no lock by the
-    // time the table is ours, and the table makes every holding the
-    // carry's (server/Holding_Writer.h).
-    std::vector<qint64> equities;
-    {
-        Recordset held(c);
-        held.Open(QStringLiteral("SELECT DISTINCT ET_EQUITY_ID FROM ZB_EQUITY_TRX WHERE ET_COMPANY = ?"
-                                 " AND ET_EQUITYGRP = ? AND ET_EQCONTRACT_DATE < ?"),
-                  {r.company, r.group, r.to.addDays(1)});
-        for (; !held.Eof(); held.MoveNext()) equities.push_back(held["ET_EQUITY_ID"].Lng());
-    }
-    orv::server::Holding_Writer writer(c, r.company, equities);
-    writer.Lock_Lot_Table();
-    const bool wtavg = writer.Weighted(r.group);
-    if (const auto refusal = Carry_Refusal(c, r)) throw orv::db::Refusal(*refusal);
+namespace {
 
+// One group's carry through the carry's writer, under its locks: the open
+// lots' closing sales and new lots staged, published and named to the
+// writer, the old lots emptied. Returns the lots carried; `carried` takes
+// what each stood at and was carried at.
+int Carry_Group(Connection& c, orv::server::Holding_Writer& writer, const Carry_Request& r, std::vector<Lot_Carried>& carried) {
+    const bool wtavg = writer.Weighted(r.group);
     using orv::money::Figure;
     using orv::typed::Figure_Text;
     QHash<qint64, Carry_Value> sheet;
@@ -296,8 +342,7 @@ int Write_Carry_Forward(Connection& c, const Carry_Request& r, std::vector<Carry
     const std::vector<qint64> ids = Next_Lot_Ids(c, 2 * open.size());
     std::vector<orv::db::Row> staged, closingCosts;
     staged.reserve(ids.size());
-    std::vector<Lot_Carried> carried;
-    carried.reserve(open.size());
+    carried.reserve(carried.size() + open.size());
     std::vector<Carried_Rate> record;
     record.reserve(open.size());
     for (size_t i = 0; i < open.size(); ++i) {
@@ -378,15 +423,60 @@ int Write_Carry_Forward(Connection& c, const Carry_Request& r, std::vector<Carry
                           {*low, *high, r.company});
     }
     Record_Carried_Rates(c, r.company, r.valuation, record);
-    writer.Finish();
     Drop_Staged(c, token);
+    return static_cast<int>(open.size());
+}
+
+// The equities with a row of the groups on or before the year's last day.
+std::vector<qint64> Equities_Of_Year(Connection& c, int company, const QStringList& groups, const QDate& to) {
+    const orv::db::Sql_Filter of = orv::db::In(QStringLiteral("ET_EQUITYGRP"), QVariantList(groups.begin(), groups.end()));
+    std::vector<qint64> equities;
+    Recordset held(c);
+    held.Open(QStringLiteral("SELECT DISTINCT ET_EQUITY_ID FROM ZB_EQUITY_TRX WHERE ET_COMPANY = ? AND ET_EQCONTRACT_DATE < ?") +
+                  of.text,
+              QVariantList{company, to.addDays(1)} + of.values);
+    for (; !held.Eof(); held.MoveNext()) equities.push_back(held["ET_EQUITY_ID"].Lng());
+    return equities;
+}
+
+} // namespace
+
+int Write_Carry_Forward(Connection& c, const Carry_Request& r, std::vector<Carry_Write_Down>* writtenDown) {
+    // The Inventory group's carry closes the year for every group: the
+    // investments valued at weighted average are carried forward with it, at
+    // cost, so that no year closes at weighted average without its carry.
+    const bool inventory = r.group == QLatin1String("03");
+    QStringList groups{r.group};
+    if (inventory && Investments_Carried_At_Close(c, r.company, r.to)) groups << orv::server::Wtavg_Group;
+    // The holdings are locked before the lot table, as a save of them locks
+    // them before it writes its rows: the other way round the two would wait
+    // for each other. Every equity with a row of the year is locked (one
+    // statement); one whose first row commits meanwhile holds no lock by the
+    // time the table is ours, and the table makes every holding the
+    // carry's (server/Holding_Writer.h).
+    orv::server::Holding_Writer writer(c, r.company, Equities_Of_Year(c, r.company, groups, r.to));
+    writer.Lock_Lot_Table();
+    if (const auto refusal = Carry_Refusal(c, r)) throw *refusal;
+    std::vector<Lot_Carried> carried;
+    const int lots = Carry_Group(c, writer, r, carried);
+    // Read again under the table's lock: the investments carried meanwhile
+    // stand as they were carried.
+    if (inventory && Investments_Carried_At_Close(c, r.company, r.to)) {
+        std::vector<Lot_Carried> atCost;
+        Carry_Group(c, writer, At_Cost(r), atCost);
+    }
+    writer.Finish();
     if (writtenDown) *writtenDown = Written_Down_By_Gl(c, r, carried);
     // The carry closes its group's year (the Inventory group's the whole
     // year), the investments' with the method they were carried under.
     orv::server::Close_Equity_Year_Groups(c, r.company, Carried_Year(c, r),
-                                          r.group == QLatin1String("03") ? orv::server::Equity_Year_Groups
-                                                                         : QStringList{r.group});
-    return static_cast<int>(open.size());
+                                          inventory ? orv::server::Equity_Year_Groups : QStringList{r.group});
+    return lots;
+}
+
+int Carry_Investments_At_Close(Connection& c, int company, const QDate& from, const QDate& to) {
+    if (!Investments_Carried_At_Close(c, company, to)) return 0;
+    return Write_Carry_Forward(c, At_Cost(Carry_Request{company, orv::server::Wtavg_Group, from, to, {}}));
 }
 
 int Carry_Forward(Connection& c, const Carry_Request& r, std::vector<Carry_Write_Down>* writtenDown) {

@@ -3,6 +3,7 @@
 // the values of a saved valuation, and the lot scratch table
 // ZB_EQUITY_TRX_TEMP through which it (and any other writer of many lot rows
 // at once) stages new rows before they become lots.
+#include "platform/db/Refusal.h"
 #include "platform/db/Typed_Figure.h"
 
 #include <QDate>
@@ -53,8 +54,24 @@ struct Carry_Request {
 // Why the carry cannot run, or nothing when it can: the period is not
 // exactly one financial year of the company; a sale of the group is dated
 // after it; the group's equity year is closed; the group was carried for
-// that year already.
-std::optional<QString> Carry_Refusal(orv::db::Connection& c, const Carry_Request& r);
+// that year already; a weighted holding's sale of an older book, costed in
+// the order written, stood on a trade dated after the year ("Transactions
+// with contract date > ... already entered., cannot proceed.", the sale and
+// what to do below it); and for the Inventory group, whose carry closes the
+// year for all four, the refusal of the investments' carry at cost (below).
+std::optional<orv::db::Refusal> Carry_Refusal(orv::db::Connection& c, const Carry_Request& r);
+
+// A year closed without the investments' own carry hands their holdings on
+// as the carry at cost would: Close Equity Year, and the Inventory group's
+// carry (which closes all four groups), first carry group "01" forward when
+// its year is valued at weighted average (server::Method_Of_Day), open and
+// not carried yet, with no market rate: each lot at its share of the
+// weighted holding, nothing written down, no journal, the shares' GL code
+// untouched, the year closed for group "01" under the weighted average.
+// A first-in first-out year's lots already stand at what such a carry would
+// carry. Returns the lots so carried (0: none was due); refused as the
+// carry is (Carry_Refusal), in the caller's transaction.
+int Carry_Investments_At_Close(orv::db::Connection& c, int company, const QDate& from, const QDate& to);
 
 // The other groups of the company that still hold lots on `to` that were
 // not carried (closing the year with group "03" closes them too).

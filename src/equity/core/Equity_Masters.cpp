@@ -1,12 +1,15 @@
 #include "equity/core/Equity_Masters.h"
 
+#include "equity/core/Equity_Carry_Forward.h"
 #include "equity/core/Equity_Lots.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Refusal.h"
 #include "platform/db/Row.h"
 #include "platform/db/Shown_Text.h"
 #include "platform/db/Transaction.h"
+#include "platform/ui/Message_Box.h"
 #include "server/Closed_Equity_Years.h"
 
 namespace orv::equity {
@@ -74,6 +77,26 @@ QString First_Open_Equity_Year(Connection& c, int company) {
 }
 
 void Close_Equity_Year(Connection& c, int company, const QString& year) {
+    // The investments valued at weighted average are handed on as their
+    // carry at cost would hand them on, before the year closes: their
+    // carry locks their holdings before the lot table, as every writer does.
+    {
+        Recordset days(c);
+        days.Open(QStringLiteral("SELECT DISTINCT GC_YEAR_START_DATE, GC_YEAR_END_DATE, GC_EQUITYYEAR_STATUS_03"
+                                 " FROM ZB_FIN_CALENDER WHERE GC_COMPANY = ? AND GC_YEAR = ?"),
+                  {company, year});
+        const bool open = days.RecordCount() == 1 && days["GC_EQUITYYEAR_STATUS_03"].Str() == QLatin1String("O");
+        try {
+            if (open) Carry_Investments_At_Close(c, company, days["GC_YEAR_START_DATE"].Date(), days["GC_YEAR_END_DATE"].Date());
+        } catch (const orv::db::Refusal& e) {
+            // Told as the close tells a failure, what the carry knows below.
+            orv::db::Refusal refused(QStringLiteral("Error : ") + e.text, orv::ui::vbCritical);
+            const QString why = QStringLiteral("Closing the equity year carries the investments (group 01), valued at "
+                                               "weighted average, forward at cost first, and they cannot be carried.");
+            refused.Informative(e.informative.isEmpty() ? why : why + QLatin1Char(' ') + e.informative);
+            throw refused;
+        }
+    }
     // The lot table first, as the year-end carry takes it: a save of a
     // trade of the year, which reads the year's status after it wrote its
     // rows, is done before the year closes, or sees it closed.

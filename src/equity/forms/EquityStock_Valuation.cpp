@@ -566,7 +566,7 @@ void EquityStock_Valuation::Declare_Carry() {
         r.valuation = stored_ ? Tag(Txt_Name).toInt() : 0;
         carryRows_ = Sheet_Rows();
         for (const auto& row : carryRows_) r.sheet.push_back({row.linkId, row.lowerRate, row.marketRate, row.orgRate});
-        if (const auto refusal = orv::equity::Carry_Refusal(App_Conn(), r)) throw orv::db::Refusal(*refusal);
+        if (const auto refusal = orv::equity::Carry_Refusal(App_Conn(), r)) throw *refusal;
     };
     carry_.confirm = [this] {
         if (!Lots_Without_Rate_Accepted(carryRows_)) return false;
