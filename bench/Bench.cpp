@@ -40,6 +40,16 @@
 //                        sent; --analyze no|yes|both (default both): with the
 //                        statistics the loading left, after an ANALYZE, or
 //                        each on a book of its own
+//   --mode method-change no documents: Define Company's change of a
+//                        weighted-average company to first in, first out and
+//                        back, its investments holding --sales open-year
+//                        sales (default 5,000) of --equities equities
+//                        (default 50), a third each by broker bills, equity
+//                        journals typed at the weighted cost and the trade
+//                        import's bills; each change timed as a clerk granted
+//                        Define Company, with the statements it sent, then
+//                        the shares' GL code held against the lots and the
+//                        holding, and the books checker run
 //
 // Options:
 //   --file PATH          SQLite: the database file (default: a new file in /tmp, removed after)
@@ -57,11 +67,15 @@
 #include "app/security/Password_Hash.h"
 #include "platform/ui/Message_Box.h"
 #include "app/Trx_Rows.h"
+#include "equity/core/Equity_Bill.h"
 #include "equity/core/Equity_Carry_Forward.h"
+#include "equity/core/Equity_Import.h"
+#include "equity/core/Equity_Jv.h"
 #include "equity/core/Equity_Lots.h"
 #include "equity/core/Equity_Valuation.h"
 #include "equity/core/Equity_Wtavg.h"
 #include "equity/core/Market_Rates.h"
+#include "ledger/core/Company_Row.h"
 #include "platform/db/Acting_For.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Connection_Parts.h"
@@ -74,6 +88,7 @@
 #include "platform/db/Row.h"
 #include "platform/db/Transaction.h"
 #include "tax/core/STax_Queries.h"
+#include "books/Equity_Trades.h"
 #include "books/Ledger_Books.h"
 #include "books/Sample_Book.h"
 
@@ -161,8 +176,10 @@ double CpuMs() {
 }
 
 constexpr const char* kUsage =
-    "usage: orvelle-bench --docs N --backend sqlite|postgres [--mode single|bulk|clients|login|opening-lots|carry]\n"
-    "       [--per-commit K] [--clients K] [--shared-barrel] [--attempts K] [--lots K] [--equities K] [--method W|F]\n"
+    "usage: orvelle-bench --docs N --backend sqlite|postgres\n"
+    "       [--mode single|bulk|clients|login|opening-lots|carry|method-change]\n"
+    "       [--per-commit K] [--clients K] [--shared-barrel] [--attempts K] [--lots K] [--equities K] [--sales K]\n"
+    "       [--method W|F]\n"
     "       [--shape loaded] [--analyze no|yes|both]\n"
     "       [--file PATH] [--host H] [--port P]\n"
     "       [--user U] [--keep] [--seed S] [--no-flush] [--posting-only]\n";
@@ -453,6 +470,249 @@ bool Time_Carry(Connection& c, const std::vector<int>& lotsOf, bool sale, bool a
                 cpuMs, statements, static_cast<long long>(writtenDown), kept ? 1 : 0, problems.isEmpty() ? 1 : 0);
     std::fflush(stdout);
     return carried == count && kept && problems.isEmpty();
+}
+
+// --mode method-change: Define Company's change of a weighted-average
+// company's method (company 3, the year 1 April 2024 to 31 March 2025, its
+// periods open) to first in, first out and back. Each of `equities`
+// equities is bought by a bill of two lines (1,000 shares at 10.00 on 1
+// April, 1,000 at 30.00 on 2 April) and sold `sales` / `equities` times,
+// a third by bills of many sale lines (each line 5 shares from the first
+// lot, the proceeds 6.00 a share more than the weighted cost), a third by
+// equity journals typed at the weighted cost, a third by the trade import,
+// a bill each, its proceeds as the broker's file has them, on later days in
+// turn. Each change is timed as a clerk granted Define Company, with the
+// statements it sent; then the shares' GL code is held against what the
+// lots cost (first in, first out) and what the holding costs (weighted),
+// and the books checker runs. False when a change books a sale fewer than
+// every standing sale, the GL code and the stock part, or the checker names
+// anything.
+bool Time_Method_Change(Connection& c, int sales, int equities) {
+    const QString program = QStringLiteral("Define Company");
+    const int company = 3;
+    const QDate from(2024, 4, 1);
+    c.Execute(QStringLiteral("INSERT INTO ZB_COMPANYMST (CP_COMPANYID, CP_NAME, CP_EQUITY_PL_METHOD) VALUES (?, 'Bench', 'W')"),
+              {company});
+    orv::test::Define_Year(c, company, QStringLiteral("2025"), from);
+    for (const auto& [gl, type, party] : {std::tuple{"1500", "A", "N"}, {"2100", "L", "S"}, {"4000", "I", "N"}})
+        orv::test::Define_Gl(c, QLatin1String(gl), QLatin1String(type), QLatin1String(party));
+    c.Execute(QStringLiteral("UPDATE ZB_GLMST SET GM_MAINTAIN_INV = 'Y' WHERE GM_GLCODE = '1500'"));
+    orv::test::Define_Trx_Type(c, company, QStringLiteral("EB"), 7, QStringLiteral("2025"));
+    orv::test::Define_Trx_Type(c, company, QStringLiteral("JE"), 19, QStringLiteral("2025"));
+    orv::test::Define_Trx_Type(c, company, QStringLiteral("CJV"), 15, QStringLiteral("2025"));
+    c.Execute(QStringLiteral("INSERT INTO ZB_EQUITY_TYPES (EQ_GROUP, EQ_TYPE, EQ_GL_PL) VALUES ('01', 'T1', '4000')"));
+    Define_Clerk(c, program);
+    const qint64 token = orv::equity::New_Allocation_Token(c);
+    const auto bill = [&](const QString& billNo, const QDate& day) {
+        orv::equity::Bill_Doc b;
+        b.company = company;
+        b.year = QStringLiteral("2025");
+        b.trxType = QStringLiteral("EB");
+        b.period = QDate(day.year(), day.month(), 1);
+        b.docDate = day;
+        b.broker = QStringLiteral("B01");
+        b.netGl = QStringLiteral("2100");
+        b.stkExch = QStringLiteral("NSE");
+        b.vallanNo = QStringLiteral("V1");
+        b.billNo = billNo;
+        b.billDate = day;
+        b.equityType = QStringLiteral("T1");
+        b.equityGroup = QStringLiteral("01");
+        b.dematAccId = QStringLiteral("1");
+        b.token = token;
+        return b;
+    };
+    const auto share_line = [](int srNo, qint64 equity, const char* side, qint64 shares, qint64 paise, const QDate& day) {
+        orv::equity::Bill_Line l;
+        l.srNo = srNo;
+        l.glCode = QStringLiteral("1500");
+        l.side = QLatin1String(side);
+        l.drCr = l.side == QLatin1String("P") ? QStringLiteral("D") : QStringLiteral("C");
+        l.inventory = true;
+        l.amountPaise = paise;
+        l.equityId = equity;
+        l.qty = orv::money::Figure{shares, 0};
+        l.rate = orv::money::Reckoning(paise).Over(orv::money::Figure{shares, 0}).As_Figure(4);
+        l.contractDate = day;
+        return l;
+    };
+    // The sales of an equity: 5 shares each, on a day of its own each.
+    constexpr qint64 Sold = 5;
+    int made = 0, importSeq = 0;
+    for (int e = 0; e < equities; ++e) {
+        const qint64 equity = 100 + e;
+        c.Execute(QStringLiteral("INSERT INTO ZB_EQUITYMST (EM_ID, EM_SHORTNAME) VALUES (?, ?)"),
+                  {equity, QStringLiteral("EQ%1").arg(equity)});
+        orv::equity::Bill_Doc buy = bill(QStringLiteral("P%1").arg(equity), from);
+        buy.lines = {share_line(1, equity, "P", 1000, 1000000, from), share_line(2, equity, "P", 1000, 3000000, from.addDays(1))};
+        orv::equity::Save_Bill(buy);
+        orv::db::Recordset first(c);
+        first.Open(QStringLiteral("SELECT MIN(ET_TRXID) FROM ZB_EQUITY_TRX WHERE ET_EQUITY_ID = ? AND ET_EQUITY_TRX = 'P'"), {equity});
+        const qint64 lot = first[0].Lng();
+        const int count = sales / equities + (e < sales % equities ? 1 : 0);
+        // The holding's cost a share now, in paise: what the next sale costs.
+        qint64 heldUnits = 2000, heldPaise = 4000000;
+        const auto take = [&](qint64 lotBalance, qint64 lotUnits) {
+            const qint64 wt = heldPaise * Sold / heldUnits;  // exact: 5 of a holding of whole paise a share
+            heldUnits -= Sold;
+            heldPaise -= wt;
+            return std::pair{wt, lotBalance * Sold / lotUnits};
+        };
+        qint64 lotUnits = 1000, lotPaise = 1000000;
+        // The next sale, of the first lot, staged as the lot panel stages
+        // it on line `line`, its proceeds `profit` above its weighted cost;
+        // the proceeds.
+        const auto stage = [&](int line, const QDate& on, qint64 profit) {
+            const auto [wt, cost] = take(lotPaise, lotUnits);
+            orv::equity::Sale_Allocation a;
+            a.token = token;
+            a.srNo = line;
+            a.company = company;
+            a.group = QStringLiteral("01");
+            a.type = QStringLiteral("T1");
+            a.broker = QStringLiteral("B01");
+            a.contractDate = on;
+            a.equityId = equity;
+            a.rate = orv::money::Figure{0, 0};
+            a.proceedsPaise = wt + profit;
+            a.lots = {{lot, orv::money::Figure{Sold, 0}, cost}};
+            orv::equity::Stage_Sale(c, a);
+            lotUnits -= Sold;
+            lotPaise -= cost;
+            return a.proceedsPaise;
+        };
+        const int third = (count + 2) / 3;
+        QDate day = from.addDays(2);
+        // By bills of up to 50 sale lines.
+        for (int done = 0; done < third;) {
+            orv::equity::Bill_Doc b = bill(QStringLiteral("S%1-%2").arg(equity).arg(done), day);
+            for (int k = 0; k < 50 && done < third; ++k, ++done) {
+                const qint64 proceeds = stage(k + 1, day, Sold * 600);
+                b.lines.push_back(share_line(k + 1, equity, "S", Sold, proceeds, day));
+            }
+            orv::equity::Save_Bill(b);
+            day = day.addDays(1);
+        }
+        // By equity journals of one sale line each, typed at the weighted cost.
+        for (int k = 0; k < third && third + k < count; ++k, day = day.addDays(1)) {
+            const qint64 wt = stage(1, day, 0);
+            orv::jv::Ledger_Lines lines(2);
+            for (int n = 0; n < 2; ++n) {
+                lines[n].srNo = n + 1;
+                lines[n].partyCode = QStringLiteral("B01");
+                lines[n].amount = wt;
+            }
+            lines[0].glCode = QStringLiteral("1500");
+            lines[0].side = orv::entry::Side::Cr;
+            lines[1].glCode = QStringLiteral("2100");
+            lines[1].side = orv::entry::Side::Dr;
+            auto& t = lines[0].equity;
+            lines[0].gl.inventory = QStringLiteral("Y");
+            t.trade = QStringLiteral("S");
+            t.group = QStringLiteral("01");
+            t.type = QStringLiteral("T1");
+            t.stkExch = QStringLiteral("NSE");
+            t.vallanNo = QStringLiteral("V1");
+            t.contractDate = day;
+            t.equityId = equity;
+            t.shares = orv::money::Figure{Sold, 0};
+            t.rate = orv::money::Reckoning(wt).Over(orv::money::Figure{Sold, 0}).As_Figure(4);
+            orv::jv::Jv_Header h;
+            h.company = QString::number(company);
+            h.trxType = QStringLiteral("JE");
+            h.autoGenerate = QStringLiteral("Y");
+            h.year = QStringLiteral("2025");
+            h.period = h.periodStart = QDate(day.year(), day.month(), 1);
+            h.periodEnd = h.period.addMonths(1).addDays(-1);
+            h.suplNo = QStringLiteral("00");
+            h.docDate = day;
+            orv::db::Transaction trx(c);
+            orv::equity::Write_Equity_Jv(c, h, lines, token);
+            trx.Commit();
+        }
+        // By the trade import, a bill each (a vallan of its own), its
+        // proceeds the broker's.
+        for (int k = 2 * third; k < count; ++k, day = day.addDays(1)) {
+            const auto [wt, cost] = take(lotPaise, lotUnits);
+            lotUnits -= Sold;
+            lotPaise -= cost;
+            orv::equity::Import_Line l =
+                orv::test::Import_Trade(company, equity, false, orv::money::Figure{Sold, 0}, wt + Sold * 300, day,
+                                        QStringLiteral("I%1-%2").arg(equity).arg(k), QStringLiteral("IV%1-%2").arg(equity).arg(k));
+            l.billSeq = k;
+            // each day's file saved as its bill comes
+            for (const auto& o : orv::equity::Save_Import_Bills({l}, QStringLiteral("NSE"), QString::number(++importSeq), day))
+                if (!o.saved) std::fprintf(stderr, "import refused: %s\n", qPrintable(o.message));
+        }
+        made += count;
+    }
+    const auto gl_1500 = [&] {
+        orv::db::Recordset rs(c);
+        rs.Open(QStringLiteral("SELECT %1 FROM ZB_FIN_TRXMAIN WHERE TM_GLCODE = '1500' AND TM_FINALISED_FLG = 'Y'"
+                               " AND TM_SRC_COMPANY = ?")
+                    .arg(orv::money::Sum_Paise_Sql(c, QStringLiteral("CASE WHEN TM_DRCR_FLG = 'D' THEN TM_AMOUNT_CONVERTED"
+                                                                     " ELSE -TM_AMOUNT_CONVERTED END"))),
+                {company});
+        return rs[0].Lng();
+    };
+    const auto lots = [&] {
+        orv::db::Recordset rs(c);
+        rs.Open(QStringLiteral("SELECT %1 FROM ZB_EQUITY_TRX WHERE ET_COMPANY = ? AND ET_EQUITY_TRX = 'P'")
+                    .arg(orv::money::Sum_Paise_Sql(c, QStringLiteral("ET_BALAMT"))),
+                {company});
+        return rs[0].Lng();
+    };
+    const auto holding = [&] {
+        qint64 paise = 0;
+        for (int e = 0; e < equities; ++e)
+            paise += orv::equity::Equity_Holding(c, company, QStringLiteral("01"), 100 + e, QDate(2025, 3, 31)).costPaise;
+        return paise;
+    };
+    bool sound = true;
+    QStringList timings;
+    for (const char* method : {"F", "W"}) {
+        orv::ledger::Method_Change change;
+        long statements = 0;
+        double cpuBefore = 0;
+        QElapsedTimer t;
+        {
+            const As_Clerk clerk(program);
+            orv::db::Row r(QStringLiteral("ZB_COMPANYMST"));
+            r.Set(QStringLiteral("CP_EQUITY_PL_METHOD"), QLatin1String(method));
+            g_statementsSent = 0;
+            orv::db::connection_parts::g_statementReader = &Count_Statement;
+            cpuBefore = CpuMs();
+            t.start();
+            orv::db::Transaction trx(c);
+            change = orv::ledger::Update_Company_Row(c, company, r);
+            trx.Commit();
+            orv::db::connection_parts::g_statementReader = nullptr;
+            statements = g_statementsSent;
+        }
+        const double ms = t.nsecsElapsed() / 1e6, cpuMs = CpuMs() - cpuBefore;
+        const qint64 gl = gl_1500(), stock = method[0] == 'F' ? lots() : holding();
+        // Every standing sale books again: none is booked as the other
+        // method makes it (each carries a profit, or its cost changes).
+        const bool all = change.sales == made;
+        sound = sound && all && gl == stock;
+        std::printf("method-change: to %s, %d sales of %d equities booked again in %.0f ms, %ld statements, %zu journals;"
+                    " GL 1500 %s, the stock %s\n",
+                    method, change.sales, equities, ms, statements, change.journals.size(), qPrintable(orv::money::PaiseText(gl)),
+                    qPrintable(orv::money::PaiseText(stock)));
+        timings << QStringLiteral("to_%1_ms=%2 to_%1_cpu_ms=%3 to_%1_statements=%4 to_%1_booked=%5")
+                       .arg(QLatin1String(method))
+                       .arg(ms, 0, 'f', 0)
+                       .arg(cpuMs, 0, 'f', 0)
+                       .arg(statements)
+                       .arg(change.sales);
+    }
+    const QStringList problems = orv::ledger::Check_Books(c, company);
+    for (const auto& p : problems.mid(0, 20)) std::fprintf(stderr, "%s\n", qPrintable(p));
+    std::printf("sales=%d equities=%d backend=%s mode=method-change %s sound=%d books_clean=%d\n", made, equities,
+                c.isPostgres() ? "postgres" : "sqlite", qPrintable(timings.join(QLatin1Char(' '))), sound ? 1 : 0,
+                problems.isEmpty() ? 1 : 0);
+    std::fflush(stdout);
+    return sound && problems.isEmpty();
 }
 
 // The benchmark's own database goes, unless it is to be kept.
@@ -770,6 +1030,11 @@ int main(int argc, char** argv) {
             }
             return failed ? 1 : 0;
         }
+        if (mode == QLatin1String("method-change"))
+            return on_own_book([&](Connection& c) {
+                return Time_Method_Change(c, Arg(args, QStringLiteral("--sales"), QStringLiteral("5000")).toInt(),
+                                          Arg(args, QStringLiteral("--equities"), QStringLiteral("50")).toInt());
+            });
         if (mode == QLatin1String("login")) {
             bool sound = false;
             {

@@ -389,3 +389,48 @@ std::vector<Bulk_Outcome> Save_Documents_In_Bulk(std::vector<Trx_Document>& docs
         outcomes);
     return outcomes;
 }
+
+void Save_Documents_In_Save(std::vector<Trx_Document>& docs) {
+    auto& c = orv::db::Shared();
+    if (!c.InTransaction())
+        throw orv::db::DbError(orv::db::ErrTransaction, QStringLiteral("No transaction is open on this connection"),
+                               QStringLiteral("Trx_Rows"));
+    if (docs.empty()) return;
+    for (const auto& d : docs)
+        for (const auto& l : d.lines)
+            if (l.ownBill || !l.linkTrxId.IsNull())
+                throw orv::db::DbError(orv::db::ErrGeneric, QStringLiteral("A document saved with others settles no bill"),
+                                       QStringLiteral("Save_Documents_In_Save"));
+    orv::server::Posting_Batch batch;
+    std::vector<orv::server::New_Document> news;
+    news.reserve(docs.size());
+    for (const auto& d : docs) news.push_back(New_Document_Of(d.header, d.lines));
+    batch.Prepare(c, news);
+    std::vector<Rows_Of> rows;
+    rows.reserve(docs.size());
+    try {
+        for (auto& d : docs) {
+            d.header.trxId = {};
+            Post_New(d.header, d.lines, &batch, [&](const std::set<int>& bills) {
+                rows.push_back({&d.header, &d.lines, {g_UserShortName, bills}});
+            });
+        }
+    } catch (const Number_Taken&) {
+        throw orv::db::DbError(orv::db::ErrGeneric, QStringLiteral("The Given Voucher No. already used, Enter other"),
+                               QStringLiteral("Save_Documents_In_Save"));
+    }
+    batch.Apply(c);
+    // The numbers last, barrel by barrel in key order, in the documents'
+    // order within a barrel.
+    std::map<std::tuple<QString, orv::doc::Company_Id, QString>, std::vector<Trx_Header*>> byBarrel;
+    for (auto& d : docs)
+        if (d.header.autoNumber) byBarrel[{d.header.year, d.header.srcCompany, d.header.trxType}].push_back(&d.header);
+    for (const auto& [barrel, members] : byBarrel) {
+        qint64 next = Get_Next_Doc_Nos(std::get<0>(barrel), std::get<1>(barrel), std::get<2>(barrel),
+                                       static_cast<int>(members.size()))
+                          .value();
+        for (Trx_Header* h : members) h->docNo = orv::doc::Doc_No(next++);
+    }
+    WriteRows(rows, true, Number::Given);
+}
+

@@ -76,3 +76,13 @@ struct Trx_Document {
 // a transaction's documents at its end, in the documents' order. Each
 // header's trxId and docNo are filled in; one outcome per document.
 std::vector<Bulk_Outcome> Save_Documents_In_Bulk(std::vector<Trx_Document>& documents, int perCommit);
+
+// Saves and posts new documents in the caller's open transaction, as one
+// save (the journals a change of method books): their postings checked and
+// gathered in one batch and its balances applied once, their rows written
+// together at the end and numbered from their barrels in the documents'
+// order (a barrel's numbers drawn in one go). Documents that settle bills
+// are not taken (orv::db::DbError): nothing here reads a bill another of
+// them opens. A refusal throws as the DbError, leaving the whole to the
+// caller's rollback. Each header's trxId and docNo are filled in.
+void Save_Documents_In_Save(std::vector<Trx_Document>& documents);

@@ -725,7 +725,10 @@ void Posting_Batch::Prepare(Connection& c, const std::vector<New_Document>& docs
         known.found = orv::ledger::Read_Run(c, std::get<0>(r), std::get<1>(r), supl, &known.run, &known.status);
         k.knownRuns[r] = known;
     }
-    if (c.isPostgres() && idsNeeded > 1) {
+    // Every new document of the batch takes its id from these, even one
+    // alone: its lines are then read from the batch, and the statement that
+    // would have drawn its id is not sent.
+    if (c.isPostgres() && idsNeeded > 0) {
         Recordset rs(c);
         rs.Open(QStringLiteral("SELECT nextval('seq_trxmain_trxid') AS TRX_ID FROM generate_series(1, CAST(? AS INTEGER))"),
                 {static_cast<int>(idsNeeded)});

@@ -125,6 +125,14 @@ QString Document_Name(const QString& trxType, std::optional<qint64> docNo, qint6
     return type + QLatin1Char(' ') + QString::number(*docNo);
 }
 
+QString Document_Kind_Word(const QString& docCode) {
+    const QString code = docCode.trimmed();
+    return code == QLatin1String("7")    ? QStringLiteral("bill")
+           : code == QLatin1String("19") ? QStringLiteral("equity journal")
+           : code == QLatin1String("15") ? QStringLiteral("journal")
+                                         : QStringLiteral("document");
+}
+
 std::map<qint64, QString> Document_Names(orv::db::Connection& c, const std::vector<qint64>& trxIds) {
     std::map<qint64, QString> out;
     if (trxIds.empty()) return out;
@@ -167,11 +175,7 @@ const std::pair<QString, QString>& Row_Words::Known(qint64 document) {
                                " AND d.TM_DOCNO IS NOT NULL ORDER BY d.TM_SRNO"),
                 {document});
         if (!rs.Eof()) {
-            const QString code = rs["TRX_DOCCODE"].Str().trimmed();
-            name.first = code == QLatin1String("7")    ? QStringLiteral("bill")
-                         : code == QLatin1String("19") ? QStringLiteral("equity journal")
-                         : code == QLatin1String("15") ? QStringLiteral("journal")
-                                                       : QStringLiteral("document");
+            name.first = Document_Kind_Word(rs["TRX_DOCCODE"].Str());
             name.second = Document_Name(rs["TM_TRXTYPE"].Str(), rs["TM_DOCNO"].Lng(), document);
         }
     }

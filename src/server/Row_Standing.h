@@ -118,6 +118,10 @@ QString Equity_Words(const QString& shortName, qint64 equityId);
 // ("EB 12"); its type alone without a number; "document N" (its TM_TRXID)
 // without either.
 QString Document_Name(const QString& trxType, std::optional<qint64> docNo, qint64 trxId);
+// What a document is called by the code of its transaction type
+// (TRX_DOCCODE, blanks aside): "bill" (7), "equity journal" (19), "journal"
+// (15), "document" for any other.
+QString Document_Kind_Word(const QString& docCode);
 // The names of the documents (TM_TRXID), read in one statement; a document
 // with no row is named "document N".
 std::map<qint64, QString> Document_Names(orv::db::Connection& c, const std::vector<qint64>& trxIds);

@@ -40,6 +40,31 @@ bool Stands_After(const Wtavg_Walk_Key& reach, const Wtavg_Landing& row) {
     return at < reach;
 }
 
+// A standing sale as the refusals weigh it: where it is in the walk, how far
+// its cost reached, and whether it was costed in the order written.
+struct Weighed_Sale {
+    Wtavg_Walk_Key key, reach;
+    bool asWritten = false;
+};
+
+// The sale's cost took in the row, or the row would come before what it
+// stood on. A placed row taken back is in the cost of a sale costed as
+// written only when placed before it, and of one costed by date only when
+// before it in the walk; any other row lands where its date puts it, before
+// the sale's reach or after.
+bool Stands_After(const Weighed_Sale& s, const Wtavg_Landing& row) {
+    if (row.takenBack && row.place) return s.asWritten ? row.place < s.key.place : Stands_After(s.key, row);
+    return Stands_After(s.reach, row) && (!row.until || s.key < *row.until);
+}
+
+// `a` is later than `b` among the sales that stand after a save's rows: of
+// two costed as written, the one placed later (it stood on the other); else
+// by the walk.
+bool Later(const Weighed_Sale& a, const Weighed_Sale& b) {
+    if (a.asWritten && b.asWritten) return b.key.place < a.key.place;
+    return b.key < a.key;
+}
+
 // Standing_Sale_After of a company whose method `method` was read.
 std::optional<Wtavg_Standing_Sale> Sale_After(Connection& c, int company, const QString& method,
                                               const std::vector<Wtavg_Landing>& rows, qint64 except) {
@@ -62,7 +87,7 @@ std::optional<Wtavg_Standing_Sale> Sale_After(Connection& c, int company, const 
         " AND r.ET_EQUITY_ID = s.ET_EQUITY_ID AND r.ET_WRITE_ORDER < s.ET_WRITE_ORDER AND NOT ") +
         Passed_Over_Sql(QStringLiteral("r"));
     std::optional<Wtavg_Standing_Sale> latest;
-    std::optional<Wtavg_Walk_Key> latestKey;
+    std::optional<Weighed_Sale> latestSale;
     for (size_t from = 0; from < equities.size(); from += Holdings_Per_Statement) {
         const size_t to = std::min(equities.size(), from + Holdings_Per_Statement);
         const orv::db::Sql_Filter which = orv::db::In(
@@ -71,6 +96,7 @@ std::optional<Wtavg_Standing_Sale> Sale_After(Connection& c, int company, const 
             "SELECT s.ET_TRXID, s.ET_EQUITY_ID, s.ET_TRXID_MAIN, s.ET_EQCONTRACT_DATE, s.ET_WRITE_ORDER,"
             " CASE WHEN ") + Costed_As_Written_Sql(QStringLiteral("s")) +
             QStringLiteral(" THEN (SELECT MAX(r.ET_EQCONTRACT_DATE)") + stoodOn + QStringLiteral(") END AS STOOD_ON_TO,"
+            " CASE WHEN ") + Costed_As_Written_Sql(QStringLiteral("s")) + QStringLiteral(" THEN 1 ELSE 0 END AS AS_WRITTEN,"
             " CASE WHEN ") + Imported_Document_Sql(QStringLiteral("s")) + QStringLiteral(" THEN 1 ELSE 0 END AS IMPORTED,"
             " d.TM_TRXTYPE, d.TM_DOCNO, m.EM_SHORTNAME FROM ZB_EQUITY_TRX s"
             " LEFT JOIN ZB_FIN_TRXMAIN d ON d.TM_TRXID = s.ET_TRXID_MAIN AND d.TM_SRNO = s.ET_SRNO_MAIN"
@@ -100,13 +126,13 @@ std::optional<Wtavg_Standing_Sale> Sale_After(Connection& c, int company, const 
             const bool ofDocument = !rs["ET_TRXID_MAIN"].IsNull();
             const Wtavg_Walk_Key key{rs["ET_EQCONTRACT_DATE"].Date(), Stage_Of(true, ofDocument, false),
                                      rs["ET_WRITE_ORDER"].Lng(), rs["ET_TRXID"].Lng()};
-            const Wtavg_Walk_Key reach = Reach_Of(key, rs["STOOD_ON_TO"].Date());
+            const Weighed_Sale sale{key, Reach_Of(key, rs["STOOD_ON_TO"].Date()), rs["AS_WRITTEN"].Int() == 1};
+            const Wtavg_Walk_Key& reach = sale.reach;
             const Wtavg_Landing* before = nullptr;
             for (const Wtavg_Landing* r : held[equity])
-                if (Stands_After(reach, *r) && (!r->until || key < *r->until) && (!before || r->day < before->day))
-                    before = r;
-            if (!before || (latestKey && key < *latestKey)) continue;
-            latestKey = key;
+                if (Stands_After(sale, *r) && (!before || r->day < before->day)) before = r;
+            if (!before || (latestSale && !Later(sale, *latestSale))) continue;
+            latestSale = sale;
             Wtavg_Standing_Sale s;
             s.equity = equity;
             s.equityName = Equity_Words(rs["EM_SHORTNAME"].Str(), equity);
@@ -246,8 +272,13 @@ void Refuse_Unplaced_Before_Standing_Sales(Connection& c, int company, const QSt
     Recordset rs(c);
     rs.Open(QStringLiteral("SELECT t.ET_TRXID, t.ET_EQUITY_ID, t.ET_EQUITY_TRX, t.ET_TRXID_MAIN, t.ET_OPENING_YN,"
                            " t.ET_EQCONTRACT_DATE") +
-                Unplaced_Wtavg_Rows_Sql(QStringLiteral("t.ET_COMPANY = ? AND (") + rows + QLatin1Char(')')),
+                Unplaced_Wtavg_Rows_Sql(QStringLiteral("t.ET_COMPANY = ? AND NOT ") + Reversal_Copy_Sql(QStringLiteral("t")) +
+                                        QStringLiteral(" AND (") + rows + QLatin1Char(')')),
             QVariantList{company} + values);
+    // A reversal's copies stand beside the rows they take back, which its
+    // check weighed where they stand (Check_Bill_Lots): they are not landed
+    // again at their dates, where an older sale's reach would refuse the
+    // taking back of a row its cost never took in.
     std::vector<Wtavg_Landing> landing;
     for (; !rs.Eof(); rs.MoveNext())
         landing.push_back({rs["ET_EQUITY_ID"].Lng(), rs["ET_EQCONTRACT_DATE"].Date(),

@@ -45,6 +45,14 @@ struct Wtavg_Landing {
     // place counts (one between where the row stood and where it goes).
     std::optional<Wtavg_Walk_Key> until;
     qint64 row = 0;  // the row's id, when it has one
+    // A placed row taken back where it stands (a reversal's row, a lot moved
+    // out of its holding or its figures changed): only a sale whose cost took
+    // it in stands after it. A sale costed by date took in the rows before it
+    // in the walk; an older book's sale costed in the order written, the rows
+    // placed before it, whatever their dates. So of two standing sales the
+    // later reverses first, and a row no standing sale's cost took in is
+    // taken back freely.
+    bool takenBack = false;
 };
 
 // A sale that stands after a row of the save, and that row.
@@ -61,7 +69,9 @@ struct Wtavg_Standing_Sale {
 
 // The latest sale (in the walk) of a weighted holding of `company` that
 // stands after one of `rows` (Sale_Stands of server/Row_Standing.h), placed,
-// not of document `except` (the document a reversal takes back). Nothing when none;
+// not of document `except` (the document a reversal takes back). Of two
+// older sales costed in the order written the one placed later is the later;
+// so the sale named can be taken back before the other. Nothing when none;
 // nothing either for a company not valued at weighted average. In the
 // caller's transaction, under the holdings' locks.
 std::optional<Wtavg_Standing_Sale> Standing_Sale_After(orv::db::Connection& c, int company,
@@ -110,7 +120,9 @@ std::optional<Wtavg_Standing_Sale> Standing_Sale_Across_Lots(orv::db::Connection
 // Refuses (the orv::db::Refusal `refusal` makes) the rows that `rows`, a
 // condition on ZB_EQUITY_TRX's columns with `values` bound, picks out of
 // `company`'s weighted holdings and that have no place yet, when one would
-// come before a sale that stands.
+// come before a sale that stands. A reversal's copies are no such rows: they
+// stand beside the rows they take back, which the reversal's own check
+// weighed where they stand (a placed row taken back, above).
 void Refuse_Unplaced_Before_Standing_Sales(orv::db::Connection& c, int company, const QString& rows,
                                            const QVariantList& values,
                                            orv::db::Refusal (*refusal)(const Wtavg_Standing_Sale&, const QString&,

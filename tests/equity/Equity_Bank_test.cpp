@@ -158,7 +158,13 @@ TEST_F(EquityBank, RefusedSavesWriteNothing) {
         {"a line without amount", [](Bank_Doc& d) { d.lines[1].amount = 0; }, "Enter Amount"},
         {"an account of another company", [](Bank_Doc& d) { d.company = 2; }, "Select Bank"},
         {"a cash account", [](Bank_Doc& d) { d.bankCode = 8; }, "Select Bank"},
+        // the voucher writes no lot: a line on the shares' GL code, which the
+        // grid's list leaves out, is refused by the save too
+        {"a line on a GL code kept as inventory", [](Bank_Doc& d) { d.lines[0].glCode = QStringLiteral("1500"); },
+         "Invalid GL code"},
     };
+    conn().Execute("INSERT INTO ZB_GLMST (GM_GLCODE, GM_GLDESC, GM_ACC_TYPE, GM_PARTY_APPL, GM_MAINTAIN_INV) "
+                   "VALUES ('1500', 'Shares held', 'A', 'N', 'Y')");
     for (const auto& k : cases) {
         SCOPED_TRACE(k.name);
         Bank_Doc d = Doc(false);
@@ -168,6 +174,11 @@ TEST_F(EquityBank, RefusedSavesWriteNothing) {
             ADD_FAILURE() << "saved";
         } catch (const Voucher_Refusal& r) {
             EXPECT_EQ(r.Message, k.message);
+            if (d.lines.size() && d.lines[0].glCode == QLatin1String("1500")) {
+                EXPECT_EQ(r.informative.toStdString(),
+                          "Line 1 is on GL code 1500, which keeps an inventory of shares: an equity bank document "
+                          "writes no lot, so a trade of those shares is entered in Bill-Equity");
+            }
         }
         EXPECT_EQ(Rows("SELECT COUNT(*) FROM ZB_FIN_TRXMAIN"), 0);
         EXPECT_EQ(Rows("SELECT TB_NEXT_NUMBER FROM ZB_TRX_BARREL WHERE TB_TRX_TYPE = 'BP'"), 1);
@@ -307,6 +318,33 @@ TEST_F(EquityBank, ReversalRefusalsOfTheEquityKindWriteNothing) {
     EXPECT_TRUE(refused->informative.contains(QStringLiteral(" contracted 02-Apr-2024 was costed at the weighted average with "
                                                              "its shares: reverse the later sales first")))
         << refused->informative.toStdString();
+}
+
+// An older program kept lot rows under an equity bank voucher; a change of
+// method that books their sale again names a journal from them. The
+// voucher's reversal takes that journal back with the rows, as a bill's
+// reversal does.
+TEST_F(EquityBank, ReversalTakesBackTheJournalItsSaleWasBookedAgainWith) {
+    const Saved_Voucher s = Save_Bank_Doc(Doc(false));
+    const qint32 jv = Post(QDate(2024, 5, 12), {L(1, "5100", "D", 10), L(2, "4000", "C", 10)});
+    conn().Execute("INSERT INTO ZB_EQUITY_TRX (ET_TRXID, ET_LINK_TRXID, ET_COMPANY, ET_EQUITYGRP, ET_EQUITY_ID, ET_EQUITY_TRX,"
+                   " ET_EQCONTRACT_DATE, ET_QTY, ET_AMOUNT, ET_BALQTY, ET_BALAMT) VALUES (9101, 9101, 1, '02', 5, 'P', ?, 100,"
+                   " 1000, 90, 900)",
+                   {QDate(2024, 4, 1)});
+    conn().Execute("INSERT INTO ZB_EQUITY_TRX (ET_TRXID, ET_LINK_TRXID, ET_TRXID_MAIN, ET_SRNO_MAIN, ET_COMPANY, ET_EQUITYGRP,"
+                   " ET_EQUITY_ID, ET_EQUITY_TRX, ET_EQCONTRACT_DATE, ET_QTY, ET_AMOUNT, ET_COST, ET_TRXID_PLJV) VALUES (9102,"
+                   " 9101, ?, 1, 1, '02', 5, 'S', ?, 10, 120, 100, ?)",
+                   {s.trxId, QDate(2024, 5, 1), jv});
+    conn().Execute("INSERT INTO ZB_EQUITY_PLJV_LINES (PJ_TRXID, PJ_SRNO, PJ_TRXID_MAIN, PJ_SRNO_MAIN) VALUES (?, 1, ?, 1)",
+                   {jv, s.trxId});
+    const Bank_Reversal_Result r = Reverse_Bank_Document(Request(s.trxId.value()));
+    ASSERT_EQ(r.outcome, Bank_Reversal_Outcome::Reversed) << Messages().join('|').toStdString();
+    EXPECT_EQ(Text("SELECT DISTINCT TM_STATUS FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ?", {jv}), "R");
+    // the reversal's copy names the journal's reversal
+    EXPECT_EQ(Rows("SELECT COUNT(*) FROM ZB_EQUITY_TRX e JOIN ZB_FIN_TRXMAIN b ON b.TM_TRXID = e.ET_TRXID_PLJV"
+                   " AND b.TM_SRNO = 1 WHERE e.ET_TRXID_MAIN = ? AND b.TM_REV_TRXID = ?",
+                   {r.journalTrxId, jv}),
+              1);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "banking/forms/Reversal_Request.h"
 #include "equity/core/Equity_Bill.h"
 #include "equity/core/Equity_Carry_Forward.h"
+#include "equity/core/Equity_Import.h"
 #include "equity/core/Equity_Jv.h"
 #include "equity/core/Equity_Lots.h"
 #include "ledger/core/Company_Row.h"
@@ -19,6 +20,8 @@
 #include "platform/db/Typed_Figure.h"
 #include "platform/ui/Message_Box.h"
 #include "platform/ui/Test_Hooks.h"
+#include "books/Equity_Trades.h"
+#include "books/Ledger_Books.h"
 #include "support/Broker_Bill.h"
 #include "support/TestDatabase.h"
 
@@ -139,13 +142,14 @@ protected:
         return One("SELECT MAX(ET_TRXID) FROM ZB_EQUITY_TRX").toLongLong();
     }
     // The company's method, as Define Company's save writes it: its open
-    // year's sales booked again by the method.
-    void Value_Company(const char* method) {
+    // year's sales booked again by the method; what the change booked.
+    orv::ledger::Method_Change Value_Company(const char* method) {
         orv::db::Row r(QStringLiteral("ZB_COMPANYMST"));
         r.Set(QStringLiteral("CP_EQUITY_PL_METHOD"), QLatin1String(method));
         orv::db::Transaction trx(conn());
-        orv::ledger::Update_Company_Row(conn(), 1, r);
+        const orv::ledger::Method_Change change = orv::ledger::Update_Company_Row(conn(), 1, r);
         trx.Commit();
+        return change;
     }
     // The year-end carry of the investments of 2024-25, with no market rate;
     // returns the lots carried.
@@ -293,6 +297,44 @@ protected:
                               .toStdString());
         return out;
     }
+};
+
+// A weighted holding written by every kind of document: the bill, the
+// equity journal (type "JE", of document code 19) and the trade import,
+// which books its lines on the GL codes that keep stock.
+class Weighted_Kinds : public Weighted_Bills {
+protected:
+    void SetUp() override {
+        Weighted_Bills::SetUp();
+        orv::test::Define_Trx_Type(conn(), 1, QStringLiteral("JE"), 19, QStringLiteral("2025"), 1);
+        conn().Execute(QStringLiteral("UPDATE ZB_GLMST SET GM_MAINTAIN_INV = 'Y' WHERE GM_GLCODE = '1500'"));
+    }
+
+    // A line of the trade import's bill 1 (line `srNo`), of the equity,
+    // bought or sold on `day` (none: undated, billed 10 June): `qty` shares
+    // for `paise`.
+    Import_Line Trade_Line(qint64 equity, bool buy, const char* qty, qint64 paise, const QDate& day, int srNo = 1) {
+        Import_Line l = orv::test::Import_Trade(1, equity, buy, *orv::money::ParseFigure(QLatin1String(qty)), paise, day,
+                                                QStringLiteral("I-%1").arg(imports_ + 1), QStringLiteral("V9"));
+        l.srNo = srNo;
+        return l;
+    }
+    // The trade import's bills of `lines` saved on `day`: what became of them.
+    std::vector<Bill_Outcome> Save_Imported(const std::vector<Import_Line>& lines, const QDate& day) {
+        return Save_Import_Bills(lines, QStringLiteral("NSE"), QString::number(++imports_), day);
+    }
+    // The day's trade import of one line of the equity, bought or sold;
+    // returns the bill it saved.
+    qint64 Import(qint64 equity, bool buy, const char* qty, qint64 paise, const QDate& day) {
+        const auto saved = Save_Imported({Trade_Line(equity, buy, qty, paise, day)}, day);
+        if (saved.size() != 1 || !saved[0].saved) {
+            ADD_FAILURE() << "import refused: " << (saved.empty() ? std::string() : saved[0].message.toStdString());
+            return 0;
+        }
+        return saved[0].trxId.value();
+    }
+
+    int imports_ = 0;
 };
 
 } // namespace orv::equity::fixture

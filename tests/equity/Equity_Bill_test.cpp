@@ -115,12 +115,15 @@ TEST_F(Equity_Bill_Save, SaleConsumesTheStagedLotsAndEmptiesTheStaging) {
         << problems[0].toStdString();
 }
 
-// A lot's share of the proceeds is worked out on the exact shares: through
-// doubles this half paisa rounded down.
-TEST(Equity_Bill_Proceeds, EachLotsShareIsRoundedOnceOnTheExactShares) {
+// A sale's proceeds are split over its lots by running totals on the exact
+// shares: the rows add up to the line. 2,000.00 over 33.3333 and 6.6667
+// shares rounded each on its own gave 1,666.67 and 333.34 (2,000.01), and
+// through doubles a half paisa rounded down.
+TEST(Equity_Bill_Proceeds, TheLotsSharesAddUpToTheProceedsOnTheExactShares) {
+    EXPECT_EQ(Proceeds_Shares(200000, {{1, {333333, 4}, 0}, {2, {66667, 4}, 0}}), (std::vector<qint64>{166667, 33333}));
     const std::vector<Lot_Take> halves = {{1, {20, 3}, 0}, {2, {20, 3}, 0}};
-    EXPECT_EQ(Proceeds_Shares(999244071446453, halves), (std::vector<qint64>{499622035723227, 499622035723227}));
-    EXPECT_EQ(Proceeds_Shares(100, {{1, {1, 0}, 0}, {2, {2, 0}, 0}}), (std::vector<qint64>{33, 67}));
+    EXPECT_EQ(Proceeds_Shares(999244071446453, halves), (std::vector<qint64>{499622035723227, 499622035723226}));
+    EXPECT_EQ(Proceeds_Shares(100, {{1, {1, 0}, 0}, {2, {1, 0}, 0}, {3, {1, 0}, 0}}), (std::vector<qint64>{33, 34, 33}));
     EXPECT_EQ(Proceeds_Shares(100, {{1, {0, 0}, 0}}), (std::vector<qint64>{0}));
 }
 

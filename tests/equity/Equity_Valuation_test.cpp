@@ -1,11 +1,13 @@
 // The equity valuation sheet, saved valuations and the year-end
 // carry-forward, on a small book of lots of one company.
+#include "Equity_Bill_Fixture.h"
 #include "equity/core/Equity_Bill.h"
 #include "equity/core/Equity_Carry_Forward.h"
 #include "equity/core/Equity_Lots.h"
 #include "equity/core/Equity_Valuation.h"
 #include "equity/core/Equity_Wtavg.h"
 #include "equity/core/Market_Rates.h"
+#include "equity/core/Stock_Movement.h"
 
 #include "books/Ledger_Books.h"
 #include "platform/db/Connection_Parts.h"
@@ -991,6 +993,75 @@ TEST_F(Weighted_Carry, ACarryRunWhileASaveHoldsTheHoldingWaitsForItWithoutADeadl
     EXPECT_EQ(QString::fromLatin1(worker.readAllStandardOutput()).trimmed(), QStringLiteral("carried 2"));
     EXPECT_EQ(Closing_Costs(31), (std::vector<qint64>{133333, 66667}));
     EXPECT_EQ(orv::ledger::Check_Books(conn(), Co), QStringList());
+}
+
+// A saved valuation's movement summary, which Equity Stock Movement loads by
+// name, of a holding bought as 40 shares for 1,200.00, 10 for 450.00 and
+// 62.5 for 2,850.00 (112.5 for 4,500.00) and sold 40 for 2,000.00 by a bill,
+// 33.3333 shares from the first lot and 6.6667 from the second. At weighted
+// average the sale costs 1,600.00 and the holding closes at 2,900.00; first
+// in, first out it costs its lots' 1,300.00 and closes at 3,200.00. Either
+// way the sale's proceeds split over its lots add up to its 2,000.00
+// (1,666.67 and 333.33, where each rounded on its own made 2,000.01).
+class Movement_Summary : public orv::equity::fixture::Weighted_Bills {};
+
+TEST_F(Movement_Summary, AWeightedHoldingMovesAtItsSalesWeightedCostsAndClosesAtWhatItCost) {
+    const struct {
+        const char* method;
+        qint64 costPaise, closingPaise;
+    } cases[] = {{"W", 160000, 290000}, {"F", 130000, 320000}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.method);
+        conn().Execute(QStringLiteral("DELETE FROM ZB_FIN_EQUITY_VALUATION"));
+        conn().Execute(QStringLiteral("DELETE FROM ZB_FIN_EQUITY_VALUATION_DET"));
+        conn().Execute(QStringLiteral("UPDATE ZB_COMPANYMST SET CP_EQUITY_PL_METHOD = ? WHERE CP_COMPANYID = 1"),
+                       {QLatin1String(k.method)});
+        const qint64 equity = k.method[0] == 'W' ? 7 : 8;
+        conn().Execute(QStringLiteral("INSERT INTO ZB_EQUITYMST (EM_ID, EM_SHORTNAME) VALUES (?, ?)"),
+                       {equity, QStringLiteral("EQ%1").arg(equity)});
+        const qint64 first = Lot(equity, "40", 120000, QDate(2024, 6, 1));
+        const qint64 second = Lot(equity, "10", 45000, QDate(2024, 6, 2));
+        Lot(equity, "62.5", 285000, QDate(2024, 6, 3));
+        const qint32 bill = Sell(equity, {{{{first, {333333, 4}, 100000}, {second, {66667, 4}, 30000}}, 200000}});
+        orv::db::Recordset rows(conn());
+        rows.Open(QStringLiteral("SELECT ET_AMOUNT FROM ZB_EQUITY_TRX WHERE ET_TRXID_MAIN = ? ORDER BY ET_TRXID"), {bill});
+        std::vector<qint64> proceeds;
+        for (; !rows.Eof(); rows.MoveNext()) proceeds.push_back(rows["ET_AMOUNT"].Paise());
+        EXPECT_EQ(proceeds, (std::vector<qint64>{166667, 33333}));
+
+        Sheet_Selection sheet;
+        sheet.company = 1;
+        sheet.group = QStringLiteral("01");
+        sheet.from = From;
+        sheet.to = To;
+        Valuation_Header h;
+        h.name = QStringLiteral("Book %1").arg(QLatin1String(k.method));
+        h.company = 1;
+        h.group = QStringLiteral("01");
+        h.from = From;
+        h.to = To;
+        Save_Valuation(conn(), h, Query_Valuation_Sheet(conn(), sheet));
+        const std::optional<Valuation_Run> run = Load_Valuation_Run(conn(), 0, h.name);
+        ASSERT_TRUE(run);
+        const auto of = std::find_if(run->rows.begin(), run->rows.end(),
+                                     [&](const Valuation_Run_Row& r) { return r.equityId == equity; });
+        ASSERT_NE(of, run->rows.end());
+        const Valuation_Run_Row& r = *of;
+        EXPECT_EQ(r.purQty.Units(4), 1125000);
+        EXPECT_EQ(r.purPaise, 450000);
+        EXPECT_EQ(r.saleQty.Units(4), 400000);
+        EXPECT_EQ(r.salePaise, 200000);
+        EXPECT_EQ(r.costPaise, k.costPaise);
+        EXPECT_EQ(r.profitPaise, 200000 - k.costPaise);
+        EXPECT_EQ(r.clQty.Units(4), 725000);
+        EXPECT_EQ(r.clPaise, k.closingPaise);
+        if (k.method[0] == 'W') {
+            // what the sheet values the holding's lots at, and the holding
+            EXPECT_EQ(r.stockPaise, k.closingPaise);
+            EXPECT_EQ(Equity_Holding(conn(), 1, QStringLiteral("01"), equity, To).costPaise, k.closingPaise);
+            EXPECT_EQ(orv::ledger::Check_Books(conn()), QStringList());
+        }
+    }
 }
 
 } // namespace

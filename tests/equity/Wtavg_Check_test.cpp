@@ -463,10 +463,13 @@ protected:
     // upgraded.
     struct Book {
         qint64 opening = 0, bought = 0;
-        qint32 sold = 0;
+        qint32 sold = 0, second = 0;
     };
+    // With `second`, a second sale written after the first, of 10 shares of
+    // the opening lot dated 3 June, costed as written at 200.00 (the 150
+    // shares' 3,000.00 the first left).
     Book Upgraded(const char* sold, const char* cost, const char* rate, const QDate& boughtOn = QDate(2024, 6, 10),
-                  const QDate& soldOn = QDate(2024, 6, 5)) {
+                  const QDate& soldOn = QDate(2024, 6, 5), bool second = false) {
         conn().Execute(QStringLiteral("UPDATE ZB_COMPANYMST SET CP_EQUITY_PL_METHOD = 'F' WHERE CP_COMPANYID = 1"));
         Book b;
         b.opening = orv::test::Saved_Opening_Lots(conn(), 1, 7, QDate(2024, 3, 31),
@@ -476,9 +479,13 @@ protected:
                         .trxId;
         b.bought = Lot(7, "100", 300000, boughtOn);
         b.sold = Sell_From(7, b.opening, sold, soldOn);
+        if (second) b.second = Sell_From(7, b.opening, "10", QDate(2024, 6, 3));
         conn().Execute(QStringLiteral("UPDATE ZB_COMPANYMST SET CP_EQUITY_PL_METHOD = 'W' WHERE CP_COMPANYID = 1"));
         conn().Execute(QStringLiteral("UPDATE ZB_EQUITY_TRX SET ET_COST_WTAVG = ?, ET_RATE_WTAVG = ? WHERE ET_TRXID_MAIN = ?"),
                        {QLatin1String(cost), QLatin1String(rate), b.sold});
+        if (second)
+            conn().Execute(QStringLiteral("UPDATE ZB_EQUITY_TRX SET ET_COST_WTAVG = 200, ET_RATE_WTAVG = 20 WHERE ET_TRXID_MAIN = ?"),
+                           {b.second});
         EXPECT_EQ(Upgrade_Book_Without_Places(conn()), 2);
         return b;
     }
@@ -486,7 +493,9 @@ protected:
 
 TEST_F(Older_Weighted_Book, AnOldCostReversedAndEnteredAgainChecksClean) {
     using namespace orv::equity;
-    const auto [opening, bought, sold] = Upgraded("100", "1000", "10");
+    const Book b = Upgraded("100", "1000", "10");
+    const qint64 opening = b.opening, bought = b.bought;
+    const qint32 sold = b.sold;
     const QString row = One("SELECT ET_TRXID FROM ZB_EQUITY_TRX WHERE ET_TRXID_MAIN = ?", {sold});
 
     // The holding before the sale, in the order written: both lots.
@@ -615,6 +624,57 @@ TEST_F(Older_Weighted_Book, ATradeBeforeWhatAnOldSaleStoodOnIsRefusedNamingThatS
     EXPECT_EQ(Sale_Rows(next), std::vector<std::string>{Row_Text(1, 50000, orv::money::Figure{100000, 4})});
     EXPECT_EQ(held(QDate(2024, 6, 7)), "0 for 0.00");
     EXPECT_EQ(held(QDate(2024, 6, 10)), "100 for 3000.00");
+    EXPECT_EQ(orv::ledger::Check_Books(conn()).join(QLatin1Char('\n')).toStdString(), "");
+}
+
+// Every standing sale can be reversed, the latest first. The upgraded book
+// above: sale O of 5 June costed as written with the purchase of 10 June
+// written before it. A sale of 10 June entered after it (the day O's
+// refusal dates from) costs 200.00, and a purchase of 10 June entered after
+// that is in no sale's cost. O is refused naming the new sale, which took it
+// in; the purchase reverses while O stands; the new sale reverses, O did not
+// stand on it; then O. Of two sales costed as written, the one written
+// later took the other in: it reverses first, then the other.
+class Reversed_Latest_First : public Older_Weighted_Book {
+protected:
+    // The refusal's text and, below it, what it says of the sale.
+    std::string Refusal(qint32 document) {
+        const std::optional<orv::db::Refusal> r = orv::equity::Check_Bill_Lots(conn(), document);
+        return r ? (r->text + QLatin1Char('|') + r->informative).toStdString() : std::string();
+    }
+    std::string Naming(qint32 document, const char* day) {
+        return QStringLiteral("Cannot reverse bill|Sale EB %1 of equity 7 contracted %2 was costed at the weighted "
+                              "average with its shares: reverse the later sales first and enter them again after it")
+            .arg(One("SELECT TM_DOCNO FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_SRNO = 0", {document}))
+            .arg(QLatin1String(day))
+            .toStdString();
+    }
+    void Reversed(qint32 document) {
+        EXPECT_EQ(Reverse(document).outcome, Bank_Reversal_Outcome::Reversed) << Last_Message().toStdString();
+    }
+};
+
+TEST_F(Reversed_Latest_First, ASaleByDateAfterAnOldSaleReversesFirstAndARowInNoSalesCostFreely) {
+    const Book book = Upgraded("50", "1000", "20");
+    const qint32 later = Sell_From(7, book.bought, "10", QDate(2024, 6, 10));
+    EXPECT_EQ(Sale_Rows(later), std::vector<std::string>{Row_Text(1, 20000, orv::money::Figure{200000, 4})});
+    const qint32 bought = static_cast<qint32>(Bill_Of_Lot(Lot(7, "10", 30000, QDate(2024, 6, 10))));
+    EXPECT_EQ(Refusal(book.sold), Naming(later, "10-Jun-2024"));
+    EXPECT_EQ(Refusal(later), "");
+    EXPECT_EQ(Refusal(bought), "");
+    Reversed(bought);
+    EXPECT_EQ(Refusal(book.sold), Naming(later, "10-Jun-2024"));
+    Reversed(later);
+    Reversed(book.sold);
+    EXPECT_EQ(orv::ledger::Check_Books(conn()).join(QLatin1Char('\n')).toStdString(), "");
+}
+
+TEST_F(Reversed_Latest_First, OfTwoOldSalesTheOneWrittenLaterReversesFirst) {
+    const Book book = Upgraded("50", "1000", "20", QDate(2024, 6, 10), QDate(2024, 6, 5), true);
+    EXPECT_EQ(Refusal(book.sold), Naming(book.second, "03-Jun-2024"));
+    EXPECT_EQ(Refusal(book.second), "");
+    Reversed(book.second);
+    Reversed(book.sold);
     EXPECT_EQ(orv::ledger::Check_Books(conn()).join(QLatin1Char('\n')).toStdString(), "");
 }
 

@@ -21,17 +21,17 @@
 namespace orv::equity {
 namespace {
 
-class Wtavg_Journals : public fixture::Weighted_Bills {
+class Wtavg_Journals : public fixture::Weighted_Kinds {
 protected:
     // The business day, in the year's fifth month: its latest open period
     // is its last.
     void SetUp() override {
-        Weighted_Bills::SetUp();
+        Weighted_Kinds::SetUp();
         conn().SetServerNowOverride(QDateTime(QDate(2024, 8, 10), QTime(11, 0)));
     }
     void TearDown() override {
         conn().SetServerNowOverride(QDateTime());
-        Weighted_Bills::TearDown();
+        Weighted_Kinds::TearDown();
     }
     // What the ledger holds on a GL code, debits less credits.
     qint64 Gl_Paise(const char* gl) {
@@ -382,6 +382,103 @@ TEST_F(Method_Change, AYearCarriedAtWeightedAverageKeepsItAndIsCheckedSoOnceTheC
                        "makes it 2000.00")
             .arg(old)
             .arg(Known(old, 1, 13))));
+}
+
+// A change of method books again every open-year sale, of every kind of
+// document. Equity 30 of the weighted company: bills buy 100 shares for
+// 1,000.00 (1 June) and 100 for 3,000.00 (2 June); an equity journal sells
+// 50 of the first lot (1 July) typed at their weighted cost, 1,000.00; the
+// trade import sells 40 more of it (5 July) for the broker's 1,500.00,
+// costed 800.00, whose 700.00 of profit stays on the shares' GL code (the
+// import books no journal); a last equity journal sells 10 (8 July) and is
+// reversed. GL 1500 holds 1,500.00, the holding 2,200.00. First in, first
+// out the lots cost the sales 500.00 and 400.00: the equity journal's is
+// journalled 500.00 and the import's 1,100.00 onto GL 1500, which then
+// holds the lots' 3,100.00; at weighted average again the equity journal's
+// journal is reversed and the import's booked afresh at 700.00, GL 1500
+// holding the holding's 2,200.00. The reversed sale and its reversal are
+// left alone. Without an open period the change is refused with nothing
+// written.
+TEST_F(Method_Change, EverySaleOfAnOpenYearIsBookedAgainWhateverItsDocumentAndTheSharesGlCodeHoldsTheStock) {
+    using orv::money::Figure;
+    const qint64 equity = 30;
+    const qint64 first = Lot(equity, "100", 100000, QDate(2024, 6, 1));
+    Lot(equity, "100", 300000, QDate(2024, 6, 2));
+    // An equity journal's sale, its lots staged as the lot panel stages them.
+    const auto journal_sale = [&](const char* qty, qint64 paise, qint64 lotCost, const QDate& day) {
+        Sale_Allocation a = Sale(1, {{first, *orv::money::ParseFigure(QLatin1String(qty)), lotCost}}, paise);
+        a.group = QStringLiteral("01");
+        a.equityId = equity;
+        a.contractDate = day;
+        Stage_Sale(conn(), a);
+        orv::jv::Ledger_Lines lines{Journal_Line(1, "1500", paise, orv::entry::Side::Cr),
+                                    Journal_Line(2, "2100", paise, orv::entry::Side::Dr)};
+        Trade(lines[0], "S", equity, *orv::money::ParseFigure(QLatin1String(qty)), Figure{20, 0}, day);
+        return Save_Journal(lines);
+    };
+    const qint64 typed = journal_sale("50", 100000, 50000, QDate(2024, 7, 1));
+    const qint64 imported = Import(equity, false, "40", 150000, QDate(2024, 7, 5));
+    const qint64 undone = journal_sale("10", 20000, 10000, QDate(2024, 7, 8));
+    ASSERT_EQ(Reverse(static_cast<qint32>(undone)).outcome, Bank_Reversal_Outcome::Reversed) << Last_Message().toStdString();
+    EXPECT_EQ(Sale_Rows(typed), std::vector<std::string>{Row_Text(1, 100000, Figure{200000, 4})});
+    EXPECT_EQ(Sale_Rows(imported), std::vector<std::string>{Row_Text(1, 80000, Figure{200000, 4})});
+    const auto lots = [&] {
+        return One(QStringLiteral("SELECT %1 FROM ZB_EQUITY_TRX WHERE ET_EQUITY_ID = ? AND ET_EQUITY_TRX = 'P'")
+                       .arg(orv::money::Sum_Paise_Sql(conn(), QStringLiteral("ET_BALAMT"))),
+                   {equity})
+            .toLongLong();
+    };
+    const auto holding = [&] { return Equity_Holding(conn(), 1, QStringLiteral("01"), equity, QDate(2025, 3, 31)).costPaise; };
+    EXPECT_EQ(Gl_Paise("1500"), 400000 - 100000 - 150000);
+    EXPECT_EQ(holding(), 220000);
+    const QString reversed = One("SELECT TM_REV_TRXID FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_SRNO = 1", {undone});
+    const QString untouched = QStringLiteral("SELECT COUNT(*) FROM ZB_EQUITY_TRX WHERE ET_TRXID_MAIN IN (?, ?)"
+                                             " AND ET_TRXID_PLJV IS NOT NULL");
+
+    // Refused where it cannot be done, with nothing written.
+    const QString lines = One("SELECT COUNT(*) FROM ZB_FIN_TRXMAIN");
+    {
+        orv::db::Transaction trx(conn());
+        conn().Execute(QStringLiteral("UPDATE ZB_FIN_PERIOD_STATUS SET GS_PERIOD_STATUS = 'C'"));
+        orv::db::Row r(QStringLiteral("ZB_COMPANYMST"));
+        r.Set(QStringLiteral("CP_EQUITY_PL_METHOD"), QStringLiteral("F"));
+        try {
+            orv::ledger::Update_Company_Row(conn(), 1, r);
+            ADD_FAILURE() << "changed";
+        } catch (const orv::db::Refusal& e) {
+            EXPECT_EQ(e.text.toStdString(), "Error : No period of company 1 is open for the profit-and-loss journals of the "
+                                            "sales it values at FIFO: open a period and save again");
+        }
+    }
+    EXPECT_EQ(One("SELECT COUNT(*) FROM ZB_FIN_TRXMAIN"), lines);
+    EXPECT_EQ(One("SELECT CP_EQUITY_PL_METHOD FROM ZB_COMPANYMST WHERE CP_COMPANYID = 1"), "W");
+
+    const orv::ledger::Method_Change toLots = Value_Company("F");
+    EXPECT_EQ(toLots.sales, 2);
+    EXPECT_EQ(toLots.net, (std::map<QString, qint64>{{QStringLiteral("1500"), 50000 + 110000}}));
+    EXPECT_EQ(Journal_Lines(Journal_Of(typed)), (std::vector<std::string>{"1500 D 500.00", "4000 C 500.00"}));
+    EXPECT_EQ(Journal_Lines(Journal_Of(imported)), (std::vector<std::string>{"1500 D 1100.00", "4000 C 1100.00"}));
+    EXPECT_EQ(One("SELECT DISTINCT TM_PARTICULARS FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ?", {Journal_Of(typed)}),
+              QStringLiteral("First in, first out P&L of equity journal JE %1 line 1")
+                  .arg(One("SELECT TM_DOCNO FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_SRNO = 1", {typed})));
+    EXPECT_EQ(Gl_Paise("1500"), lots());
+    EXPECT_EQ(lots(), 300000 + 10000);
+    EXPECT_EQ(One(untouched, {undone, reversed}), "0");
+    EXPECT_EQ(orv::ledger::Check_Books(conn()).join(QLatin1Char('\n')).toStdString(), "");
+
+    const orv::ledger::Method_Change toWeighted = Value_Company("W");
+    EXPECT_EQ(toWeighted.sales, 2);
+    EXPECT_EQ(Journal_Of(typed), 0);
+    EXPECT_EQ(Journal_Lines(Journal_Of(imported)), (std::vector<std::string>{"1500 D 700.00", "4000 C 700.00"}));
+    EXPECT_EQ(Gl_Paise("1500"), holding());
+    EXPECT_EQ(holding(), 220000);
+    EXPECT_EQ(One(untouched, {undone, reversed}), "0");
+    EXPECT_EQ(orv::ledger::Check_Books(conn()).join(QLatin1Char('\n')).toStdString(), "");
+    EXPECT_EQ(toWeighted.net, (std::map<QString, qint64>{{QStringLiteral("1500"), -50000 - 110000 + 70000}}));
+    // Saved again at its method, the company books nothing.
+    const QString journals = One(Journals);
+    EXPECT_FALSE(Value_Company("W").changed);
+    EXPECT_EQ(One(Journals), journals);
 }
 
 // Both lots carried at weighted average, at 2,000.00 each, and the company

@@ -189,8 +189,7 @@ protected:
     // starting on 1 April 2006.
     std::vector<Movement_Line> Movement(const QDate& from, const QDate& to) {
         return Query_Stock_Movement(conn(), {.company = 1, .group = Group, .equityType = {}, .secClass = {}, .from = from,
-                                             .to = to, .weighted = true, .openingStart = QDate(2006, 4, 1),
-                                             .plMethod = QStringLiteral("W")});
+                                             .to = to, .weighted = true, .openingStart = QDate(2006, 4, 1)});
     }
 
     std::vector<Trade> book_;

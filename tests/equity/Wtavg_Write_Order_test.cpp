@@ -92,56 +92,8 @@ Step Reversed(int of) {
     return s;
 }
 
-class Write_Order : public orv::equity::fixture::Weighted_Bills {
+class Write_Order : public orv::equity::fixture::Weighted_Kinds {
 protected:
-    void SetUp() override {
-        Weighted_Bills::SetUp();
-        orv::test::Define_Trx_Type(conn(), 1, QStringLiteral("JE"), 19, QStringLiteral("2025"), 1);
-        // The trade import books its lines on GL codes that keep stock.
-        conn().Execute(QStringLiteral("UPDATE ZB_GLMST SET GM_MAINTAIN_INV = 'Y' WHERE GM_GLCODE = '1500'"));
-    }
-
-    // A line of the trade import's bill 1 (line `srNo`), of the equity,
-    // bought or sold on `day` (none: undated): `qty` shares for `paise`.
-    Import_Line Trade_Line(qint64 equity, bool buy, const char* qty, qint64 paise, const QDate& day, int srNo = 1) {
-        Import_Line l;
-        l.billSeq = 1;
-        l.srNo = srNo;
-        l.trxType = QStringLiteral("EB");
-        l.contractDate = day;
-        l.billDate = day.isValid() ? day : On(6, 10);
-        l.billNo = QStringLiteral("I-%1").arg(imports_ + 1);
-        l.kind = buy ? QStringLiteral("Buy") : QStringLiteral("Sale");
-        l.company = 1;
-        l.vallanNo = QStringLiteral("V9");
-        l.equityId = QString::number(equity);
-        l.groupCode = QStringLiteral("01");
-        l.typeCode = QStringLiteral("T1");
-        l.broker = QStringLiteral("B01");
-        l.glCode = QStringLiteral("1500");
-        l.netGl = QStringLiteral("2100");
-        l.narration = QStringLiteral("trade");
-        const Figure shares = *orv::money::ParseFigure(QLatin1String(qty));
-        l.qtyMilli = shares.Units(3);
-        l.rate4 = orv::money::Reckoning(paise).Over(shares).As_Figure(4)->Units(4);
-        l.amountPaise = paise;
-        return l;
-    }
-    // The trade import's bills of `lines` saved on `day`: what became of them.
-    std::vector<Bill_Outcome> Save_Imported(const std::vector<Import_Line>& lines, const QDate& day) {
-        return Save_Import_Bills(lines, QStringLiteral("NSE"), QString::number(++imports_), day);
-    }
-    // The day's trade import of one line of the equity, bought or sold;
-    // returns the bill it saved.
-    qint64 Import(qint64 equity, bool buy, const char* qty, qint64 paise, const QDate& day) {
-        const auto saved = Save_Imported({Trade_Line(equity, buy, qty, paise, day)}, day);
-        if (saved.size() != 1 || !saved[0].saved) {
-            ADD_FAILURE() << "import refused: " << (saved.empty() ? std::string() : saved[0].message.toStdString());
-            return 0;
-        }
-        return saved[0].trxId.value();
-    }
-
     // The lots of a sale line picked on the lot panel under a form token of
     // their own: the sale rows draw their ids now, long before the save.
     qint64 Pick(qint64 equity, const std::vector<std::pair<qint64, Figure>>& takes, qint64 proceeds, const QDate& day) {
@@ -171,8 +123,6 @@ protected:
     qint64 Last_Place(qint64 equity) {
         return One("SELECT COALESCE(MAX(ET_WRITE_ORDER), 0) FROM ZB_EQUITY_TRX WHERE ET_EQUITY_ID = ?", {equity}).toLongLong();
     }
-
-    int imports_ = 0;
 };
 
 // Write orders against contract dates. Each case is written step by step

@@ -3,6 +3,7 @@
 #include "platform/db/Refusal.h"
 #include "platform/ui/Guard.h"
 
+#include <set>
 #include <stdexcept>
 
 using orv::test::LedgerTest;
@@ -121,6 +122,25 @@ TEST_F(BulkPosting, AnyExceptionEndsTheWalksTransaction) {
     EXPECT_FALSE(conn().InTransaction());
     const qint32 later = Post(QDate(2024, 6, 5), {L(1, "5000", "D", 20), L(2, "1000", "C", 20)});
     EXPECT_GT(later, 0) << Messages().join(' ').toStdString();
+}
+
+// A commit left with one new document (three documents two to a commit)
+// draws that document an id of its own, as the others get theirs: on
+// PostgreSQL the batch draws the ids of its documents ahead, and drew none
+// for one alone, whose rows went in under id 0.
+TEST_F(BulkPosting, ACommitOfOneNewDocumentGivesItAnIdOfItsOwn) {
+    std::vector<Trx_Document> docs;
+    for (int i = 0; i < 3; ++i) docs.push_back(Doc(QDate(2024, 4, 3 + i), {L(1, "5000", "D", 10 + i), L(2, "1000", "C", 10 + i)}));
+    const auto outcomes = Save_Documents_In_Bulk(docs, 2);
+    std::set<qint64> ids;
+    for (const auto& o : outcomes) {
+        ASSERT_TRUE(o.posted) << o.message.toStdString();
+        EXPECT_GT(o.trxId.value(), 0);
+        ids.insert(o.trxId.value());
+        EXPECT_EQ(Scalar("SELECT count(*) FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ?", {o.trxId}).toInt(), 2);
+    }
+    EXPECT_EQ(ids.size(), 3u);
+    ExpectBooksClean();
 }
 
 TEST_F(BulkPosting, ATypedNumberIsClaimedOnceWithinACommit) {

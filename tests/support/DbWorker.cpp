@@ -243,7 +243,7 @@ int main(int argc, char** argv) {
             orv::db::Row r(QStringLiteral("ZB_COMPANYMST"));
             r.Set(QStringLiteral("CP_EQUITY_PL_METHOD"), QStringLiteral("W"));
             orv::db::Transaction trx(c);
-            const int placed = orv::ledger::Update_Company_Row(c, args.at(weigh + 1).toInt(), r);
+            const int placed = orv::ledger::Update_Company_Row(c, args.at(weigh + 1).toInt(), r).placed;
             trx.Commit();
             std::printf("placed %d\n", placed);
             return 0;

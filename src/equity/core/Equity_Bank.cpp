@@ -9,16 +9,19 @@
 #include "banking/reports/Cheque_Batch_Print.h"
 #include "equity/core/Equity_Bill.h"
 #include "equity/core/Equity_Lots.h"
+#include "ledger/core/Wtavg_Journal.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Row.h"
+#include "platform/db/Sql_Filter.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/Grid_Format.h"
 #include "platform/ui/Message_Box.h"
 
 #include <QDateTime>
+#include <QSet>
 
 namespace orv::equity {
 
@@ -33,6 +36,34 @@ namespace lc = orv::entry::col;
 namespace {
 
 QVariant Text_Or_Null(const QString& s) { return s.isEmpty() ? QVariant() : QVariant(s); }
+
+// The document writes no lot: a line on a GL code that keeps an inventory of
+// shares would move the shares' GL code with no holding behind it. The grid
+// refuses such a code as it is typed; the save reads the codes' flags again
+// from the master, in its transaction, before anything is written, so that
+// a line handed over otherwise (or a code flagged since) is refused in the
+// grid's words.
+void Refuse_Inventory_Lines(Connection& c, const std::vector<Line>& lines) {
+    QVariantList codes;
+    for (const Line& l : lines)
+        if (!l.glCode.trimmed().isEmpty()) codes << l.glCode.trimmed();
+    if (codes.isEmpty()) return;
+    const orv::db::Sql_Filter which = orv::db::In(QStringLiteral("GM_GLCODE"), codes);
+    Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT GM_GLCODE FROM ZB_GLMST WHERE GM_MAINTAIN_INV = 'Y'") + which.text, which.values);
+    QSet<QString> inventory;
+    for (; !rs.Eof(); rs.MoveNext()) inventory.insert(rs["GM_GLCODE"].Str().trimmed());
+    for (const Line& l : lines) {
+        if (!inventory.contains(l.glCode.trimmed())) continue;
+        Voucher_Refusal refusal(QStringLiteral("Invalid GL code"), orv::ui::vbOKOnly);
+        refusal.Informative(QStringLiteral("Line %1 is on GL code %2, which keeps an inventory of shares: an equity "
+                                           "bank document writes no lot, so a trade of those shares is entered in "
+                                           "Bill-Equity")
+                                .arg(l.srNo)
+                                .arg(l.glCode.trimmed()));
+        throw refusal;
+    }
+}
 
 } // namespace
 
@@ -77,6 +108,7 @@ void Equity_Deal::Write(orv::vouchers::Bank_Doc_Save& save, const orv::vouchers:
         if (acc.RecordCount() > 0 && acc["BA_COMPANY"].Int() == d.company) bankGl = acc["BA_GLCODE_BNK"].Str().trimmed();
         if (bankGl.isEmpty()) throw Voucher_Refusal(QStringLiteral("Select Bank"), orv::ui::vbInformation);
     }
+    Refuse_Inventory_Lines(c, d.lines);
     const QDateTime now = save.Now();
     const QString user = g_UserShortName;
 
@@ -174,6 +206,10 @@ Reversal_Kind Equity_Bank_Reversal_Kind() {
         // The document's lots go with it: a purchase it bought no longer
         // stands in the holding.
         Withdraw_Document_Lots(c, writer, doc, journal);
+        // So do the profit-and-loss journals a change of method made for its
+        // sale rows (an older program kept lots under the voucher), as a
+        // bill's go with it.
+        orv::ledger::Reverse_PnL_JV(c, doc, journal);
     });
     return k;
 }

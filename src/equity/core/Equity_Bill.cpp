@@ -2,6 +2,7 @@
 
 #include "banking/core/Document_Kinds.h"
 #include "platform/db/Reckon.h"
+#include "platform/db/Share_Out.h"
 
 #include "app/Doc_Numbering.h"
 #include "app/Mod_Common_Db.h"
@@ -30,6 +31,7 @@
 #include "tax/core/STax_Worksheets.h"
 
 #include <QDateTime>
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -58,20 +60,16 @@ qint64 Qty_Units(const orv::money::Figure& qty) { return qty.Units(4); }
 qint64 New_Allocation_Token(Connection& c) { return Next_Lot_Id(c); }
 
 std::vector<qint64> Proceeds_Shares(qint64 proceedsPaise, const std::vector<Lot_Take>& lots) {
-    // In ten-thousandths, exactly: the shares of a lot over the shares of all.
+    // By running totals on the shares in ten-thousandths: the lots' rows add
+    // up to the line's proceeds exactly, each within a paisa of its share.
+    std::vector<qint64> units;
     qint64 total = 0;
-    for (const auto& l : lots) total += Qty_Units(l.qty);
-    std::vector<qint64> out;
     for (const auto& l : lots) {
-        if (total <= 0) {
-            out.push_back(0);
-            continue;
-        }
-        const std::optional<qint64> share = orv::money::Mul_Div_Paise(proceedsPaise, Qty_Units(l.qty), total);
-        if (!share) throw Bill_Refusal(QStringLiteral("The proceeds of a lot are beyond the widest amount"), orv::ui::vbInformation);
-        out.push_back(*share);
+        units.push_back(std::max<qint64>(Qty_Units(l.qty), 0));
+        total += units.back();
     }
-    return out;
+    if (total <= 0) return std::vector<qint64>(lots.size(), 0);
+    return orv::money::Split_By_Shares(proceedsPaise, units);
 }
 
 void Stage_Sale(Connection& c, const Sale_Allocation& s) {
@@ -458,7 +456,7 @@ std::optional<orv::db::Refusal> Check_Bill_Lots(Connection& c, qint64 billTrxId)
         if (orv::server::Is_Weighted_Holding(rs["PL_METHOD"].Str(), rs["ET_EQUITYGRP"].Str())) {
             const qint64 place = rs["ET_WRITE_ORDER"].IsNull() ? 0 : rs["ET_WRITE_ORDER"].Lng();
             weighted.push_back({rs["ET_EQUITY_ID"].Lng(), rs["ET_EQCONTRACT_DATE"].Date(), orv::server::Wtavg_Stage::Trade,
-                                place, std::nullopt, 0});
+                                place, std::nullopt, 0, true});
         }
         if (kind == QLatin1String("S")) continue;
         // Untouched to the ten-thousandth ET_BALQTY keeps: a sale of 0.0001
@@ -470,9 +468,10 @@ std::optional<orv::db::Refusal> Check_Bill_Lots(Connection& c, qint64 billTrxId)
         if (kind == QLatin1String("P") && counted) refused.Informative(Lot_Taken_Words(c, rs));
         return refused;
     }
-    // A weighted holding's later sale that stands was costed with what the
+    // A weighted holding's sale that stands and whose cost took in what the
     // document bought or sold: taking it back would leave that cost other
-    // than the holding before it.
+    // than the holding before it. The latest such sale is named, which can
+    // itself be reversed first: no two refusals name each other.
     if (const auto sale = orv::server::Standing_Sale_After(c, company, weighted, billTrxId))
         return orv::server::Reversal_Before_Sale_Refusal(*sale);
     return std::nullopt;

@@ -50,8 +50,9 @@ struct Sale_Allocation {
     std::vector<Lot_Take> lots;
 };
 
-// Each lot's share of the proceeds: proceeds / total shares x its shares,
-// rounded on its own to the paisa (the shares need not add up exactly).
+// Each lot's share of the proceeds by its shares, split by running totals
+// (orv::money::Split_By_Shares): the shares add up to the proceeds exactly.
+// Nothing of them for lots of no shares.
 std::vector<qint64> Proceeds_Shares(qint64 proceedsPaise, const std::vector<Lot_Take>& lots);
 
 // Stages one row per lot taken (a new id each), all in one transaction of

@@ -286,12 +286,23 @@ std::optional<Loaded_Valuation> Load_Valuation(Connection& c, const QString& nam
 }
 
 void Build_Movement_Summary(Connection& c, const Valuation_Header& h) {
-    // The same movement the stock movement report shows.
+    // The same movement the stock movement report shows. A weighted holding
+    // moves as its weighted-average report shows it: its sales at their
+    // weighted costs, from the opening stock of its anchor year, so that its
+    // closing value is what the holding cost; every other holding at the
+    // costs of the lots its sales drew on. The method is the one that values
+    // the sheet's last day, as the sheet's is.
+    const bool weighted =
+        orv::server::Is_Weighted_Holding(orv::server::Method_Of_Day(c, h.company, h.group, h.to, false), h.group);
     Movement_Criteria crit;
     crit.company = h.company;
     crit.group = h.group;
     crit.from = h.from;
     crit.to = h.to;
+    if (weighted) {
+        crit.weighted = true;
+        crit.openingStart = Wtavg_Opening_Start(c, h.company).value_or(QDate());
+    }
     const std::vector<Movement_Line> rows = Query_Stock_Movement(c, crit);
     c.Execute(QStringLiteral("DELETE FROM ZB_FIN_EQUITY_VALUATION WHERE EV_ID = ?"), {h.id});
     for (const Movement_Line& s : rows) {
@@ -322,8 +333,6 @@ void Build_Movement_Summary(Connection& c, const Valuation_Header& h) {
     };
     // A weighted lot without a market rate is worth its share of its
     // holding's cost, as the sheet shows it.
-    const bool weighted =
-        orv::server::Is_Weighted_Holding(orv::server::Method_Of_Day(c, h.company, h.group, h.to, false), h.group);
     std::map<qint64, Market> markets;
     Recordset m(c);
     m.Open(QStringLiteral("SELECT ED_EQUITY_ID, ED_STKQTY, ED_MKTRATE, ED_ORGRATE, ED_LOWERVAL, ED_STKVAL"

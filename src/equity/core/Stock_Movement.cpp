@@ -5,6 +5,7 @@
 #include "platform/db/Money.h"
 #include "platform/db/Reckon.h"
 #include "platform/db/Recordset.h"
+#include "server/Closed_Equity_Years.h"
 #include "server/Weighted_Holdings.h"
 #include "server/Wtavg_Walk.h"
 
@@ -52,18 +53,14 @@ struct Part {
 } // namespace
 
 std::vector<Movement_Line> Query_Stock_Movement(Connection& c, const Movement_Criteria& m) {
-    // A sale's cost: its weighted-average cost for a weighted-average
-    // company's investments, else the cost recorded when it was booked.
+    // A sale's cost: its weighted-average cost where the method of its day
+    // keeps it at weighted average (server/Closed_Equity_Years.h), else the
+    // cost recorded when it was booked.
     const QString cost =
-        m.weighted ? QStringLiteral("(CASE WHEN ") +
-                         orv::server::Weighted_Holding_Sql(QStringLiteral("?"), QStringLiteral("ET_EQUITYGRP")) +
+        m.weighted ? QStringLiteral("(CASE WHEN ") + orv::server::Weighted_Row_Sql(c, QStringLiteral("ZB_EQUITY_TRX")) +
                          QStringLiteral(" THEN COALESCE(ET_COST_WTAVG, 0) ELSE COALESCE(ET_COST, 0) END)")
                    : QStringLiteral("COALESCE(ET_COST, 0)");
-    const QString method = m.plMethod.left(1);
     QVariantList values;
-    auto costValue = [&] {
-        if (m.weighted) values << method;
-    };
     const QDate afterTo = m.to.addDays(1);
     // Everything before From opens; the period is From to To, both included.
     using orv::money::Sum_Paise_Sql;
@@ -100,13 +97,11 @@ std::vector<Movement_Line> Query_Stock_Movement(Connection& c, const Movement_Cr
                                  " FROM ZB_EQUITY_TRX JOIN ZB_EQUITYMST ON EM_ID = ET_EQUITY_ID"
                                  " WHERE ET_COMPANY = ? AND ET_EQCONTRACT_DATE < ?");
     values << m.from << m.from << m.from << m.from << m.from;
-    costValue();
     values << m.from << afterTo;
     for (int i = 0; i < 4; ++i) values << m.from << afterTo;
     values << m.from << afterTo;
-    costValue();
     values << m.company << std::max(afterTo, m.from);
-    if (m.weighted) {
+    if (m.weighted && m.openingStart.isValid()) {
         sql += QStringLiteral(" AND ET_EQCONTRACT_DATE >= ?");
         values << m.openingStart;
     }

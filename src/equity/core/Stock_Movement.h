@@ -28,12 +28,12 @@ struct Movement_Criteria {
     QString equityType;  // empty: every type
     QString secClass;    // empty: every class; "No Type" the equities without one
     QDate from, to;
-    // Weighted average: the anchor year's start, and the company's
-    // profit-and-loss method (the sales of its weighted holdings,
-    // server/Weighted_Holdings.h, are costed at their weighted-average cost).
+    // Weighted average: the anchor year's start (the rows before it are in
+    // its opening rates; none without one). A sale is costed at its
+    // weighted-average cost where the method of its day keeps it so
+    // (server/Closed_Equity_Years.h), else at its lots' cost.
     bool weighted = false;
     QDate openingStart;
-    QString plMethod;
 };
 
 // One equity line of the movement. An equity with rows in two groups (a run

@@ -234,13 +234,10 @@ void Rep_EquityStock_Movement::Init_Movement_Grid() {
 
 void Rep_EquityStock_Movement::Cmd_Comp_Click() {
     const QString only = weighted_ ? QStringLiteral(" WHERE CP_EQUITY_PL_METHOD = ?") : QString();
-    const Lov_Picker pick = Pick_Into(Txt_Comp,
-                                      QStringLiteral("SELECT CP_COMPANYID AS Code, CP_NAME AS Description,"
-                                                     " CP_EQUITY_PL_METHOD FROM ZB_COMPANYMST") +
-                                          only + QStringLiteral(" ORDER BY CP_COMPANYID"),
-                                      weighted_ ? QVariantList{orv::server::Wtavg_Method} : QVariantList{},
-                                      QStringLiteral("Select Company"), 1, 2, 2);
-    mEquityPLMethod = pick.Chosen() ? pick.Get_Column_3() : QString();
+    Pick_Into(Txt_Comp,
+              QStringLiteral("SELECT CP_COMPANYID AS Code, CP_NAME AS Description, CP_EQUITY_PL_METHOD FROM ZB_COMPANYMST") +
+                  only + QStringLiteral(" ORDER BY CP_COMPANYID"),
+              weighted_ ? QVariantList{orv::server::Wtavg_Method} : QVariantList{}, QStringLiteral("Select Company"), 1, 2, 2);
 }
 
 void Rep_EquityStock_Movement::cmd_Eqt_Group_Click() {
@@ -319,7 +316,6 @@ void Rep_EquityStock_Movement::cmdView_Click() {
         }
         m.weighted = true;
         m.openingStart = *start;
-        m.plMethod = mEquityPLMethod;
     }
     Wait_Cursor wait;
     Init_Movement_Grid();

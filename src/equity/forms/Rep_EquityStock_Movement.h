@@ -37,7 +37,6 @@ private:
     void Add_Print_Totals(const QColor& grandColor, const QString& grandCaption);
 
     bool weighted_ = false;
-    QString mEquityPLMethod;
 
     QLineEdit* Txt_Name = nullptr;
     QPushButton* Cmd_Name = nullptr;

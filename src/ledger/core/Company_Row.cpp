@@ -2,25 +2,26 @@
 
 #include "ledger/core/Wtavg_Journal.h"
 #include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Refusal.h"
 #include "platform/db/Row.h"
 #include "platform/session/Business_Day.h"
 #include "platform/ui/Message_Box.h"
 #include "server/Weighted_Holdings.h"
-#include "server/Wtavg_Journals.h"
 #include "server/Wtavg_Written.h"
 
 #include "platform/db/Money.h"
 #include "platform/db/Sql_Filter.h"
 #include "server/Closed_Equity_Years.h"
+#include "server/Row_Standing.h"
 
 #include <algorithm>
-#include <functional>
-#include <memory>
 #include <map>
 #include <optional>
 #include <set>
+
+#include <QStringList>
 
 namespace orv::ledger {
 
@@ -28,7 +29,8 @@ namespace {
 
 // The company's latest open run, and the day its journals take: the
 // business day, or the day of the run's period nearest to it.
-Journal_Run Latest_Open_Run(orv::db::Connection& c, int company) {
+// `method` is how the form names the method the sales are valued at.
+Journal_Run Latest_Open_Run(orv::db::Connection& c, int company, const QString& method) {
     orv::db::Recordset rs(c);
     rs.Open(QStringLiteral("SELECT GS_YEAR, GS_PERIOD, GS_SUPPL_NO, GS_PERIOD_START_DATE, GS_PERIOD_END_DATE"
                            " FROM ZB_FIN_PERIOD_STATUS WHERE GS_COMPANY = ? AND GS_PERIOD_STATUS = 'O'"
@@ -36,8 +38,9 @@ Journal_Run Latest_Open_Run(orv::db::Connection& c, int company) {
             {company});
     if (rs.RecordCount() == 0)
         throw orv::db::Refusal(QStringLiteral("Error : No period of company %1 is open for the profit-and-loss journals of "
-                                              "the sales it values at Weighted Avg: open a period and save again")
-                                   .arg(company),
+                                              "the sales it values at %2: open a period and save again")
+                                   .arg(company)
+                                   .arg(method),
                                orv::ui::vbCritical);
     Journal_Run run;
     run.year = rs["GS_YEAR"].Str();
@@ -49,93 +52,104 @@ Journal_Run Latest_Open_Run(orv::db::Connection& c, int company) {
     return run;
 }
 
-// A company's method changed: each sale line of its investments, of the
-// documents `documents` whose sales carry journals, is booked again on the
-// shares' GL code at the cost its method makes (server::Method_Of_Day of
-// `methods`, whose `now` is the company's new method: the method its equity
-// year was closed under, or for an open year the new one; its lots' cost
-// first in, first out, the weighted cost at weighted average). A
-// document whose journals already move its lines' amounts less those costs
-// is left as it is; another has its journals reversed and one made afresh,
-// both in the latest open period, so that a line names the journal that
-// moves its whole difference. A reversed document and its reversal net to
-// nothing whatever the method, and a document wholly of closed years keeps
-// what it booked: neither is touched.
-void Rebook_Sale_Lines(orv::db::Connection& c, int company, const std::set<qint64>& documents,
-                       const orv::server::Equity_Year_Methods& methods, const std::function<Journal_Run()>& into) {
-    if (documents.empty()) return;
+} // namespace
+
+Method_Change Rebook_Company_Sales(orv::db::Connection& c, int company, const orv::server::Equity_Year_Methods& methods) {
+    using orv::server::Is_Weighted_Holding;
     using orv::server::Wtavg_Group;
+    Method_Change out;
+    out.changed = true;
+    out.method = methods.now;
+    // Each sale line: what it should move (its amount less its cost by the
+    // method of its day), its GL code and rows, and the journals its rows
+    // name now.
     struct Line {
-        qint64 want = 0;  // its amount less its cost
-        QString gl;
-        bool byLots = false, open = false;
+        qint64 want = 0;
+        QString gl, type;
+        bool byLots = false, open = false, unlinked = false, amounted = false;
         std::set<qint64> journals;
-        bool unlinked = false;
+        std::vector<qint64> rows;
     };
     struct Document {
         std::map<qint64, Line> lines;
-        bool reversed = false;
-        qint64 reversal = 0;
+        QString name;
+        bool passedOver = false;  // reversed, or a reversal's copies
     };
     std::map<qint64, Document> docs;
-    const orv::db::Sql_Filter which =
-        orv::db::In(QStringLiteral("e.ET_TRXID_MAIN"), QVariantList(documents.begin(), documents.end()));
     orv::db::Recordset rs(c);
-    rs.Open(QStringLiteral("SELECT e.ET_TRXID_MAIN, e.ET_SRNO_MAIN, e.ET_TRXID, e.ET_EQCONTRACT_DATE, e.ET_COST,"
-                           " e.ET_COST_WTAVG, e.ET_TRXID_PLJV, t.TM_GLCODE, t.TM_AMOUNT_CONVERTED, t.TM_DRCR_FLG,"
-                           " t.TM_STATUS, t.TM_REV_TRXID FROM ZB_EQUITY_TRX e JOIN ZB_FIN_TRXMAIN t"
-                           " ON t.TM_TRXID = e.ET_TRXID_MAIN AND t.TM_SRNO = e.ET_SRNO_MAIN"
-                           " WHERE e.ET_COMPANY = ? AND e.ET_EQUITYGRP = ? AND e.ET_EQUITY_TRX = 'S'") +
-                which.text + QStringLiteral(" ORDER BY e.ET_TRXID_MAIN, e.ET_SRNO_MAIN, e.ET_TRXID"),
-            QVariantList{company, Wtavg_Group} + which.values);
-    std::map<std::pair<qint64, qint64>, bool> amounted;  // each line's amount taken once
+    rs.Open(QStringLiteral("SELECT e.ET_TRXID_MAIN, e.ET_SRNO_MAIN, e.ET_TRXID, e.ET_QTY, e.ET_EQCONTRACT_DATE, e.ET_COST,"
+                           " e.ET_COST_WTAVG, e.ET_TRXID_PLJV, e.ET_EQUITYTYPE, t.TM_GLCODE, t.TM_AMOUNT_CONVERTED,"
+                           " t.TM_DRCR_FLG, t.TM_STATUS, t.TM_EQUITYTYPE, t.TM_TRXTYPE, t.TM_DOCNO, x.TRX_DOCCODE"
+                           " FROM ZB_EQUITY_TRX e JOIN ZB_FIN_TRXMAIN t ON t.TM_TRXID = e.ET_TRXID_MAIN"
+                           " AND t.TM_SRNO = e.ET_SRNO_MAIN LEFT JOIN ZB_TRXTYPE x ON x.TRX_COMPANY = t.TM_SRC_COMPANY"
+                           " AND x.TRX_TYPE = t.TM_TRXTYPE"
+                           " WHERE e.ET_COMPANY = ? AND e.ET_EQUITYGRP = ? AND e.ET_EQUITY_TRX = 'S'"
+                           " ORDER BY e.ET_TRXID_MAIN, e.ET_SRNO_MAIN, e.ET_TRXID"),
+            {company, Wtavg_Group});
     for (; !rs.Eof(); rs.MoveNext()) {
         const qint64 doc = rs["ET_TRXID_MAIN"].Lng(), number = rs["ET_SRNO_MAIN"].Lng();
         Document& d = docs[doc];
+        if (d.name.isEmpty())
+            d.name = orv::server::Document_Kind_Word(rs["TRX_DOCCODE"].Str()) + QLatin1Char(' ') +
+                     orv::server::Document_Name(rs["TM_TRXTYPE"].Str(),
+                                                rs["TM_DOCNO"].IsNull() ? std::nullopt : std::optional<qint64>(rs["TM_DOCNO"].Lng()),
+                                                doc);
+        // A reversed sale and its reversal's copies net to nothing, whatever
+        // the method: neither is booked again.
+        if (rs["TM_STATUS"].Str() == QLatin1String("R") || rs["ET_QTY"].Figure().Units(4) < 0) d.passedOver = true;
         Line& l = d.lines[number];
+        // The method of its day: a closed year's as it was closed, an open
+        // year's the company's new one.
         const QDate day = rs["ET_EQCONTRACT_DATE"].Date();
         l.byLots = !orv::server::Weighted_Day(methods, Wtavg_Group, day, false);
         l.open = l.open || !orv::server::Closed_Year_Of(methods.closed, day);
         l.gl = rs["TM_GLCODE"].Str();
-        if (!amounted[{doc, number}]) {
-            amounted[{doc, number}] = true;
+        if (l.type.isEmpty()) l.type = rs["TM_EQUITYTYPE"].Str().trimmed();
+        if (l.type.isEmpty()) l.type = rs["ET_EQUITYTYPE"].Str().trimmed();
+        if (!l.amounted) {
+            l.amounted = true;
             l.want += rs["TM_AMOUNT_CONVERTED"].Paise() * (rs["TM_DRCR_FLG"].Str() == QLatin1String("C") ? 1 : -1);
         }
         l.want -= l.byLots ? rs["ET_COST"].Paise() : rs["ET_COST_WTAVG"].Paise();
         if (rs["ET_TRXID_PLJV"].IsNull()) l.unlinked = true;
         else l.journals.insert(rs["ET_TRXID_PLJV"].Lng());
-        if (rs["TM_STATUS"].Str() == QLatin1String("R")) {
-            d.reversed = true;
-            d.reversal = rs["TM_REV_TRXID"].Lng();
-        }
+        l.rows.push_back(rs["ET_TRXID"].Lng());
     }
-    std::set<qint64> reversals;
-    for (const auto& [doc, d] : docs)
-        if (d.reversed && d.reversal) reversals.insert(d.reversal);
     // What each journal named moves on each GL code, and whether it stands.
-    std::set<qint64> named;
-    for (const auto& [doc, d] : docs)
-        for (const auto& [number, l] : d.lines) named.insert(l.journals.begin(), l.journals.end());
     std::map<qint64, std::map<QString, qint64>> nets;
     std::set<qint64> standing;
-    if (!named.empty()) {
-        const orv::db::Sql_Filter jv = orv::db::In(QStringLiteral("TM_TRXID"), QVariantList(named.begin(), named.end()));
-        rs.Open(QStringLiteral("SELECT TM_TRXID, TM_GLCODE, TM_STATUS, ") +
-                    orv::money::Sum_Paise_Sql(c, QStringLiteral("CASE WHEN TM_DRCR_FLG = 'D' THEN TM_AMOUNT_CONVERTED"
-                                                                " ELSE -TM_AMOUNT_CONVERTED END")) +
-                    QStringLiteral(" AS NET FROM ZB_FIN_TRXMAIN WHERE 1 = 1") + jv.text +
-                    QStringLiteral(" GROUP BY TM_TRXID, TM_GLCODE, TM_STATUS"),
-                jv.values);
-        for (; !rs.Eof(); rs.MoveNext()) {
-            nets[rs["TM_TRXID"].Lng()][rs["TM_GLCODE"].Str()] += rs["NET"].Lng();
-            if (rs["TM_STATUS"].Str() != QLatin1String("R")) standing.insert(rs["TM_TRXID"].Lng());
-        }
+    rs.Open(QStringLiteral("SELECT TM_TRXID, TM_GLCODE, TM_STATUS, ") +
+                orv::money::Sum_Paise_Sql(c, QStringLiteral("CASE WHEN TM_DRCR_FLG = 'D' THEN TM_AMOUNT_CONVERTED"
+                                                            " ELSE -TM_AMOUNT_CONVERTED END")) +
+                QStringLiteral(" AS NET FROM ZB_FIN_TRXMAIN WHERE TM_TRXID IN (SELECT e.ET_TRXID_PLJV FROM ZB_EQUITY_TRX e"
+                               " WHERE e.ET_COMPANY = ? AND e.ET_EQUITYGRP = ? AND e.ET_EQUITY_TRX = 'S'"
+                               " AND e.ET_TRXID_PLJV IS NOT NULL) GROUP BY TM_TRXID, TM_GLCODE, TM_STATUS"),
+            {company, Wtavg_Group});
+    for (; !rs.Eof(); rs.MoveNext()) {
+        nets[rs["TM_TRXID"].Lng()][rs["TM_GLCODE"].Str()] += rs["NET"].Lng();
+        if (rs["TM_STATUS"].Str() != QLatin1String("R")) standing.insert(rs["TM_TRXID"].Lng());
     }
-    for (const auto& [doc, d] : docs) {
-        if (d.reversed || reversals.count(doc)) continue;
+    // The P&L GL code of each equity type, read once when a journal is due.
+    std::optional<std::map<QString, QString>> plGls;
+    const auto plGl = [&](const QString& type) {
+        if (!plGls) {
+            plGls.emplace();
+            orv::db::Recordset pl(c);
+            pl.Open(QStringLiteral("SELECT EQ_TYPE, EQ_GL_PL FROM ZB_EQUITY_TYPES"));
+            for (; !pl.Eof(); pl.MoveNext()) (*plGls)[pl["EQ_TYPE"].Str().trimmed()] = pl["EQ_GL_PL"].Str().trimmed();
+        }
+        const auto gl = plGls->find(type);
+        if (gl == plGls->end() || gl->second.isEmpty())
+            throw orv::db::DbError(-20001, QStringLiteral("No P&L GL code for equity type %1").arg(type));
+        return gl->second;
+    };
+    std::vector<qint64> reverse;
+    std::vector<Rebooked_Document> again;
+    for (auto& [doc, d] : docs) {
+        if (d.passedOver) continue;
         if (std::none_of(d.lines.begin(), d.lines.end(), [](const auto& l) { return l.second.open; })) continue;
-        // Booked as its method now makes it: its journals stand and move
-        // each GL code its lines' amounts less their costs.
+        // Booked as the method of its days makes it: its journals stand and
+        // move each GL code its lines' amounts less their costs.
         std::map<QString, qint64> want, have;
         std::set<qint64> journals;
         bool sound = true;
@@ -154,29 +168,72 @@ void Rebook_Sale_Lines(orv::db::Connection& c, int company, const std::set<qint6
             if (have[gl] != paise) sound = false;
         if (sound) continue;
         for (const qint64 j : journals)
-            if (standing.count(j)) Reverse_PnL_JV_In(c, j, into());
-        orv::db::Row(QStringLiteral("ZB_EQUITY_TRX"))
-            .Set(QStringLiteral("ET_TRXID_PLJV"), QVariant())
-            .Update_Any(c, QStringLiteral("ET_TRXID_MAIN = ? AND ET_EQUITY_TRX = 'S'"), {doc});
-        std::set<qint64> byLots;
-        for (const auto& [number, l] : d.lines)
-            if (l.byLots) byLots.insert(number);
-        Number_PnL_JV(c, Create_PnL_JV(c, doc, into, {}, byLots));
+            if (standing.count(j)) reverse.push_back(j);
+        Rebooked_Document r;
+        r.document = doc;
+        r.name = d.name;
+        for (auto& [number, l] : d.lines) {
+            if (l.want != 0 && r.plGl.isEmpty()) r.plGl = plGl(l.type);
+            r.lines.push_back({number, l.gl, l.want, l.byLots, std::move(l.rows)});
+        }
+        out.sales += static_cast<int>(r.lines.size());
+        again.push_back(std::move(r));
     }
+    if (again.empty()) return out;
+    out.run = Latest_Open_Run(c, company,
+                              Is_Weighted_Holding(out.method, Wtavg_Group) ? QStringLiteral("Weighted Avg") : QStringLiteral("FIFO"));
+    const Rebooked booked = Rebook_PnL_JVs(c, company, reverse, again, out.run);
+    out.journals = booked.journals;
+    out.net = booked.net;
+    return out;
 }
 
-// The latest open run, read once and only when a journal is due.
-std::function<Journal_Run()> Open_Run_Of(orv::db::Connection& c, int company) {
-    auto run = std::make_shared<std::optional<Journal_Run>>();
-    return [&c, company, run] {
-        if (!*run) *run = Latest_Open_Run(c, company);
-        return **run;
-    };
+QString Method_Change_Words(const Method_Change& m) {
+    if (!m.changed) return QString();
+    const QString method = orv::server::Is_Weighted_Holding(m.method, orv::server::Wtavg_Group)
+                               ? QStringLiteral("weighted average")
+                               : QStringLiteral("first in, first out");
+    if (m.sales == 0) return QStringLiteral("No sale of an open equity year needed booking again at %1.").arg(method);
+    // The journals by type, their numbers in runs ("CJV 3 to CJV 7").
+    std::map<QString, std::vector<qint64>> numbers;
+    int reversals = 0;
+    for (const Rebooked_Journal& j : m.journals) {
+        numbers[j.trxType.trimmed()].push_back(j.docNo);
+        if (j.reverses) ++reversals;
+    }
+    QStringList runs;
+    for (auto& [type, nos] : numbers) {
+        std::sort(nos.begin(), nos.end());
+        for (size_t k = 0; k < nos.size();) {
+            size_t end = k;
+            while (end + 1 < nos.size() && nos[end + 1] == nos[end] + 1) ++end;
+            runs << (end == k ? QStringLiteral("%1 %2").arg(type).arg(nos[k])
+                              : QStringLiteral("%1 %2 to %1 %3").arg(type).arg(nos[k]).arg(nos[end]));
+            k = end + 1;
+        }
+    }
+    QStringList nets;
+    for (const auto& [gl, net] : m.net)
+        nets << QStringLiteral("%1 %2 on GL %3")
+                    .arg(orv::money::PaiseText(net < 0 ? -net : net), net < 0 ? QStringLiteral("Cr") : QStringLiteral("Dr"), gl);
+    const QString sales = m.sales == 1 ? QStringLiteral("1 sale") : QStringLiteral("%1 sales").arg(m.sales);
+    const QString journals = m.journals.size() == 1 ? QStringLiteral("journal") : QStringLiteral("journals");
+    const size_t all = m.journals.size();
+    const QString reversing =
+        reversals == 0                            ? QString()
+        : static_cast<size_t>(reversals) == all ? (all == 1 ? QStringLiteral(" (reversing the journal booked before)")
+                                                            : QStringLiteral(" (reversing the journals booked before)"))
+        : reversals == 1                          ? QStringLiteral(" (1 of them reversing a journal booked before)")
+                                                  : QStringLiteral(" (%1 of them reversing journals booked before)").arg(reversals);
+    return QStringLiteral("%1 of an open equity year booked again at %2: %3 %4%5, in the period %6 (run %7) of year %8, "
+                          "dated %9. Net %10.")
+        .arg(sales, method, journals, runs.join(QStringLiteral(", ")), reversing,
+             m.run.period.toString(QStringLiteral("MMM-yyyy")), m.run.suplNo, m.run.year)
+        .arg(m.run.day.toString(QStringLiteral("dd-MMM-yyyy")),
+             nets.isEmpty() ? QStringLiteral("nothing on the shares' GL codes") : nets.join(QStringLiteral(", ")));
 }
 
-} // namespace
-
-int Update_Company_Row(orv::db::Connection& c, int id, const orv::db::Row& row) {
+Method_Change Update_Company_Row(orv::db::Connection& c, int id, const orv::db::Row& row) {
     const QString gone = QStringLiteral("Company %1 is not in the company master").arg(id);
     orv::db::Recordset lock(c);
     lock.Open(QStringLiteral("SELECT CP_COMPANYID, CP_EQUITY_PL_METHOD FROM ZB_COMPANYMST WHERE CP_COMPANYID = ?") +
@@ -185,31 +242,28 @@ int Update_Company_Row(orv::db::Connection& c, int id, const orv::db::Row& row) 
     if (lock.RecordCount() == 0) throw orv::db::Refusal(QStringLiteral("Error : ") + gone, orv::ui::vbCritical);
     using orv::server::Is_Weighted_Holding;
     using orv::server::Wtavg_Group;
-    const QString was = lock["CP_EQUITY_PL_METHOD"].Str();
-    const bool wasWeighted = Is_Weighted_Holding(was, Wtavg_Group);
+    const bool wasWeighted = Is_Weighted_Holding(lock["CP_EQUITY_PL_METHOD"].Str(), Wtavg_Group);
     // The years closed so far keep the method they were closed under, read
     // before the company's changes.
     const std::vector<orv::server::Closed_Equity_Year> closed = orv::server::Closed_Investment_Years(c, id);
-    // Left at weighted average: the bills whose sales were journalled so.
-    const std::set<qint64> journalled = wasWeighted ? orv::server::Wtavg_Journal_Documents(c, id) : std::set<qint64>{};
     row.Update(c, QStringLiteral("CP_COMPANYID = ?"), {id}, gone);
-    const QString method = row.Value(QStringLiteral("CP_EQUITY_PL_METHOD")).toString();
-    const bool weighted = Is_Weighted_Holding(method, Wtavg_Group);
-    if (!wasWeighted && weighted) return Value_Company_Sales_At_Wtavg(c, id, &closed);
+    if (!row.Has(QStringLiteral("CP_EQUITY_PL_METHOD"))) return {};
+    const bool weighted = Is_Weighted_Holding(row.Value(QStringLiteral("CP_EQUITY_PL_METHOD")).toString(), Wtavg_Group);
+    if (weighted == wasWeighted) return {};
+    if (weighted) return Value_Company_Sales_At_Wtavg(c, id, &closed);
     // Valued first in, first out from the first open year: each sale of the
     // open years books its lots' cost again.
-    if (wasWeighted && !weighted) Rebook_Sale_Lines(c, id, journalled, {method, closed}, Open_Run_Of(c, id));
-    return 0;
+    return Rebook_Company_Sales(c, id, {orv::server::Open_Year_Method(c, id), closed});
 }
 
-int Value_Company_Sales_At_Wtavg(orv::db::Connection& c, int company,
-                                 const std::vector<orv::server::Closed_Equity_Year>* closedYears) {
+Method_Change Value_Company_Sales_At_Wtavg(orv::db::Connection& c, int company,
+                                           const std::vector<orv::server::Closed_Equity_Year>* closedYears) {
     const std::vector<orv::server::Closed_Equity_Year> closed =
         closedYears ? *closedYears : orv::server::Closed_Investment_Years(c, company);
     const orv::server::Wtavg_Valued valued = orv::server::Value_Company_At_Wtavg(c, company, &closed);
-    Rebook_Sale_Lines(c, company, orv::server::Wtavg_Journal_Documents(c, company),
-                      {orv::server::Open_Year_Method(c, company), closed}, Open_Run_Of(c, company));
-    return valued.placed;
+    Method_Change change = Rebook_Company_Sales(c, company, {orv::server::Open_Year_Method(c, company), closed});
+    change.placed = valued.placed;
+    return change;
 }
 
 } // namespace orv::ledger

@@ -1,12 +1,34 @@
 #pragma once
 // The company master's stored row as Define Company's save writes it.
+#include "ledger/core/Wtavg_Journal.h"
 #include "server/Closed_Equity_Years.h"
+
+#include <QString>
+#include <map>
 
 #include <vector>
 
 namespace orv::db { class Connection; class Row; }
 
 namespace orv::ledger {
+
+// What a change of the company's method booked: the sales of its open
+// equity years booked again, the journals that did it (reversals and the
+// journals made), their run, and what they moved on each shares' GL code.
+struct Method_Change {
+    bool changed = false;  // the company's method changed
+    QString method;        // its method now ("F", "W")
+    int sales = 0;         // sale lines booked again
+    Journal_Run run;
+    std::vector<Rebooked_Journal> journals;
+    std::map<QString, qint64> net;  // debits less credits, by GL code
+    int placed = 0;                 // rows placed as written (valued at weighted average)
+};
+// The words Define Company's save gives below its message: how many sales
+// were booked again, the journals' numbers, their period and the net on
+// each shares' GL code, or that none needed it; nothing when the method did
+// not change.
+QString Method_Change_Words(const Method_Change& change);
 
 // Writes `row` (columns of ZB_COMPANYMST, its stamps among them) over the
 // stored company `id`, in the caller's transaction. The company's row is
@@ -15,38 +37,43 @@ namespace orv::ledger {
 // company's method under a share of this row before it locks the equities
 // (server/Holding_Writer.h), waits for the save, or the save for it. Refused
 // ("Error : Company N is not in the company master") when the company is
-// gone. A row that values the company at weighted average
-// (CP_EQUITY_PL_METHOD "W") where it was not values its rows so
-// (Value_Company_Sales_At_Wtavg), in the same transaction; one that values
-// it first in, first out where it was weighted books the bills' sales of its
-// open equity years at their lots' cost again (their journals reversed and
-// made afresh, in the latest open period, under the same refusals). Returns
-// the rows so placed.
-int Update_Company_Row(orv::db::Connection& c, int id, const orv::db::Row& row);
+// gone. A row that changes the company's method books again every sale of
+// its open equity years, in the same transaction: valued at weighted
+// average where it was not, its rows are placed and its sales costed first
+// (Value_Company_Sales_At_Wtavg). Returns what the change booked.
+Method_Change Update_Company_Row(orv::db::Connection& c, int id, const orv::db::Row& row);
 
 // A company just valued at weighted average: its group "01" rows written
 // before are placed in the order written and their sales costed
-// (server::Value_Company_At_Wtavg), so that its holdings check whole; and
-// each bill's sale so costed gets the profit-and-loss journal a bill's
-// weighted sale gets (ledger/core/Wtavg_Journal.h: the line's amount, the
-// cost its bill booked on the shares' GL code, less its weighted cost), so
-// that the shares' GL code keeps what the holding cost. The journals go into
-// the company's latest open period, dated the business day or the nearest
-// day of that period, and are numbered from the company's
-// computer-generated journal barrel. Refused, the caller rolling back, when
-// a journal is due and no period of the company is open, or the journal
-// type or its barrel is missing (the bill's own refusals). In the caller's
-// transaction; returns the rows placed.
+// (server::Value_Company_At_Wtavg), so that its holdings check whole; then
+// its sales are booked again (Rebook_Company_Sales). In the caller's
+// transaction; returns what it booked.
 //
-// A year closed for the investments (server/Closed_Equity_Years.h) keeps
-// the costs and journals it was closed with; the open years' sales are
-// costed by the new method, the bills' lines booked again at it. Leaving
-// weighted average does the same the other way: each bill's sale line of
-// an open year books its lots' cost, its weighted journal reversed and the
-// difference of its amount from that cost journalled, in the same period
-// and under the same refusals. `closed`: the company's closed years as they
-// were before its method changed (read now when not given).
-int Value_Company_Sales_At_Wtavg(orv::db::Connection& c, int company,
-                                 const std::vector<orv::server::Closed_Equity_Year>* closed = nullptr);
+// `closed`: the company's closed years as they were before its method
+// changed (read now when not given).
+Method_Change Value_Company_Sales_At_Wtavg(orv::db::Connection& c, int company,
+                                           const std::vector<orv::server::Closed_Equity_Year>* closed = nullptr);
+
+// Books again, at the method that now values its day (server::Method_Of_Day),
+// every sale line of the company's investments (group "01") of an open
+// equity year, of every kind of document (a bill, an equity journal, an
+// imported bill, an equity bank voucher): a line takes its amount off the
+// shares' GL code, its holding its cost by that method (its lots' cost first
+// in, first out, its weighted cost at weighted average), and the line's
+// profit-and-loss journal moves the difference, so that the shares' GL code
+// keeps what the holding cost (ledger/core/Wtavg_Journal.h). A document
+// whose standing journals move each GL code so already is left as it is;
+// another has its journals reversed and one made afresh for all its sale
+// lines (a closed year's line at the method it was closed under), in the
+// company's latest open period, dated the business day or the nearest day of
+// that period, of its computer-generated journal type and barrel. A reversed
+// document and its reversal net to nothing and are left alone, and so is a
+// document wholly of closed years. Refused, the caller rolling back, when a
+// journal is due and no period of the company is open, or the journal type or
+// its barrel is missing (the bill's own refusals). In the caller's
+// transaction.
+// `methods`: the company's new method (`now`) and its years closed before
+// the change.
+Method_Change Rebook_Company_Sales(orv::db::Connection& c, int company, const orv::server::Equity_Year_Methods& methods);
 
 } // namespace orv::ledger

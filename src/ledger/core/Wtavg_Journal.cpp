@@ -15,6 +15,9 @@
 
 #include <QDateTime>
 
+#include <algorithm>
+#include <optional>
+
 namespace orv::ledger {
 
 using orv::db::Connection;
@@ -41,6 +44,58 @@ qint64 Post_Journal(Trx_Header h, const std::vector<Trx_Line>& lines) {
     return h.trxId.value();
 }
 
+// The P&L GL code of an equity type.
+QString PnL_Gl(Connection& c, const QString& type) {
+    Recordset pl(c);
+    pl.Open(QStringLiteral("SELECT EQ_GL_PL FROM ZB_EQUITY_TYPES WHERE EQ_TYPE = ?"), {type});
+    const QString gl = pl.RecordCount() ? pl["EQ_GL_PL"].Str().trimmed() : QString();
+    if (gl.isEmpty()) throw DbError(-20001, QStringLiteral("No P&L GL code for equity type %1").arg(type));
+    return gl;
+}
+
+// The pair of journal lines of a sale line whose journal moves `moves`
+// (debits less credits) on its GL code, against the P&L GL code.
+void Add_Pair(std::vector<Trx_Line>& jv, const QString& gl, const QString& plGl, qint64 moves,
+              const QString& particulars = QString()) {
+    const orv::doc::Side stockSide = moves > 0 ? orv::doc::Side::Dr : orv::doc::Side::Cr;
+    Trx_Line a;
+    a.srNo = static_cast<int>(jv.size()) + 1;
+    a.glCode = gl;
+    a.side = stockSide;
+    a.paise = moves > 0 ? moves : -moves;
+    a.particulars = particulars;
+    Trx_Line b = a;
+    b.srNo = a.srNo + 1;
+    b.glCode = plGl;
+    b.side = orv::doc::Opposite(stockSide);
+    jv.push_back(a);
+    jv.push_back(b);
+}
+
+// Each journal line records the sale line it was made for.
+void Record_Journal_Lines(Connection& c, qint64 journal, qint64 document, const std::vector<std::pair<int, qint64>>& lines) {
+    std::vector<orv::db::Row> made;
+    for (const auto& [number, line] : lines)
+        made.push_back(orv::db::Row(QStringLiteral("ZB_EQUITY_PLJV_LINES"))
+                           .Set({{"PJ_TRXID", journal}, {"PJ_SRNO", number}, {"PJ_TRXID_MAIN", document},
+                                 {"PJ_SRNO_MAIN", line}}));
+    if (!made.empty()) orv::db::Row::Insert_All(c, made);
+}
+
+// A document as a journal's narration names it: its kind and its type and
+// number ("bill EB 12", "equity journal JE 4").
+QString Document_Words(const QString& docCode, const QString& trxType, std::optional<qint64> docNo, qint64 document) {
+    return orv::server::Document_Kind_Word(docCode) + QLatin1Char(' ') + orv::server::Document_Name(trxType, docNo, document);
+}
+
+// The narration of a sale line's pair of journal lines, by the cost it
+// weighed the line at.
+QString Narration(const QString& document, qint64 line, bool byLots) {
+    return (byLots ? QStringLiteral("First in, first out P&L of %1 line %2") : QStringLiteral("Weighted average P&L of %1 line %2"))
+        .arg(document)
+        .arg(line);
+}
+
 void Number_Journal(Connection& c, qint64 journal, const QString& year, int company, const QString& type) {
     const orv::doc::Doc_No docNo = Get_Next_Doc_No(year, orv::doc::Company_Id(company), type);
     orv::db::Row(QStringLiteral("ZB_FIN_TRXMAIN"))
@@ -50,8 +105,7 @@ void Number_Journal(Connection& c, qint64 journal, const QString& year, int comp
 
 } // namespace
 
-PnL_JV Create_PnL_JV(Connection& c, qint64 document, const std::function<Journal_Run()>& run,
-                     const std::set<qint64>& only, const std::set<qint64>& byLots) {
+PnL_JV Create_PnL_JV(Connection& c, qint64 document) {
     PnL_JV out;
     out.document = document;
     Recordset head(c);
@@ -65,9 +119,8 @@ PnL_JV Create_PnL_JV(Connection& c, qint64 document, const std::function<Journal
     // cost of its rows.
     Recordset lines(c);
     lines.Open(QStringLiteral("SELECT t.TM_SRNO, t.TM_GLCODE, t.TM_AMOUNT_CONVERTED, t.TM_DRCR_FLG, ") +
-                   orv::money::Sum_Paise_Sql(c, QStringLiteral("e.ET_COST_WTAVG")) + QStringLiteral(" AS TOTAL, ") +
-                   orv::money::Sum_Paise_Sql(c, QStringLiteral("e.ET_COST")) +
-                   QStringLiteral(" AS LOTS FROM ZB_FIN_TRXMAIN t JOIN ZB_EQUITY_TRX e"
+                   orv::money::Sum_Paise_Sql(c, QStringLiteral("e.ET_COST_WTAVG")) +
+                   QStringLiteral(" AS TOTAL FROM ZB_FIN_TRXMAIN t JOIN ZB_EQUITY_TRX e"
                                   " ON e.ET_TRXID_MAIN = t.TM_TRXID AND e.ET_SRNO_MAIN = t.TM_SRNO AND e.ET_EQUITY_TRX = 'S'"
                                   " WHERE t.TM_TRXID = ? AND e.ET_TRXID_PLJV IS NULL GROUP BY t.TM_SRNO, t.TM_GLCODE,"
                                   " t.TM_AMOUNT_CONVERTED, t.TM_DRCR_FLG ORDER BY t.TM_SRNO"),
@@ -77,60 +130,28 @@ PnL_JV Create_PnL_JV(Connection& c, qint64 document, const std::function<Journal
     QString plGl;
     for (; !lines.Eof(); lines.MoveNext()) {
         const qint64 line = lines["TM_SRNO"].Lng();
-        if (!only.empty() && !only.count(line)) continue;
         journalled << line;
         // The sale line took its amount off the stock; the stock should
         // have lost the weighted cost: the difference is the profit.
         const qint64 amount = lines["TM_AMOUNT_CONVERTED"].Paise() * (lines["TM_DRCR_FLG"].Str() == QLatin1String("C") ? 1 : -1);
-        const qint64 diff = amount - lines[byLots.count(line) ? "LOTS" : "TOTAL"].Lng();
+        const qint64 diff = amount - lines["TOTAL"].Lng();
         if (diff == 0) continue;
-        if (plGl.isEmpty()) {
-            Recordset pl(c);
-            pl.Open(QStringLiteral("SELECT EQ_GL_PL FROM ZB_EQUITY_TYPES WHERE EQ_TYPE = ?"), {head["TM_EQUITYTYPE"].Str()});
-            plGl = pl.RecordCount() ? pl["EQ_GL_PL"].Str().trimmed() : QString();
-            if (plGl.isEmpty())
-                throw DbError(-20001, QStringLiteral("No P&L GL code for equity type %1").arg(head["TM_EQUITYTYPE"].Str()));
-        }
-        const orv::doc::Side stockSide = diff > 0 ? orv::doc::Side::Dr : orv::doc::Side::Cr;
-        Trx_Line a;
-        a.srNo = static_cast<int>(jv.size()) + 1;
-        a.glCode = lines["TM_GLCODE"].Str();
-        a.side = stockSide;
-        a.paise = diff > 0 ? diff : -diff;
-        Trx_Line b = a;
-        b.srNo = a.srNo + 1;
-        b.glCode = plGl;
-        b.side = orv::doc::Opposite(stockSide);
-        jv.push_back(a);
-        jv.push_back(b);
-        out.lines.push_back({a.srNo, line});
-        out.lines.push_back({b.srNo, line});
-        if (byLots.count(line)) out.byLots.insert(line);
+        if (plGl.isEmpty()) plGl = PnL_Gl(c, head["TM_EQUITYTYPE"].Str());
+        Add_Pair(jv, lines["TM_GLCODE"].Str(), plGl, diff);
+        out.lines.push_back({jv[jv.size() - 2].srNo, line});
+        out.lines.push_back({jv.back().srNo, line});
     }
     if (jv.empty()) return out;
     Trx_Header h;
     h.srcCompany = orv::doc::Company_Id(company);
     h.trxType = Journal_Type(c, company);
-    if (run) {
-        const Journal_Run r = run();
-        h.year = r.year;
-        h.period = r.period;
-        h.suplNo = r.suplNo;
-        h.docDate = QDateTime(r.day, QTime(0, 0));
-    } else {
-        h.year = head["TM_YEAR"].Str();
-        h.period = head["TM_PERIOD"].Date();
-        h.suplNo = head["TM_SUPL_NO"].Str();
-        h.docDate = head["TM_DOCDATE"].DateTime();
-    }
+    h.year = head["TM_YEAR"].Str();
+    h.period = head["TM_PERIOD"].Date();
+    h.suplNo = head["TM_SUPL_NO"].Str();
+    h.docDate = head["TM_DOCDATE"].DateTime();
     out.trxId = Post_Journal(h, jv);
     // Each journal line records the sale line it was made for.
-    std::vector<orv::db::Row> made;
-    for (const auto& [number, line] : out.lines)
-        made.push_back(orv::db::Row(QStringLiteral("ZB_EQUITY_PLJV_LINES"))
-                           .Set({{"PJ_TRXID", out.trxId}, {"PJ_SRNO", number}, {"PJ_TRXID_MAIN", document},
-                                 {"PJ_SRNO_MAIN", line}}));
-    if (!made.empty()) orv::db::Row::Insert_All(c, made);
+    Record_Journal_Lines(c, out.trxId, document, out.lines);
     out.year = h.year;
     out.trxType = h.trxType;
     out.company = company;
@@ -145,27 +166,19 @@ PnL_JV Create_PnL_JV(Connection& c, qint64 document, const std::function<Journal
 void Number_PnL_JV(Connection& c, const PnL_JV& jv) {
     if (!jv.trxId) return;
     Number_Journal(c, jv.trxId, jv.year, jv.company, jv.trxType);
-    // The document as the user knows it: its type and number (a bill, or
-    // another document of the shares' sales).
+    // The document as the user knows it: its type and number.
     Recordset doc(c);
     doc.Open(QStringLiteral("SELECT d.TM_TRXTYPE, d.TM_DOCNO, x.TRX_DOCCODE FROM ZB_FIN_TRXMAIN d LEFT JOIN ZB_TRXTYPE x"
                             " ON x.TRX_COMPANY = d.TM_SRC_COMPANY AND x.TRX_TYPE = d.TM_TRXTYPE WHERE d.TM_TRXID = ?"
                             " ORDER BY d.TM_SRNO"),
              {jv.document});
-    const QString kind = doc["TRX_DOCCODE"].Str().trimmed() == QLatin1String("7") ? QStringLiteral("bill")
-                                                                                : QStringLiteral("document");
-    const QString name = kind + QLatin1Char(' ') +
-                         orv::server::Document_Name(doc["TM_TRXTYPE"].Str(),
-                                                    doc["TM_DOCNO"].IsNull() ? std::nullopt : std::optional<qint64>(doc["TM_DOCNO"].Lng()),
-                                                    jv.document);
+    const QString name = Document_Words(doc["TRX_DOCCODE"].Str(), doc["TM_TRXTYPE"].Str(),
+                                        doc["TM_DOCNO"].IsNull() ? std::nullopt : std::optional<qint64>(doc["TM_DOCNO"].Lng()),
+                                        jv.document);
     // A pair of journal lines to each document line, one statement a pair.
     for (size_t k = 0; k + 1 < jv.lines.size(); k += 2)
         orv::db::Row(QStringLiteral("ZB_FIN_TRXMAIN"))
-            .Set(QStringLiteral("TM_PARTICULARS"),
-                 (jv.byLots.count(jv.lines[k].second) ? QStringLiteral("First in, first out P&L of %1 line %2")
-                                                      : QStringLiteral("Weighted average P&L of %1 line %2"))
-                     .arg(name)
-                     .arg(jv.lines[k].second))
+            .Set(QStringLiteral("TM_PARTICULARS"), Narration(name, jv.lines[k].second, false))
             .Update_Any(c, QStringLiteral("TM_TRXID = ? AND TM_SRNO IN (?, ?)"),
                         {jv.trxId, jv.lines[k].first, jv.lines[k + 1].first});
 }
@@ -210,10 +223,6 @@ qint64 Post_Reversal(Connection& c, qint64 jv, const Journal_Run& run, const QDa
 
 } // namespace
 
-qint64 Reverse_PnL_JV_In(Connection& c, qint64 jv, const Journal_Run& run) {
-    return Post_Reversal(c, jv, run, QDateTime(run.day, QTime(0, 0)));
-}
-
 std::vector<qint64> Reverse_PnL_JV(Connection& c, qint64 document, qint64 reversal) {
     std::vector<qint64> out;
     Recordset v(c);
@@ -252,6 +261,131 @@ std::vector<qint64> Reverse_PnL_JV(Connection& c, qint64 document, qint64 revers
                   {back, reversal, jv});
         out.push_back(back);
     }
+    return out;
+}
+
+} // namespace orv::ledger
+
+namespace orv::ledger {
+
+Rebooked Rebook_PnL_JVs(Connection& c, int company, const std::vector<qint64>& reverse,
+                        const std::vector<Rebooked_Document>& documents, const Journal_Run& run) {
+    Rebooked out;
+    std::set<QString> shares;  // the sale lines' GL codes
+    for (const Rebooked_Document& d : documents)
+        for (const Rebooked_Line& l : d.lines) shares.insert(l.gl);
+    std::vector<Trx_Document> journals;
+    const auto header = [&](int srcCompany, const QString& trxType) {
+        Trx_Header h;
+        h.srcCompany = orv::doc::Company_Id(srcCompany);
+        h.trxType = trxType;
+        h.year = run.year;
+        h.period = run.period;
+        h.suplNo = run.suplNo;
+        h.docDate = QDateTime(run.day, QTime(0, 0));
+        h.jvTrx = Jv_Equity_PnL;
+        return h;
+    };
+    // Each journal reversed repeats its lines with their sides swapped.
+    std::map<qint64, size_t> reversalOf;  // journal -> its reversal among `journals`
+    for (size_t from = 0; from < reverse.size(); from += 500) {
+        const std::vector<qint64> part(reverse.begin() + static_cast<long>(from),
+                                       reverse.begin() + static_cast<long>(std::min(reverse.size(), from + 500)));
+        const orv::db::Sql_Filter which = orv::db::In(QStringLiteral("TM_TRXID"), QVariantList(part.begin(), part.end()));
+        Recordset rows(c);
+        rows.Open(QStringLiteral("SELECT TM_TRXID, TM_SRNO, TM_GLCODE, TM_DRCR_FLG, TM_AMOUNT_CONVERTED, TM_PARTICULARS,"
+                                 " TM_SRC_COMPANY, TM_TRXTYPE, TM_DOCNO FROM ZB_FIN_TRXMAIN WHERE 1 = 1") +
+                      which.text + QStringLiteral(" ORDER BY TM_TRXID, TM_SRNO"),
+                  which.values);
+        for (; !rows.Eof(); rows.MoveNext()) {
+            const qint64 jv = rows["TM_TRXID"].Lng();
+            auto at = reversalOf.find(jv);
+            if (at == reversalOf.end()) {
+                at = reversalOf.emplace(jv, journals.size()).first;
+                journals.push_back({header(rows["TM_SRC_COMPANY"].Int(), rows["TM_TRXTYPE"].Str()), {}});
+                Rebooked_Journal r;
+                r.reverses = jv;
+                r.reversedNo = rows["TM_DOCNO"].IsNull() ? 0 : rows["TM_DOCNO"].Lng();
+                out.journals.push_back(r);
+            }
+            Trx_Line l;
+            l.srNo = rows["TM_SRNO"].Int();
+            l.glCode = rows["TM_GLCODE"].Str();
+            l.side = orv::doc::Opposite(orv::doc::Side_Of(rows["TM_DRCR_FLG"].Str()));
+            l.paise = rows["TM_AMOUNT_CONVERTED"].Paise();
+            l.particulars = QStringLiteral("Reversal of ") + rows["TM_PARTICULARS"].Str();
+            journals[at->second].lines.push_back(l);
+        }
+    }
+    // One journal a document, a pair of lines a sale line that moves
+    // something.
+    const size_t made = journals.size();
+    std::vector<std::pair<size_t, const Rebooked_Document*>> madeFor;  // journal, document
+    std::vector<std::vector<std::pair<int, qint64>>> pairs;            // each made journal's lines and their sale lines
+    QString type;
+    for (const Rebooked_Document& d : documents) {
+        std::vector<Trx_Line> jv;
+        std::vector<std::pair<int, qint64>> of;
+        for (const Rebooked_Line& l : d.lines) {
+            if (l.moves == 0) continue;
+            Add_Pair(jv, l.gl, d.plGl, l.moves, Narration(d.name, l.line, l.byLots));
+            of.push_back({jv[jv.size() - 2].srNo, l.line});
+            of.push_back({jv.back().srNo, l.line});
+        }
+        if (jv.empty()) continue;
+        if (type.isEmpty()) type = Journal_Type(c, company);
+        madeFor.push_back({journals.size(), &d});
+        pairs.push_back(std::move(of));
+        journals.push_back({header(company, type), std::move(jv)});
+    }
+    Save_Documents_In_Save(journals);
+
+    // The reversals and the journals they reverse, marked.
+    std::vector<orv::db::Row> backs, reversed;
+    for (size_t k = 0; k < made; ++k) {
+        Rebooked_Journal& r = out.journals[k];
+        r.trxId = journals[k].header.trxId.value();
+        r.trxType = journals[k].header.trxType;
+        r.docNo = journals[k].header.docNo.value();
+        backs.push_back(orv::db::Row(QStringLiteral("ZB_FIN_TRXMAIN")).Set({{"TM_TRXID", r.trxId}, {"TM_REV_TRXID", r.reverses}}));
+        reversed.push_back(orv::db::Row(QStringLiteral("ZB_FIN_TRXMAIN"))
+                               .Set({{"TM_TRXID", r.reverses}, {"TM_STATUS", QStringLiteral("R")}, {"TM_REV_TRXID", r.trxId}}));
+    }
+    if (!backs.empty()) {
+        orv::db::Row::Update_Bulk(c, backs, QStringLiteral("TM_TRXID"));
+        orv::db::Row::Update_Bulk(c, reversed, QStringLiteral("TM_TRXID"));
+    }
+    // Each journal made records its sale lines, and the rows of every sale
+    // line of its document name it (a line that moves nothing too, as a
+    // bill's do); the rows of a document that got none name none.
+    std::map<qint64, qint64> journalOf;  // document -> the journal made for it
+    std::vector<orv::db::Row> lines;
+    for (size_t k = 0; k < madeFor.size(); ++k) {
+        const Trx_Header& h = journals[madeFor[k].first].header;
+        const qint64 id = h.trxId.value();
+        journalOf[madeFor[k].second->document] = id;
+        out.journals.push_back({id, h.trxType, h.docNo.value(), 0, 0});
+        for (const auto& [number, line] : pairs[k])
+            lines.push_back(orv::db::Row(QStringLiteral("ZB_EQUITY_PLJV_LINES"))
+                                .Set({{"PJ_TRXID", id}, {"PJ_SRNO", number}, {"PJ_TRXID_MAIN", madeFor[k].second->document},
+                                      {"PJ_SRNO_MAIN", line}}));
+    }
+    if (!lines.empty()) orv::db::Row::Insert_Bulk(c, lines);
+    std::vector<orv::db::Row> named;
+    for (const Rebooked_Document& d : documents) {
+        const auto j = journalOf.find(d.document);
+        for (const Rebooked_Line& l : d.lines)
+            for (const qint64 row : l.rows)
+                named.push_back(orv::db::Row(QStringLiteral("ZB_EQUITY_TRX"))
+                                    .Set(QStringLiteral("ET_TRXID"), row)
+                                    .Set(QStringLiteral("ET_TRXID_PLJV"),
+                                         j != journalOf.end() ? QVariant(j->second) : QVariant(QMetaType(QMetaType::LongLong))));
+    }
+    if (!named.empty()) orv::db::Row::Update_Bulk(c, named, QStringLiteral("ET_TRXID"));
+    // What the journals moved on the shares' GL codes.
+    for (const Trx_Document& d : journals)
+        for (const Trx_Line& l : d.lines)
+            if (shares.count(l.glCode)) out.net[l.glCode] += l.side == orv::doc::Side::Dr ? l.paise : -l.paise;
     return out;
 }
 

@@ -1,13 +1,14 @@
 #pragma once
 // The profit-and-loss journal of weighted-average sales (group "01" of a
 // company valued "W"): the one maker, for a broker bill's save and for
-// Define Company's valuing of a company at weighted average. A sale line
-// takes its amount off the shares' GL code (a bill entered at weighted
-// average books the proceeds there, one entered first in, first out the
-// cost of the lots it drew on); the holding lost the line's weighted cost.
-// The journal moves the difference, the line's amount less that cost,
-// between the line's GL code and the equity type's profit-and-loss GL code,
-// so that the shares' GL code keeps what the holding cost. It is the
+// Define Company's change of a company's method. A sale line takes its
+// amount off the shares' GL code (a bill entered at weighted average books
+// the proceeds there, one entered first in, first out the cost of the lots
+// it drew on; an equity journal what the user typed, an imported bill what
+// the broker's file says); the holding lost the line's cost. The journal
+// moves the difference, the line's amount less that cost, between the
+// line's GL code and the equity type's profit-and-loss GL code, so that the
+// shares' GL code keeps what the holding cost. It is the
 // system's own journal: the company's computer-generated journal type
 // (document code 15) and its barrel, posted in the caller's transaction
 // (server/Wtavg_Journals.h says which documents' sales carry one).
@@ -15,7 +16,7 @@
 #include <QString>
 #include <QtGlobal>
 
-#include <functional>
+#include <map>
 #include <set>
 #include <utility>
 #include <vector>
@@ -45,30 +46,21 @@ struct PnL_JV {
     // Each journal line's TM_SRNO and the document line it is of: a pair of
     // journal lines (the line's GL code, the P&L GL code) to a document line.
     std::vector<std::pair<int, qint64>> lines;
-    // The document lines weighed at their lots' cost (first in, first out).
-    std::set<qint64> byLots;
 };
 
-// Writes and posts one journal for the sale lines of `document` whose rows
-// name no journal yet (only those of `lines` when given), each line's amount
-// less its rows' weighted costs, and names it from those rows
-// (ET_TRXID_PLJV). Posted in the document's own run and on its date, or in
-// the run `run` hands back (asked only when there is a journal to post).
-// The lines of `byLots` are weighed at their lots' cost (ET_COST), as a
-// company valued first in, first out books them, the rest at their weighted
-// cost.
+// Writes and posts, on the bill's date and in its run, one journal for the
+// sale lines of the bill `document`, each line's amount less its rows'
+// weighted costs, and names it from those rows (ET_TRXID_PLJV).
 // Throws orv::db::DbError as the bill's save shows it: the equity type
 // without a P&L GL code, the company without a computer-generated journal
 // type ("Transaction type is not defined. Cannot Proceed"), a posting
 // refusal.
-PnL_JV Create_PnL_JV(orv::db::Connection& c, qint64 document, const std::function<Journal_Run()>& run = {},
-                     const std::set<qint64>& lines = {}, const std::set<qint64>& byLots = {});
+PnL_JV Create_PnL_JV(orv::db::Connection& c, qint64 document);
 
 // Draws the journal's number (a missing barrel refuses: "Document Barrel
 // not defined") and writes its narration, naming the document as the user
-// knows it and the cost it weighed the line at ("Weighted average P&L of
-// bill EPV 12 line 1"; "First in, first out P&L of bill EPV 12 line 1" for
-// a line weighed at its lots' cost). Nothing for no journal.
+// knows it ("Weighted average P&L of bill EPV 12 line 1"). Nothing for no
+// journal.
 void Number_PnL_JV(orv::db::Connection& c, const PnL_JV& jv);
 
 // Reverses the P&L journals of the document (posted reversals, numbered)
@@ -76,9 +68,52 @@ void Number_PnL_JV(orv::db::Connection& c, const PnL_JV& jv);
 // `reversalTrxId`). Returns the journals written.
 std::vector<qint64> Reverse_PnL_JV(orv::db::Connection& c, qint64 document, qint64 reversalTrxId);
 
-// Reverses one P&L journal in `run`, on its day (posted, numbered), and
-// marks it reversed; returns the reversal (0 for a journal not in the
-// ledger). The rows naming it are the caller's.
-qint64 Reverse_PnL_JV_In(orv::db::Connection& c, qint64 journal, const Journal_Run& run);
+// ---- the journals of a change of method (Define Company)
+
+// A sale line booked again: its GL code, what its journal moves on it
+// (debits less credits: its amount less its cost now; nothing, no
+// journal), whether that cost is its lots' (first in, first out) or its
+// weighted cost, and its sale rows, which then name the journal or none.
+struct Rebooked_Line {
+    qint64 line = 0;
+    QString gl;
+    qint64 moves = 0;
+    bool byLots = false;
+    std::vector<qint64> rows;
+};
+// A document whose sale lines are booked again: as the user knows it ("bill
+// EB 12"), the P&L GL code of its equity type, its sale lines.
+struct Rebooked_Document {
+    qint64 document = 0;
+    QString name;
+    QString plGl;
+    std::vector<Rebooked_Line> lines;
+};
+// A journal a change of method wrote: its type and number, and for a
+// reversal the number of the journal it reverses.
+struct Rebooked_Journal {
+    qint64 trxId = 0;
+    QString trxType;
+    qint64 docNo = 0;
+    qint64 reverses = 0;     // the journal reversed (its id); 0 for a journal made
+    qint64 reversedNo = 0;   // its number
+};
+struct Rebooked {
+    std::vector<Rebooked_Journal> journals;  // the reversals, then the journals made
+    std::map<QString, qint64> net;           // on the sale lines' GL codes, debits less credits
+};
+// Books the documents' sale lines again in `run`, on its day, in the
+// caller's transaction: each journal of `reverse` reversed (posted,
+// numbered, marked reversed) and, for each document, one journal of its
+// lines' moves made (the company's computer-generated journal type, posted,
+// numbered, each pair of lines recorded as made for its sale line and named
+// by its rows; a document whose lines move nothing gets none, its rows
+// naming none). Every journal is posted in one batch and numbered at the
+// end, a barrel's numbers drawn at once, so that a change over thousands of
+// sales sends a few statements per hundred of them. Throws
+// orv::db::DbError as the bill's save does (no journal type, no barrel, a
+// posting refusal), leaving the whole to the caller's rollback.
+Rebooked Rebook_PnL_JVs(orv::db::Connection& c, int company, const std::vector<qint64>& reverse,
+                        const std::vector<Rebooked_Document>& documents, const Journal_Run& run);
 
 } // namespace orv::ledger

@@ -187,7 +187,9 @@ int Mst_Company::Write_Company_Row(orv::db::Connection& c) {
         // company follow each other, the later one replacing the accounts
         // whole); valued at weighted average, its rows are placed as written.
         r.Set({{"CP_UPDATED_BY", g_UserShortName}, {"CP_UPDATED_DATE", now}});
-        orv::ledger::Update_Company_Row(c, id, r);
+        // A change of method books the open years' sales again: the save's
+        // message says what it booked, below its own words.
+        save_.messageInformative = orv::ledger::Method_Change_Words(orv::ledger::Update_Company_Row(c, id, r));
         return id;
     }
 
