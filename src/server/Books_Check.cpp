@@ -9,6 +9,7 @@
 #include "server/Closed_Equity_Years.h"
 #include "server/Weighted_Holdings.h"
 #include "server/Row_Standing.h"
+#include "server/Row_Words.h"
 #include "server/Wtavg_Check.h"
 #include "server/Wtavg_Journals.h"
 #include "server/Year_Balances.h"

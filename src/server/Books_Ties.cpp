@@ -9,6 +9,7 @@
 #include "platform/db/Typed_Kind.h"
 #include "server/Closed_Equity_Years.h"
 #include "server/Row_Standing.h"
+#include "server/Row_Words.h"
 #include "server/Weighted_Holdings.h"
 
 #include <algorithm>

@@ -3,7 +3,9 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Refusal.h"
+#include "platform/db/Sql_Filter.h"
 #include "server/Row_Standing.h"
+#include "server/Row_Words.h"
 #include "server/Weighted_Holdings.h"
 
 namespace orv::server {
@@ -118,7 +120,7 @@ void Close_Equity_Year_Groups(Connection& c, int company, const QString& year, c
               values + QVariantList{company, year});
 }
 
-void Refuse_Rows_In_Closed_Equity_Years(Connection& c, int company, const QString& rows, const QVariantList& values,
+void Refuse_Rows_In_Closed_Equity_Years(Connection& c, int company, const orv::db::Sql_Filter& rows,
                                         const Closed_Year_Save& save) {
     // The company's closed years, each with its closed groups.
     QStringList closedIn;
@@ -150,19 +152,16 @@ void Refuse_Rows_In_Closed_Equity_Years(Connection& c, int company, const QStrin
     Recordset rs(c);
     rs.Open(QStringLiteral("SELECT ET_EQUITY_ID, ET_EQUITYGRP, ET_EQCONTRACT_DATE, ET_TRXID_MAIN, ET_QTY, ET_OPENING_YN,"
                            " EM_SHORTNAME FROM ZB_EQUITY_TRX LEFT JOIN ZB_EQUITYMST ON EM_ID = ET_EQUITY_ID"
-                           " WHERE ET_COMPANY = ? AND (") +
-                rows + QStringLiteral(") AND (") + closedIn.join(QStringLiteral(" OR ")) +
+                           " WHERE ET_COMPANY = ?") +
+                rows.text + QStringLiteral(" AND (") + closedIn.join(QStringLiteral(" OR ")) +
                 QStringLiteral(") ORDER BY ET_EQCONTRACT_DATE, ET_TRXID"),
-            QVariantList{company} + values + bound);
+            QVariantList{company} + rows.values + bound);
     if (rs.Eof()) return;
     const QDate day = rs["ET_EQCONTRACT_DATE"].Date();
     const QString name = Equity_Words(rs["EM_SHORTNAME"].Str(), rs["ET_EQUITY_ID"].Lng());
     const Closed_Equity_Year* year = Closed_Year_Of(years, day);
-    // The year by its label, or by its days where the calendar gives it none.
-    const QString yearWords = !year ? QStringLiteral("a year of the company's calendar")
-                              : !year->year.trimmed().isEmpty()
-                                  ? QStringLiteral("equity year %1").arg(year->year.trimmed())
-                                  : QStringLiteral("the equity year %1 to %2").arg(Day_Words(year->start), Day_Words(year->end));
+    const QString yearWords =
+        year ? Equity_Year_Words(year->year, year->start, year->end) : QStringLiteral("a year of the company's calendar");
     const QString where = QStringLiteral("contracted %1 is in %2, closed for group %3")
                               .arg(Day_Words(day), yearWords, rs["ET_EQUITYGRP"].Str());
     const bool opening = rs["ET_OPENING_YN"].Str() == QLatin1String("Y");

@@ -24,7 +24,10 @@
 
 #include <vector>
 
-namespace orv::db { class Connection; }
+namespace orv::db {
+class Connection;
+struct Sql_Filter;
+} // namespace orv::db
 
 namespace orv::server {
 
@@ -68,8 +71,8 @@ Equity_Year_Methods Read_Equity_Year_Methods(orv::db::Connection& c, int company
 
 // The method that values a row of group `group` contracted `day` (invalid:
 // an undated row, of no closed year); `carriedLot` for a lot a year-end
-// carry opened (server/Row_Standing.h: a purchase of no document that is no
-// opening lot, Wtavg_Stage::Carried_Lot).
+// carry opened (a purchase of no document that is no opening lot:
+// Wtavg_Stage::Carried_Lot of server/Wtavg_Order.h).
 QString Method_Of_Day(const Equity_Year_Methods& m, const QString& group, const QDate& day, bool carriedLot);
 // The same, the company's methods read for the one row.
 QString Method_Of_Day(orv::db::Connection& c, int company, const QString& group, const QDate& day, bool carriedLot);
@@ -127,9 +130,9 @@ struct Closed_Year_Save {
 inline const QString Closed_Year_Trade_Text = QStringLiteral("Equity Year is closed ,cannot enter transactions");
 inline const QString Cannot_Reverse_Text = QStringLiteral("Cannot reverse bill");
 
-// Refuses (orv::db::Refusal) the rows `rows`, a condition on ZB_EQUITY_TRX's
-// columns with `values` bound, picks out of `company`'s rows when one is
-// contracted in a year closed for its group: a trade (or a lot as it stood)
+// Refuses (orv::db::Refusal) the rows `rows`, a filter on ZB_EQUITY_TRX's
+// columns, picks out of `company`'s rows when one is contracted in a year
+// closed for its group: a trade (or a lot as it stood)
 // in the words of the bill's lines (Closed_Year_Trade_Text), a reversal's
 // copy in the reversal's (Cannot_Reverse_Text); below, the kind of document
 // (`save`), the equity, its contract date, the year (by its days when the
@@ -137,7 +140,7 @@ inline const QString Cannot_Reverse_Text = QStringLiteral("Cannot reverse bill")
 // closed years and, when it has any, one for the rows. In the caller's
 // transaction, after the rows are written: their write holds the lot table
 // against a close until the commit.
-void Refuse_Rows_In_Closed_Equity_Years(orv::db::Connection& c, int company, const QString& rows,
-                                        const QVariantList& values, const Closed_Year_Save& save = {});
+void Refuse_Rows_In_Closed_Equity_Years(orv::db::Connection& c, int company, const orv::db::Sql_Filter& rows,
+                                        const Closed_Year_Save& save = {});
 
 } // namespace orv::server

@@ -3,6 +3,8 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "server/Row_Standing.h"
+#include "server/Row_Words.h"
+#include "server/Wtavg_Order.h"
 #include "server/Wtavg_Walk.h"
 
 #include <algorithm>

@@ -9,6 +9,8 @@
 #include "platform/db/Typed_Kind.h"
 #include "server/Closed_Equity_Years.h"
 #include "server/Row_Standing.h"
+#include "server/Row_Words.h"
+#include "server/Wtavg_Order.h"
 #include "server/Weighted_Holdings.h"
 #include "server/Wtavg_Walk.h"
 

@@ -3,6 +3,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "server/Weighted_Holdings.h"
+#include "server/Document_Codes.h"
 
 
 namespace orv::server {
@@ -26,7 +27,7 @@ std::set<qint64> Wtavg_Journal_Documents(Connection& c, int company) {
                            " WHERE e.ET_EQUITY_TRX = 'S' AND ") +
                 Weighted_Years_Sql(QStringLiteral("CP_EQUITY_PL_METHOD"), QStringLiteral("e.ET_EQUITYGRP"),
                                    QStringLiteral("e.ET_COMPANY")) +
-                QStringLiteral(" AND TRIM(x.TRX_DOCCODE) = '7'") +
+                QStringLiteral(" AND TRIM(x.TRX_DOCCODE) = '%1'").arg(Bill_Doc_Code) +
                 (company ? QStringLiteral(" AND e.ET_COMPANY = ?") : QString()),
             params);
     std::set<qint64> out;

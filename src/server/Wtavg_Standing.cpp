@@ -5,7 +5,10 @@
 #include "platform/db/Refusal.h"
 #include "platform/db/Sql_Filter.h"
 #include "server/Closed_Equity_Years.h"
+#include "server/Holding_Writer.h"
 #include "server/Row_Standing.h"
+#include "server/Row_Words.h"
+#include "server/Wtavg_Order.h"
 #include "server/Weighted_Holdings.h"
 
 #include <algorithm>
@@ -266,15 +269,18 @@ orv::db::Refusal Valuing_Before_Sale_Refusal(const Wtavg_Standing_Sale& s, const
             .arg(s.equityName, s.landing.isValid() ? Day_Words(s.landing) : QStringLiteral("(no date)"), sale));
 }
 
-void Refuse_Unplaced_Before_Standing_Sales(Connection& c, int company, const QString& rows, const QVariantList& values,
+void Refuse_Unplaced_Before_Standing_Sales(Connection& c, int company, const orv::db::Sql_Filter& rows,
                                            orv::db::Refusal (*refusal)(const Wtavg_Standing_Sale&, const QString&,
                                                                        const QString&)) {
+    const orv::db::Sql_Filter unplaced =
+        orv::db::Sql_Filter()
+            .And(QStringLiteral("t.ET_COMPANY = ? AND NOT ") + Reversal_Copy_Sql(QStringLiteral("t")), {company})
+            .And(rows);
     Recordset rs(c);
     rs.Open(QStringLiteral("SELECT t.ET_TRXID, t.ET_EQUITY_ID, t.ET_EQUITY_TRX, t.ET_TRXID_MAIN, t.ET_OPENING_YN,"
                            " t.ET_EQCONTRACT_DATE") +
-                Unplaced_Wtavg_Rows_Sql(QStringLiteral("t.ET_COMPANY = ? AND NOT ") + Reversal_Copy_Sql(QStringLiteral("t")) +
-                                        QStringLiteral(" AND (") + rows + QLatin1Char(')')),
-            QVariantList{company} + values);
+                Unplaced_Wtavg_Rows_Sql(unplaced),
+            unplaced.values);
     // A reversal's copies stand beside the rows they take back, which its
     // check weighed where they stand (Check_Bill_Lots): they are not landed
     // again at their dates, where an older sale's reach would refuse the

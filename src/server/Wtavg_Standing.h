@@ -28,7 +28,10 @@
 #include <optional>
 #include <vector>
 
-namespace orv::db { class Connection; }
+namespace orv::db {
+class Connection;
+struct Sql_Filter;
+} // namespace orv::db
 
 namespace orv::server {
 
@@ -118,13 +121,12 @@ std::optional<Wtavg_Standing_Sale> Standing_Sale_Across_Lots(orv::db::Connection
                                                              const std::vector<Wtavg_Lot_Change>& lots);
 
 // Refuses (the orv::db::Refusal `refusal` makes) the rows that `rows`, a
-// condition on ZB_EQUITY_TRX's columns with `values` bound, picks out of
+// filter on ZB_EQUITY_TRX's columns, picks out of
 // `company`'s weighted holdings and that have no place yet, when one would
 // come before a sale that stands. A reversal's copies are no such rows: they
 // stand beside the rows they take back, which the reversal's own check
 // weighed where they stand (a placed row taken back, above).
-void Refuse_Unplaced_Before_Standing_Sales(orv::db::Connection& c, int company, const QString& rows,
-                                           const QVariantList& values,
+void Refuse_Unplaced_Before_Standing_Sales(orv::db::Connection& c, int company, const orv::db::Sql_Filter& rows,
                                            orv::db::Refusal (*refusal)(const Wtavg_Standing_Sale&, const QString&,
                                                                        const QString&) = Trade_Before_Sale_Refusal);
 

@@ -63,7 +63,7 @@
 // counted (Find_Equity_Rate through a row, the cardex's rate after each
 // purchase) is the walk up to that row (Wtavg_Counted_Through).
 #include "platform/db/Typed_Figure.h"
-#include "server/Row_Standing.h"
+#include "server/Wtavg_Order.h"
 
 #include <QDate>
 #include <QString>
@@ -113,7 +113,7 @@ struct Wtavg_Row {
     bool asWritten = false;    // costed in the order written (Costed_As_Written)
 };
 
-// A row's position in the walk (Wtavg_Walk_Key, server/Row_Standing.h).
+// A row's position in the walk (Wtavg_Walk_Key, server/Wtavg_Order.h).
 Wtavg_Walk_Key Walk_Key_Of(const Wtavg_Row& r);
 
 // One equity of a company's group: its opening stock and its rows in walk
@@ -180,33 +180,6 @@ std::vector<Wtavg_Equity> Read_Wtavg_Equities(orv::db::Connection& c, int compan
 // whose ids are no higher.
 Wtavg_Equity Read_Wtavg_Equity(orv::db::Connection& c, int company, const QString& group, qint64 equityId,
                                const QDate& upTo = {}, qint64 throughId = 0);
-
-// The writer's own steps (server/Holding_Writer.h), open for rows a test or
-// the scenario runner writes by SQL, outside the program's writers.
-// Locks the master rows (ZB_EQUITYMST) of the equities, in id order, for the
-// rest of the caller's transaction (on SQLite the transaction's write lock
-// serialises the saves already).
-void Lock_Wtavg_Holdings(orv::db::Connection& c, std::vector<qint64> equityIds);
-// Places the rows of ZB_EQUITY_TRX that `rows`, a condition on its columns
-// with `values` bound, selects and that have no place yet after every row
-// placed of their holdings, under the holdings' lock (taken here, in id
-// order), in the caller's transaction: by line (rows of no line first), a
-// line's sales before its purchases, then by id; a reversal's copies (rows
-// of negative shares) in the reverse of that, by line from the last, a
-// line's purchases before its sales, then by id from the highest, so that
-// the walk retraces the document they take back. Rows of holdings that are
-// not weighted (another group than "01", a company not valued at weighted
-// average) are left without a place. Returns the rows placed.
-int Place_Wtavg_Rows(orv::db::Connection& c, const QString& rows, const QVariantList& values);
-// The rows of a document (ET_TRXID_MAIN).
-int Place_Document_Rows(orv::db::Connection& c, qint64 trxIdMain);
-// The FROM and WHERE of the rows without a place of the weighted holdings
-// (server/Weighted_Holdings.h) that `rows`, a condition on the columns of
-// ZB_EQUITY_TRX (read as `t`, the company's as ZB_COMPANYMST's), picks out:
-// the rows a placing takes.
-QString Unplaced_Wtavg_Rows_Sql(const QString& rows);
-// Writes each row's place (row id, place), in one statement for all.
-void Set_Wtavg_Places(orv::db::Connection& c, const std::vector<std::pair<qint64, qint64>>& places);
 
 // The documents reversed (TM_STATUS "R") among those that hold sales of
 // group "01" of the weighted-average companies, or of the companies valued

@@ -7,6 +7,7 @@
 #include "platform/db/Row.h"
 #include "platform/db/Typed_Kind.h"
 #include "server/Closed_Equity_Years.h"
+#include "server/Holding_Writer.h"
 #include "server/Row_Standing.h"
 #include "server/Weighted_Holdings.h"
 #include "server/Wtavg_Standing.h"
@@ -40,8 +41,7 @@ void Add(Write& w, qint64 id) {
 }
 
 // The writes of the rows, in the order they were written (Wtavg_Written.h).
-std::vector<Write> Writes_In_Order(Connection& c, const QString& rows, const QVariantList& values,
-                                   std::vector<qint64>& equities) {
+std::vector<Write> Writes_In_Order(Connection& c, const orv::db::Sql_Filter& rows, std::vector<qint64>& equities) {
     std::map<qint64, Write> documents;                         // by document id
     std::map<std::tuple<int, qint64, qint64>, Write> carries;  // by company, equity and day
     std::vector<Write> loose;
@@ -50,7 +50,7 @@ std::vector<Write> Writes_In_Order(Connection& c, const QString& rows, const QVa
     rs.Open(QStringLiteral("SELECT t.ET_TRXID, t.ET_COMPANY, t.ET_EQUITY_ID, t.ET_TRXID_MAIN, t.ET_EQCONTRACT_DATE,"
                            " t.ET_OPENING_YN") +
                 Unplaced_Wtavg_Rows_Sql(rows) + QStringLiteral(" ORDER BY t.ET_TRXID"),
-            values);
+            rows.values);
     for (; !rs.Eof(); rs.MoveNext()) {
         const qint64 id = rs["ET_TRXID"].Lng();
         held.insert(rs["ET_EQUITY_ID"].Lng());
@@ -79,18 +79,15 @@ std::vector<Write> Writes_In_Order(Connection& c, const QString& rows, const QVa
 
 } // namespace
 
-int Place_Rows_As_Written(Connection& c, const QString& rows, const QVariantList& values) {
+int Place_Rows_As_Written(Connection& c, const orv::db::Sql_Filter& rows) {
     std::vector<qint64> equities;
-    const std::vector<Write> writes = Writes_In_Order(c, rows, values, equities);
+    const std::vector<Write> writes = Writes_In_Order(c, rows, equities);
     if (writes.empty()) return 0;
     // Every holding at once, in id order, as a writer takes them: each
     // write below finds its own already held.
-    Lock_Wtavg_Holdings(c, equities);
+    Lock_Equity_Holdings(c, equities);
     int placed = 0;
-    for (const Write& w : writes) {
-        const orv::db::Sql_Filter mine = orv::db::In(QStringLiteral("ET_TRXID"), w.ids);
-        placed += Place_Wtavg_Rows(c, QStringLiteral("1 = 1") + mine.text, mine.values);
-    }
+    for (const Write& w : writes) placed += Place_Wtavg_Rows(c, orv::db::In(QStringLiteral("ET_TRXID"), w.ids));
     return placed;
 }
 
@@ -141,16 +138,15 @@ Wtavg_Valued Value_Company_At_Wtavg(Connection& c, int company, const std::vecto
               {company, method});
     for (; !held.Eof(); held.MoveNext()) equities.push_back(held["ET_EQUITY_ID"].Lng());
     if (equities.empty()) return valued;
-    Lock_Wtavg_Holdings(c, equities);
+    Lock_Equity_Holdings(c, equities);
     // A sale costed at weighted average before the company was valued first
     // in, first out keeps its cost: no row written meanwhile may come before it.
     // A closed year keeps what it booked: only the open years' rows count.
-    if (last.isValid())
-        Refuse_Unplaced_Before_Standing_Sales(c, company, QStringLiteral("ET_COMPANY = ? AND ET_EQCONTRACT_DATE >= ?"),
-                                              {company, last.addDays(1)}, Valuing_Before_Sale_Refusal);
-    else
-        Refuse_Unplaced_Before_Standing_Sales(c, company, QStringLiteral("ET_COMPANY = ?"), {company}, Valuing_Before_Sale_Refusal);
-    valued.placed = Place_Rows_As_Written(c, QStringLiteral("ET_COMPANY = ?"), {company});
+    orv::db::Sql_Filter open;
+    open.And(QStringLiteral("ET_COMPANY = ?"), {company});
+    if (last.isValid()) open.And(orv::db::After_Day(QStringLiteral("ET_EQCONTRACT_DATE"), last));
+    Refuse_Unplaced_Before_Standing_Sales(c, company, open, Valuing_Before_Sale_Refusal);
+    valued.placed = Place_Rows_As_Written(c, orv::db::Sql_Filter().And(QStringLiteral("ET_COMPANY = ?"), {company}));
     Keep_Closed_Years_Costs(c, company, methods);
     // The document lines about to be costed, and then what they cost.
     const QString sales =

@@ -19,6 +19,7 @@
 #include "platform/ui/Message_Box.h"
 #include "platform/ui/Test_Hooks.h"
 #include "server/Books_Check.h"
+#include "server/Holding_Writer.h"
 #include "server/Wtavg_Walk.h"
 #include "equity/Equity_Bill_Fixture.h"
 #include "support/Broker_Bill.h"

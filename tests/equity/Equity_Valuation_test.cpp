@@ -18,6 +18,7 @@
 #include "platform/db/Transaction.h"
 #include "server/Books_Check.h"
 #include "server/Wtavg_Carry.h"
+#include "server/Holding_Writer.h"
 #include "server/Wtavg_Walk.h"
 #include "support/Sent_Sql.h"
 #include "support/TestDatabase.h"
@@ -971,7 +972,7 @@ TEST_F(Weighted_Carry, ACarryRunWhileASaveHoldsTheHoldingWaitsForItWithoutADeadl
     QProcess worker;
     {
         orv::db::Transaction trx(conn());
-        orv::server::Lock_Wtavg_Holdings(conn(), {31});
+        orv::server::Lock_Equity_Holdings(conn(), {31});
         worker.start(orv::test::BuildDir() + QStringLiteral("/orvelle-dbworker"),
                      orv::test::DatabaseArguments(options) +
                          QStringList{QStringLiteral("carry"), QString::number(Co), QStringLiteral("01"),

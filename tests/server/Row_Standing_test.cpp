@@ -1,13 +1,11 @@
 // What a row of a holding is to the weighted walk is told alike in C++ and in
-// SQL, on both databases; the conditions take nothing but a row's name; a
-// document and a sale are named as the user knows them.
+// SQL, on both databases; the conditions take nothing but a row's name.
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Row.h"
 #include "server/Row_Standing.h"
 #include "support/TestDatabase.h"
 
-#include <algorithm>
 #include <set>
 
 namespace {
@@ -85,35 +83,6 @@ TEST_F(RowStanding, EachSqlConditionAgreesWithItsTestOnEveryKindOfRow) {
     EXPECT_EQ(by_sql(Carried_Row_Sql(t)), carried);
     EXPECT_THROW(Sale_Stands_Sql(QStringLiteral("t OR 1 = 1")), orv::db::DbError);
     EXPECT_THROW(Costed_As_Written_Sql(QString()), orv::db::DbError);
-}
-
-TEST_F(RowStanding, ADocumentAndASaleAreNamedAsTheUserKnowsThem) {
-    orv::db::Row(QStringLiteral("ZB_FIN_TRXMAIN")).Set({{"TM_TRXID", 12}, {"TM_SRNO", 0}, {"TM_TRXTYPE", QStringLiteral("EB ")}, {"TM_DOCNO", 12}}).Insert(conn());
-    orv::db::Row(QStringLiteral("ZB_FIN_TRXMAIN")).Set({{"TM_TRXID", 12}, {"TM_SRNO", 1}, {"TM_TRXTYPE", QStringLiteral("EB")}, {"TM_DOCNO", 12}}).Insert(conn());
-    orv::db::Row(QStringLiteral("ZB_FIN_TRXMAIN")).Set({{"TM_TRXID", 13}, {"TM_SRNO", 0}, {"TM_TRXTYPE", QStringLiteral("JE")}}).Insert(conn());
-    const std::map<qint64, QString> names = Document_Names(conn(), {12, 13, 14});
-    EXPECT_EQ(names, (std::map<qint64, QString>{{12, "EB 12"}, {13, "JE"}, {14, "document 14"}}));
-    EXPECT_EQ(Sale_Words(names.at(12), Equity_Words(QStringLiteral(" ACME "), 7), QDate(2024, 7, 15)),
-              "sale EB 12 of ACME contracted 15-Jul-2024");
-    EXPECT_EQ(Sale_Words(names.at(14), Equity_Words({}, 7), {}), "sale document 14 of equity 7 without a contract date");
-    EXPECT_EQ(Sale_Words({}, QStringLiteral("ACME"), QDate(2025, 3, 31)), "the year-end carry-forward of 31-Mar-2025");
-    // The books checker's findings name them in the same words.
-    Row_Words words(conn());
-    EXPECT_EQ(words.Number(12), names.at(12));
-    EXPECT_EQ(words.Of(12, 1, 99, QDate(2024, 6, 5)), "document EB 12 line 1, equity 99, 05-Jun-2024");
-    EXPECT_EQ(words.Of(13, 1, 99, {}), "equity 99, no contract date");  // an unnumbered document is left out
-    EXPECT_EQ(words.After(14, 1, 99, {}), QString());
-}
-
-// A save's rows are placed so that the walk retraces a document its
-// reversal takes back.
-TEST(Row_Placing, AReversalsCopiesArePlacedInTheReverseOfTheirDocumentsOrder) {
-    std::vector<Wtavg_Placing> rows{{2, false, true, 8}, {-1, false, false, 3}, {1, true, true, 9},  {2, false, false, 4},
-                                    {1, false, false, 2}, {1, true, false, 5},  {2, true, true, 7},  {1, false, true, 6}};
-    std::sort(rows.begin(), rows.end(), Placed_Before);
-    std::vector<qint64> ids;
-    for (const Wtavg_Placing& r : rows) ids.push_back(r.id);
-    EXPECT_EQ(ids, (std::vector<qint64>{3, 5, 2, 4, 8, 7, 6, 9}));
 }
 
 } // namespace

@@ -38,8 +38,7 @@ public:
         for (const qint64 id : Ids())
             if (!before_.count(id)) written << id;
         if (written.isEmpty()) return 0;
-        const orv::db::Sql_Filter mine = orv::db::In(QStringLiteral("ET_TRXID"), written);
-        return orv::server::Place_Rows_As_Written(c_, QStringLiteral("1 = 1") + mine.text, mine.values);
+        return orv::server::Place_Rows_As_Written(c_, orv::db::In(QStringLiteral("ET_TRXID"), written));
     }
 
 private:

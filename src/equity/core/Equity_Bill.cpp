@@ -26,6 +26,7 @@
 #include "server/Holding_Writer.h"
 #include "server/Posting.h"
 #include "server/Row_Standing.h"
+#include "server/Row_Words.h"
 #include "server/Weighted_Holdings.h"
 #include "server/Wtavg_Standing.h"
 #include "tax/core/STax_Worksheets.h"
@@ -235,7 +236,7 @@ Saved_Bill Write_Bill(orv::db::Connection& c, const Bill_Doc& b) {
     for (const Bill_Line& l : b.lines)
         if (l.inventory && (l.side == QLatin1String("P") || l.side == QLatin1String("S"))) held.push_back(l.equityId.value_or(0));
     orv::server::Holding_Writer writer(c, b.company, held);
-    writer.Names_Document(QStringLiteral("bill"));
+    writer.Names_Document(orv::server::Document_Kind_Words(orv::server::Bill_Doc_Code));
     const bool weighted = writer.Weighted(b.equityGroup);
     saved.trxId = Get_Next_Trx_Id();
     const QDateTime now = c.ServerNow();
@@ -593,7 +594,7 @@ Reversal_Kind Bill_Reversal_Kind() {
     k.alreadyReversed = QStringLiteral("Voucher Already Reversed.");
     k.linked = QStringLiteral("Payment/Receipt already made or Document already Linked, Cannot reverse");
     k.check = Check_Bill_Lots;
-    Reverse_Lots_Through_Writer(k, QStringLiteral("bill"), Undo_Bill_Lots);
+    Reverse_Lots_Through_Writer(k, orv::server::Document_Kind_Words(orv::server::Bill_Doc_Code), Undo_Bill_Lots);
     return k;
 }
 
@@ -604,7 +605,7 @@ Reversal_Kind Equity_Jv_Reversal_Kind() {
     k.narration = QStringLiteral("Reversal of JV Equity Voucher ");
     k.periodRefusal = QStringLiteral(" Period cannot be earlier than that of Bank Voucher");
     // Its refusals name it as the equity journal it is.
-    Reverse_Lots_Through_Writer(k, QStringLiteral("equity journal"), Undo_Bill_Lots);
+    Reverse_Lots_Through_Writer(k, orv::server::Document_Kind_Words(orv::server::Equity_Journal_Doc_Code), Undo_Bill_Lots);
     return k;
 }
 

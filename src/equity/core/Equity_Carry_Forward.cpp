@@ -21,6 +21,7 @@
 #include "server/Holding_Writer.h"
 #include "server/Posting.h"
 #include "server/Row_Standing.h"
+#include "server/Row_Words.h"
 #include "server/Weighted_Holdings.h"
 #include "server/Wtavg_Carry.h"
 #include "server/Wtavg_Walk.h"
@@ -419,8 +420,9 @@ int Carry_Group(Connection& c, orv::server::Holding_Writer& writer, const Carry_
     // has none yet).
     if (!ids.empty()) {
         const auto [low, high] = std::minmax_element(ids.begin(), ids.end());
-        writer.Wrote_Rows(QStringLiteral("ET_TRXID >= ? AND ET_TRXID <= ? AND ET_TRXID_MAIN IS NULL AND ET_COMPANY = ?"),
-                          {*low, *high, r.company});
+        writer.Wrote_Rows(orv::db::Sql_Filter().And(
+            QStringLiteral("ET_TRXID >= ? AND ET_TRXID <= ? AND ET_TRXID_MAIN IS NULL AND ET_COMPANY = ?"),
+            {*low, *high, r.company}));
     }
     Record_Carried_Rates(c, r.company, r.valuation, record);
     Drop_Staged(c, token);

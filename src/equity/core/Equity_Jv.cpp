@@ -12,6 +12,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/db/Row.h"
 #include "platform/ui/Message_Box.h"
+#include "server/Row_Words.h"
 
 #include <QSet>
 #include <cmath>
@@ -127,7 +128,7 @@ orv::doc::Doc_No Write_Equity_Jv(orv::db::Connection& c, Jv_Header& h, const Led
             if (Is_Equity_Purchase(l) || Is_Equity_Sale(l)) held.push_back(l.equity.equityId.value_or(0));
         writer->reset();
         writer->emplace(c, company.IsNull() ? 0 : company.value(), held);
-        (*writer)->Names_Document(QStringLiteral("equity journal"));
+        (*writer)->Names_Document(orv::server::Document_Kind_Words(orv::server::Equity_Journal_Doc_Code));
     };
     h.afterLines = [&h, &lines, token, writer](orv::db::Connection& c, qint64 trxId) {
         orv::server::Holding_Writer& w = **writer;

@@ -15,6 +15,7 @@
 #include "server/Closed_Equity_Years.h"
 #include "server/Holding_Writer.h"
 #include "server/Row_Standing.h"
+#include "server/Row_Words.h"
 #include "server/Wtavg_Standing.h"
 #include "server/Wtavg_Walk.h"
 
@@ -298,7 +299,7 @@ std::vector<qint64> Equities_Of_Lots(Connection& c, const std::vector<qint64>& l
 }
 
 void Lock_Lot_Holdings(Connection& c, const std::vector<qint64>& lotIds) {
-    if (c.isPostgres()) orv::server::Lock_Wtavg_Holdings(c, Equities_Of_Lots(c, lotIds));
+    if (c.isPostgres()) orv::server::Lock_Equity_Holdings(c, Equities_Of_Lots(c, lotIds));
 }
 
 namespace {
@@ -513,8 +514,8 @@ void Write_Opening_Lots(Connection& c, int company, qint64 equityId, const QDate
     for (const Lot_Change& s : changes)
         if (s.Moved(equityId) || s.Figures_Changed() || s.Redated()) changed.push_back(s.lot->trxId);
     if (!changed.empty()) {
-        const orv::db::Sql_Filter which = orv::db::In(QStringLiteral("ET_TRXID"), QVariantList(changed.begin(), changed.end()));
-        orv::server::Refuse_Rows_In_Closed_Equity_Years(c, company, which.text.mid(5), which.values, {QString(), true});
+        orv::server::Refuse_Rows_In_Closed_Equity_Years(
+            c, company, orv::db::In(QStringLiteral("ET_TRXID"), QVariantList(changed.begin(), changed.end())), {QString(), true});
     }
     std::vector<orv::db::Row> kept, moved;
     for (const Lot_Change& s : changes) {

@@ -16,7 +16,7 @@
 #include "platform/ui/Message_Box.h"
 #include "platform/db/Transaction.h"
 #include "server/Closed_Equity_Years.h"
-#include "server/Row_Standing.h"
+#include "server/Row_Words.h"
 #include "server/Weighted_Holdings.h"
 #include "server/Wtavg_Carry.h"
 #include "server/Wtavg_Walk.h"

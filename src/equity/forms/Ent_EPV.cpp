@@ -42,6 +42,7 @@
 #include "platform/ui/Validate.h"
 #include "platform/ui/VSFlexGrid.h"
 #include "server/Weighted_Holdings.h"
+#include "server/Document_Codes.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -308,7 +309,7 @@ void Ent_EPV::Build() {
         orv::entry::Line_Args a;
         a.company = Company();
         a.headerPartyType = QStringLiteral("S");
-        a.docCode = QStringLiteral("7");
+        a.docCode = QString::number(orv::server::Bill_Doc_Code);
         const int r = VSFEquity->Row();
         if (r >= VSFEquity->FixedRows() && r < VSFEquity->Rows())
             a.systemLine = VSFEquity->TextMatrix(r, col::PrLossFlag);
@@ -527,7 +528,8 @@ void Ent_EPV::Company_Click() {
 void Ent_EPV::Trx_Type_Click() {
     const auto pick = Pick_Into(txtTrxType,
                                 QStringLiteral("SELECT TRX_TYPE, TRX_DESCRIPTION FROM ZB_TRXTYPE WHERE TRX_COMPANY = ?"
-                                               " AND TRX_DOCCODE = '7' AND TRX_ACTIVE_YN = 'Y'"),
+                                               " AND TRX_DOCCODE = '%1' AND TRX_ACTIVE_YN = 'Y'")
+                                    .arg(orv::server::Bill_Doc_Code),
                                 {Company()}, QStringLiteral("Select Trx Type"), 1, 1, 2);
     if (pick.Chosen()) Barrel_Refresh();
 }

@@ -14,7 +14,7 @@
 #include "platform/db/Money.h"
 #include "platform/db/Sql_Filter.h"
 #include "server/Closed_Equity_Years.h"
-#include "server/Row_Standing.h"
+#include "server/Row_Words.h"
 
 #include <algorithm>
 #include <map>
@@ -90,10 +90,9 @@ Method_Change Rebook_Company_Sales(orv::db::Connection& c, int company, const or
         const qint64 doc = rs["ET_TRXID_MAIN"].Lng(), number = rs["ET_SRNO_MAIN"].Lng();
         Document& d = docs[doc];
         if (d.name.isEmpty())
-            d.name = orv::server::Document_Kind_Word(rs["TRX_DOCCODE"].Str()) + QLatin1Char(' ') +
-                     orv::server::Document_Name(rs["TM_TRXTYPE"].Str(),
-                                                rs["TM_DOCNO"].IsNull() ? std::nullopt : std::optional<qint64>(rs["TM_DOCNO"].Lng()),
-                                                doc);
+            d.name = orv::server::Document_Words(rs["TRX_DOCCODE"].Str(), rs["TM_TRXTYPE"].Str(),
+                                                 rs["TM_DOCNO"].IsNull() ? std::nullopt : std::optional<qint64>(rs["TM_DOCNO"].Lng()),
+                                                 doc);
         // A reversed sale and its reversal's copies net to nothing, whatever
         // the method: neither is booked again.
         if (rs["TM_STATUS"].Str() == QLatin1String("R") || rs["ET_QTY"].Figure().Units(4) < 0) d.passedOver = true;

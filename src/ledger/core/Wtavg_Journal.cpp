@@ -11,7 +11,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/db/Row.h"
 #include "platform/db/Sql_Filter.h"
-#include "server/Row_Standing.h"
+#include "server/Row_Words.h"
 
 #include <QDateTime>
 
@@ -80,12 +80,6 @@ void Record_Journal_Lines(Connection& c, qint64 journal, qint64 document, const 
                            .Set({{"PJ_TRXID", journal}, {"PJ_SRNO", number}, {"PJ_TRXID_MAIN", document},
                                  {"PJ_SRNO_MAIN", line}}));
     if (!made.empty()) orv::db::Row::Insert_All(c, made);
-}
-
-// A document as a journal's narration names it: its kind and its type and
-// number ("bill EB 12", "equity journal JE 4").
-QString Document_Words(const QString& docCode, const QString& trxType, std::optional<qint64> docNo, qint64 document) {
-    return orv::server::Document_Kind_Word(docCode) + QLatin1Char(' ') + orv::server::Document_Name(trxType, docNo, document);
 }
 
 // The narration of a sale line's pair of journal lines, by the cost it
@@ -166,15 +160,8 @@ PnL_JV Create_PnL_JV(Connection& c, qint64 document) {
 void Number_PnL_JV(Connection& c, const PnL_JV& jv) {
     if (!jv.trxId) return;
     Number_Journal(c, jv.trxId, jv.year, jv.company, jv.trxType);
-    // The document as the user knows it: its type and number.
-    Recordset doc(c);
-    doc.Open(QStringLiteral("SELECT d.TM_TRXTYPE, d.TM_DOCNO, x.TRX_DOCCODE FROM ZB_FIN_TRXMAIN d LEFT JOIN ZB_TRXTYPE x"
-                            " ON x.TRX_COMPANY = d.TM_SRC_COMPANY AND x.TRX_TYPE = d.TM_TRXTYPE WHERE d.TM_TRXID = ?"
-                            " ORDER BY d.TM_SRNO"),
-             {jv.document});
-    const QString name = Document_Words(doc["TRX_DOCCODE"].Str(), doc["TM_TRXTYPE"].Str(),
-                                        doc["TM_DOCNO"].IsNull() ? std::nullopt : std::optional<qint64>(doc["TM_DOCNO"].Lng()),
-                                        jv.document);
+    // The document as the user knows it: its kind, type and number.
+    const QString name = orv::server::Read_Document(c, jv.document).Words();
     // A pair of journal lines to each document line, one statement a pair.
     for (size_t k = 0; k + 1 < jv.lines.size(); k += 2)
         orv::db::Row(QStringLiteral("ZB_FIN_TRXMAIN"))

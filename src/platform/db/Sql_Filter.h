@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <QVariantList>
 
+#include <vector>
+
 namespace orv::db {
 
 // A condition built at run time, with its values bound: the text holds '?'
@@ -29,6 +31,11 @@ struct Sql_Filter {
     // nothing otherwise: an optional criterion.
     Sql_Filter& And_Equal(const QString& column, const QVariant& value);
 };
+
+// " AND (<one> OR <another> ...)": the rows any of the filters picks out,
+// each filter's values bound in turn; an empty list matches nothing. Each
+// filter stands whole in its own parentheses ("(1 = 1 AND ...)").
+Sql_Filter Any_Of(const std::vector<Sql_Filter>& filters);
 
 // " AND column IN (?, ?, ...)"; an empty list matches nothing.
 Sql_Filter In(const QString& column, const QVariantList& list);
