@@ -1,6 +1,7 @@
 #include "server/Wtavg_Walk.h"
 
 #include "platform/db/Connection.h"
+#include "platform/db/Money.h"
 #include "platform/db/Reckon.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Refusal.h"
@@ -21,11 +22,11 @@ using orv::db::Connection;
 using orv::db::Recordset;
 using orv::money::Figure;
 using orv::money::Reckoning;
+using orv::money::Share_Scale;
 
 namespace {
 
-// Shares are kept to four decimals, and so is a weighted rate (ET_RATE_WTAVG).
-constexpr int Qty_Scale = 4;
+// A weighted rate (ET_RATE_WTAVG) is kept to four decimals.
 constexpr int Rate_Scale = 4;
 
 // The rows of a walk, in the same order on both databases (an undated row
@@ -43,7 +44,7 @@ Wtavg_Row Row_Of(const Recordset& rs) {
     Wtavg_Row r;
     r.id = rs["ET_TRXID"].Lng();
     r.sale = rs["ET_EQUITY_TRX"].Str() == QLatin1String("S");
-    r.qtyUnits = rs["ET_QTY"].Figure().Units(Qty_Scale);
+    r.qtyUnits = rs["ET_QTY"].Figure().Units(Share_Scale);
     if (!r.sale) r.amountPaise = rs["ET_AMOUNT"].Paise();
     if (r.sale && !rs["ET_COST_WTAVG"].IsNull()) r.costPaise = rs["ET_COST_WTAVG"].Paise();
     if (r.sale && !rs["ET_RATE_WTAVG"].IsNull()) r.rate = rs["ET_RATE_WTAVG"].Figure();
@@ -66,7 +67,7 @@ struct Opening_Sum {
     qint64 qtyUnits = 0;
     Reckoning cost{Figure{}};
     void Add(const orv::db::Field& qty, const orv::db::Field& rate) {
-        const Figure shares{qty.Figure().Units(Qty_Scale), Qty_Scale};
+        const Figure shares{qty.Figure().Units(Share_Scale), Share_Scale};
         qtyUnits += shares.digits;
         cost.Plus(Reckoning(shares).Times(rate.Figure()));
     }
@@ -120,7 +121,7 @@ Line_Key Key_Of(const Wtavg_Row& r) {
 
 Figure Wtavg_Holding::Rate() const {
     if (qtyUnits <= 0) return Figure{};
-    return Reckoning(costPaise).Over(Figure{qtyUnits, Qty_Scale}).As_Figure(Rate_Scale).value_or(Figure{});
+    return Reckoning(costPaise).Over(Figure{qtyUnits, Share_Scale}).As_Figure(Rate_Scale).value_or(Figure{});
 }
 
 qint64 Wtavg_Holding::Cost_Of_Units(qint64 shares) const {
@@ -128,7 +129,7 @@ qint64 Wtavg_Holding::Cost_Of_Units(qint64 shares) const {
     const std::optional<qint64> cost = Reckoning(costPaise).Times(shares).Over(qtyUnits).Paise();
     if (!cost)
         throw orv::db::Refusal(orv::money::Too_Wide_Text(
-            QStringLiteral("The weighted cost of %1 shares").arg(orv::typed::Figure_Text(Figure{shares, Qty_Scale}))));
+            QStringLiteral("The weighted cost of %1 shares").arg(orv::typed::Figure_Text(Figure{shares, Share_Scale}))));
     return *cost;
 }
 

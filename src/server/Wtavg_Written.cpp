@@ -108,7 +108,7 @@ int Keep_Closed_Years_Costs(Connection& c, int company, const Equity_Year_Method
             {company, Wtavg_Group, last.addDays(1)});
     for (; !rs.Eof(); rs.MoveNext()) {
         if (Weighted_Day(methods, Wtavg_Group, rs["ET_EQCONTRACT_DATE"].Date(), false)) continue;
-        const qint64 units = rs["ET_QTY"].Figure().Units(4), cost = rs["ET_COST"].Paise();
+        const qint64 units = orv::money::Share_Units(rs["ET_QTY"].Figure()), cost = rs["ET_COST"].Paise();
         const Wtavg_Holding rate{units < 0 ? -units : units, cost < 0 ? -cost : cost};
         kept.push_back(orv::db::Row(QStringLiteral("ZB_EQUITY_TRX"))
                            .Set(QStringLiteral("ET_TRXID"), rs["ET_TRXID"].Lng())

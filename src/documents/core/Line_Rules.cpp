@@ -367,10 +367,9 @@ QString Closed_Year_Trade_Words(qint64 equity, const QDate& date, const Recordse
 
 std::optional<orv::db::Refusal> Contract_Date_Refusal(int company, const QString& group, const QDate& date,
                                                       qint64 equity) {
-    static const QStringList groups{"01", "02", "03", "04"};
-    // A group other than "01" to "04" has no year status of its own: the
-    // date is then only checked against the company's periods.
-    const QString status = groups.contains(group) ? QStringLiteral("GC_EQUITYYEAR_STATUS_") + group
+    // A group without a year status of its own (Equity_Year_Groups) has the
+    // date checked only against the company's periods.
+    const QString status = orv::server::Equity_Year_Groups.contains(group) ? QStringLiteral("GC_EQUITYYEAR_STATUS_") + group
                                                   : QStringLiteral("NULL");
     Recordset rs;
     Init_Recordset(rs);

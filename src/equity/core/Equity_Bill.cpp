@@ -39,6 +39,9 @@
 
 namespace orv::equity {
 
+using orv::money::Share_Scale;
+using orv::money::Share_Units;
+
 using orv::db::Connection;
 using orv::db::DbError;
 using orv::db::Recordset;
@@ -50,9 +53,6 @@ QVariant Text_Or_Null(const QString& s) { return s.isEmpty() ? QVariant() : QVar
 template <class T> QVariant Opt(const std::optional<T>& v) { return v ? QVariant::fromValue(*v) : QVariant(); }
 QVariant Opt(const std::optional<orv::money::Figure>& v) { return v ? QVariant(orv::typed::Figure_Text(*v)) : QVariant(); }
 
-// Shares compared in ten-thousandths, the precision ET_QTY and ET_BALQTY
-// keep, on the figure as typed or stored.
-qint64 Qty_Units(const orv::money::Figure& qty) { return qty.Units(4); }
 
 } // namespace
 
@@ -66,7 +66,7 @@ std::vector<qint64> Proceeds_Shares(qint64 proceedsPaise, const std::vector<Lot_
     std::vector<qint64> units;
     qint64 total = 0;
     for (const auto& l : lots) {
-        units.push_back(std::max<qint64>(Qty_Units(l.qty), 0));
+        units.push_back(std::max<qint64>(Share_Units(l.qty), 0));
         total += units.back();
     }
     if (total <= 0) return std::vector<qint64>(lots.size(), 0);
@@ -75,7 +75,7 @@ std::vector<qint64> Proceeds_Shares(qint64 proceedsPaise, const std::vector<Lot_
 
 void Stage_Sale(Connection& c, const Sale_Allocation& s) {
     for (const auto& l : s.lots)
-        if (Qty_Units(l.qty) <= 0) throw Bill_Refusal(QStringLiteral("Sold Qty. must be above 0"), orv::ui::vbInformation);
+        if (Share_Units(l.qty) <= 0) throw Bill_Refusal(QStringLiteral("Sold Qty. must be above 0"), orv::ui::vbInformation);
     const std::vector<qint64> shares = Proceeds_Shares(s.proceedsPaise, s.lots);
     orv::db::Transaction trx(c);
     Drop_Staged(c, s.token, s.srNo);
@@ -126,7 +126,7 @@ orv::money::Figure Staged_Quantity(Connection& c, qint64 token, int srNo) {
                            " AND ET_SRNO_MAIN = ?")
                 .arg(orv::money::Sum_Shares_Sql(QStringLiteral("ET_QTY"))),
             {token, srNo});
-    return orv::money::Figure{rs["TOTAL"].Lng(), 4};
+    return orv::money::Figure{rs["TOTAL"].Lng(), Share_Scale};
 }
 
 Staged_Take Staged_From_Lot(Connection& c, qint64 token, qint64 lotId) {
@@ -136,7 +136,7 @@ Staged_Take Staged_From_Lot(Connection& c, qint64 token, qint64 lotId) {
                 .arg(orv::money::Sum_Shares_Sql(QStringLiteral("ET_QTY")),
                      orv::money::Sum_Paise_Sql(c, QStringLiteral("ET_COST"))),
             {token, lotId});
-    return {orv::money::Figure{rs["QTY"].Lng(), 4}, rs["COST"].Lng()};
+    return {orv::money::Figure{rs["QTY"].Lng(), Share_Scale}, rs["COST"].Lng()};
 }
 
 void File_Staged_Sales(Connection& c, orv::server::Holding_Writer& writer, qint64 token, qint64 trxIdMain) {
@@ -208,7 +208,7 @@ void Check_Bill(Connection& c, const Bill_Doc& b) {
         // A sale of shares must consume lots for exactly its shares: else
         // its cost would be booked with no lot lowered.
         if (l.side == QLatin1String("S") && l.inventory &&
-            Qty_Units(Staged_Quantity(c, b.token, l.srNo)) != Qty_Units(l.qty.value_or(orv::money::Figure{})))
+            Share_Units(Staged_Quantity(c, b.token, l.srNo)) != Share_Units(l.qty.value_or(orv::money::Figure{})))
             throw Bill_Refusal(QStringLiteral("Sold lots of line %1 do not match its No.Of Shares: select the lots again")
                                    .arg(l.srNo),
                                vbInformation);
@@ -463,7 +463,7 @@ std::optional<orv::db::Refusal> Check_Bill_Lots(Connection& c, qint64 billTrxId)
         // Untouched to the ten-thousandth ET_BALQTY keeps: a sale of 0.0001
         // share is a sale.
         const bool counted = !rs["ET_QTY"].IsNull() && !rs["ET_BALQTY"].IsNull();
-        if (kind == QLatin1String("P") && counted && rs["ET_QTY"].Figure().Units(4) == rs["ET_BALQTY"].Figure().Units(4))
+        if (kind == QLatin1String("P") && counted && Share_Units(rs["ET_QTY"].Figure()) == Share_Units(rs["ET_BALQTY"].Figure()))
             continue;
         orv::db::Refusal refused(orv::server::Cannot_Reverse_Text, orv::ui::vbInformation);
         if (kind == QLatin1String("P") && counted) refused.Informative(Lot_Taken_Words(c, rs));
@@ -524,8 +524,8 @@ void Withdraw_Document_Lots(Connection& c, orv::server::Holding_Writer& writer, 
         if (held.RecordCount() != 1) throw lot_gone();
         const bool purchase = rows["ET_EQUITY_TRX"].Str() == QLatin1String("P");
         const qint64 balance = purchase ? held["ET_BALAMT"].Paise() - rows["ET_AMOUNT"].Paise() : held["ET_BALAMT"].Paise() + rows["ET_COST"].Paise();
-        const qint64 heldUnits = held["ET_BALQTY"].Figure().Units(4), rowUnits = rows["ET_QTY"].Figure().Units(4);
-        const orv::money::Figure shares{purchase ? heldUnits - rowUnits : heldUnits + rowUnits, 4};
+        const qint64 heldUnits = Share_Units(held["ET_BALQTY"].Figure()), rowUnits = Share_Units(rows["ET_QTY"].Figure());
+        const orv::money::Figure shares{purchase ? heldUnits - rowUnits : heldUnits + rowUnits, Share_Scale};
         const long changed = orv::db::Row(QStringLiteral("ZB_EQUITY_TRX"))
                                  .Set(QStringLiteral("ET_BALQTY"), orv::typed::Figure_Text(shares))
                                  .Set_Paise(QStringLiteral("ET_BALAMT"), balance)

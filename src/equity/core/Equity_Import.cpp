@@ -878,14 +878,14 @@ orv::doc::Trx_Id Post_Bill_Rows(Connection& c, orv::server::Holding_Writer& writ
         // with 10.0004 shares is neither cut to 10.000 nor taken whole.
         const qint64 sold = qtyMilli * 10;
         qint64 want = sold, have = 0;
-        for (const auto& o : lots) have += o.openQty.Units(4);
+        for (const auto& o : lots) have += orv::money::Share_Units(o.openQty);
         if (want <= 0 || have < want)
             throw Import_Refusal(QStringLiteral("Stock not available for equity %1 ").arg(equityId));
         std::vector<Sale_Row> takes;
         std::vector<qint64> taken;
         for (const auto& o : lots) {
             if (want == 0) break;
-            const qint64 open = o.openQty.Units(4);
+            const qint64 open = orv::money::Share_Units(o.openQty);
             const qint64 take = std::min(open, want);
             Sale_Row s;
             s.lotId = o.trxId;
@@ -899,7 +899,7 @@ orv::doc::Trx_Id Post_Bill_Rows(Connection& c, orv::server::Holding_Writer& writ
             s.stkExch = rs["ET_STKEXCH"].Str();
             s.vallanNo = rs["ET_VALLANNO"].Str().trimmed();
             s.billNo = rs["ET_BILLNO"].Str();
-            s.qty = orv::money::Figure{take, 4};
+            s.qty = orv::money::Figure{take, orv::money::Share_Scale};
             s.rate = orv::typed::Shown_Figure(rateText);
             s.costPaise = Taken_Cost_Paise(o.openPaise, s.qty, o.openQty);
             takes.push_back(s);

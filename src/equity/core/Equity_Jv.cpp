@@ -32,9 +32,9 @@ using namespace orv::ui;
 namespace {
 
 bool Inventory(const Ledger_Line& l) { return l.gl.inventory == QLatin1String("Y"); }
-// Shares compared in the ten-thousandths a lot keeps, on the figures as
+// Shares are compared in the ten-thousandths a lot keeps, on the figures as
 // typed and staged.
-qint64 Units(const orv::money::Figure& qty) { return qty.Units(4); }
+using orv::money::Share_Units;
 
 // What an equity line must name, in the order the user is asked for it. A
 // cell holding anything counts as named; its value is checked after.
@@ -156,7 +156,7 @@ orv::doc::Doc_No Write_Equity_Jv(orv::db::Connection& c, Jv_Header& h, const Led
                 Write_Purchase_Lot(c, w, lot);
             } else if (Is_Equity_Sale(l)) {
                 // A sale files exactly the shares its staged rows take.
-                if (Units(Staged_Quantity(c, token, sr)) != Units(e.shares.value_or(orv::money::Figure{})))
+                if (Share_Units(Staged_Quantity(c, token, sr)) != Share_Units(e.shares.value_or(orv::money::Figure{})))
                     throw Bill_Refusal(QStringLiteral("Sold lots of line %1 do not match its No.Of Shares: select the "
                                                       "lots again")
                                            .arg(sr),

@@ -23,6 +23,9 @@
 
 namespace orv::equity {
 
+using orv::money::Share_Scale;
+using orv::money::Share_Units;
+
 using orv::db::Connection;
 using orv::db::DbError;
 using orv::db::Recordset;
@@ -37,9 +40,6 @@ QString Figure_Value(const orv::money::Figure& f) { return orv::typed::Figure_Te
 
 [[noreturn]] void Refuse(const QString& why) { throw DbError(Lot_Refused, why); }
 
-// Quantities are kept to four decimals: a typed or stored quantity is
-// compared so, exactly (ET_QTY's kind has at most four decimals).
-qint64 Qty_Units(const orv::money::Figure& qty) { return qty.Units(4); }
 
 // Inserts a row of ZB_EQUITY_TRX whose id columns carry `id`; an id of 0 is
 // drawn from the sequence first, on PostgreSQL by the insert itself (one
@@ -98,8 +98,8 @@ std::map<qint64, Lot_Draws> Draws_On_Lots(Connection& c, const std::vector<qint6
         const bool sale = rs["ET_EQUITY_TRX"].Str() == QLatin1String("S");
         // A sale row takes its shares and cost; any other row linked to the
         // lot (a copy of the lot itself) gives back what it negates.
-        const qint64 units = Qty_Units(rs["ET_QTY"].Figure());
-        d.drawn.qty = orv::money::Figure{Qty_Units(d.drawn.qty) + (sale ? units : -units), 4};
+        const qint64 units = Share_Units(rs["ET_QTY"].Figure());
+        d.drawn.qty = orv::money::Figure{Share_Units(d.drawn.qty) + (sale ? units : -units), Share_Scale};
         d.drawn.costPaise += sale ? rs["ET_COST"].Paise() : -rs["ET_AMOUNT"].Paise();
         if (rs["STANDS"].Int() != 1) continue;
         const QDate day = rs["ET_EQCONTRACT_DATE"].Date();
@@ -229,7 +229,7 @@ orv::money::Figure Open_Quantity(Connection& c, int company, const QString& grou
     rs.Open(QStringLiteral("SELECT COALESCE(%1, 0) AS QTY").arg(orv::money::Sum_Shares_Sql(QStringLiteral("ET_BALQTY"))) +
                 Open_Lot_Condition,
             {company, group, equityId, upTo.addDays(1)});
-    return orv::money::Figure{rs["QTY"].Lng(), 4};
+    return orv::money::Figure{rs["QTY"].Lng(), Share_Scale};
 }
 
 void Write_Sale_Row(Connection& c, orv::server::Holding_Writer& writer, Sale_Row& sale) {
@@ -245,8 +245,8 @@ void Write_Sale_Row(Connection& c, orv::server::Holding_Writer& writer, Sale_Row
              {sale.lotId, sale.equityId});
     if (lot.RecordCount() == 0)
         Refuse(QStringLiteral("Lot %1 is no lot of equity %2 to sell from").arg(sale.lotId).arg(sale.equityId));
-    const qint64 openUnits = Qty_Units(orv::typed::Shown_Figure(lot["ET_BALQTY"].Str()));
-    if (Qty_Units(sale.qty) <= 0 || Qty_Units(sale.qty) > openUnits)
+    const qint64 openUnits = Share_Units(orv::typed::Shown_Figure(lot["ET_BALQTY"].Str()));
+    if (Share_Units(sale.qty) <= 0 || Share_Units(sale.qty) > openUnits)
         Refuse(QStringLiteral("Lot %1 has %2 shares open, a sale of %3 cannot be taken from it")
                    .arg(sale.lotId)
                    .arg(lot["ET_BALQTY"].Str())
@@ -283,7 +283,7 @@ void Write_Sale_Row(Connection& c, orv::server::Holding_Writer& writer, Sale_Row
     // locked row and written as their decimals: a figure subtracted in the
     // statement is a double on SQLite and would store 166.6699999999999.
     orv::db::Row(QStringLiteral("ZB_EQUITY_TRX"))
-        .Set({{"ET_BALQTY", Figure_Value(orv::money::Figure{openUnits - Qty_Units(sale.qty), 4})}})
+        .Set({{"ET_BALQTY", Figure_Value(orv::money::Figure{openUnits - Share_Units(sale.qty), Share_Scale})}})
         .Set_Paise(QStringLiteral("ET_BALAMT"), lot["ET_BALAMT"].Paise() - sale.costPaise)
         .Update_Any(c, QStringLiteral("ET_TRXID = ?"), {sale.lotId});
 }
@@ -334,7 +334,7 @@ struct Lot_Change {
     // Of another holding once written (another equity or group).
     bool Moved(qint64 toEquity) const { return was.group != lot->group || was.equityId != toEquity; }
     bool Figures_Changed() const {
-        return Qty_Units(was.qty) != Qty_Units(lot->qty) || was.amountPaise != lot->amountPaise;
+        return Share_Units(was.qty) != Share_Units(lot->qty) || was.amountPaise != lot->amountPaise;
     }
     bool Redated() const { return was.contractDate != lot->contractDate; }
 };
@@ -520,7 +520,7 @@ void Write_Opening_Lots(Connection& c, int company, qint64 equityId, const QDate
     std::vector<orv::db::Row> kept, moved;
     for (const Lot_Change& s : changes) {
         const Opening_Lot& lot = *s.lot;
-        const qint64 openUnits = Qty_Units(lot.qty) - Qty_Units(s.draws.drawn.qty);
+        const qint64 openUnits = Share_Units(lot.qty) - Share_Units(s.draws.drawn.qty);
         const qint64 openPaise = lot.amountPaise - s.draws.drawn.costPaise;
         if (openUnits < 0 || openPaise < 0)
             Refuse(QStringLiteral("Opening lot %1: sales have taken %2 shares costing %3 from it, more than %4 shares "
@@ -532,7 +532,7 @@ void Write_Opening_Lots(Connection& c, int company, qint64 equityId, const QDate
                        .arg(orv::money::PlainPaiseText(lot.amountPaise)));
         orv::db::Row update = Lot_Fields(lot, equityId, docDate);
         update.Set({{"ET_TRXID", lot.trxId},
-                    {"ET_BALQTY", Figure_Value(orv::money::Figure{openUnits, 4})},
+                    {"ET_BALQTY", Figure_Value(orv::money::Figure{openUnits, Share_Scale})},
                     {"ET_BALAMT", orv::money::DbAmount(openPaise)}});
         // A lot moved to another holding is written to it now: it takes its
         // place there after every row written before (none, in a holding

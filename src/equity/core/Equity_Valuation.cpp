@@ -39,10 +39,8 @@ QVariant Rate_Or_Null(const std::optional<orv::money::Figure>& r) {
 }
 
 using orv::money::Figure;
+using orv::money::Share_Scale;
 using orv::typed::Figure_Text;
-
-// Quantities are kept to four decimals.
-constexpr int Qty_Scale = 4;
 
 } // namespace
 
@@ -59,7 +57,7 @@ qint64 Value_Paise(const Figure& qty, const Figure& rate) {
     return *paise;
 }
 
-Figure Kept_Qty(const Figure& qty) { return Figure{qty.Units(Qty_Scale), Qty_Scale}; }
+Figure Kept_Qty(const Figure& qty) { return Figure{qty.Units(Share_Scale), Share_Scale}; }
 
 QString Open_Lot_Balances_Sql(const Connection& c) {
     const QString qty = orv::money::Sum_Shares_Sql(QStringLiteral("CASE WHEN ET_EQUITY_TRX = 'P' THEN ET_QTY ELSE -ET_QTY END"));
@@ -74,7 +72,7 @@ QString Open_Lot_Balances_Sql(const Connection& c) {
 Carried_Value Weighted_Carried_Value(const Figure& qty, qint64 sharePaise, const std::optional<Figure>& marketRate) {
     if (marketRate)
         if (const qint64 market = Value_Paise(qty, *marketRate); market < sharePaise) return {*marketRate, market};
-    return {orv::server::Wtavg_Holding{qty.Units(Qty_Scale), sharePaise}.Rate(), sharePaise};
+    return {orv::server::Wtavg_Holding{qty.Units(Share_Scale), sharePaise}.Rate(), sharePaise};
 }
 
 void Revalue(Valuation_Row& row) {
@@ -131,7 +129,7 @@ std::vector<Valuation_Row> Query_Valuation_Sheet(Connection& c, const Sheet_Sele
         r.equityId = rs["ET_EQUITY_ID"].Lng();
         r.billNo = rs["ET_BILLNO"].Str();
         r.billDate = rs["ET_BILLDATE"].Date();
-        r.qty = Figure{rs["BAL_QTY"].Lng(), Qty_Scale};
+        r.qty = Figure{rs["BAL_QTY"].Lng(), Share_Scale};
         r.bookRate = rs["ET_RATE"].Figure();
         r.stockPaise = rs["BAL_PAISE"].Lng();
         // A lot bought before the period is compared at its original rate.
@@ -150,13 +148,13 @@ std::vector<Valuation_Row> Query_Valuation_Sheet(Connection& c, const Sheet_Sele
         // splits it.
         std::vector<orv::server::Wtavg_Open_Lot> lots;
         lots.reserve(out.size());
-        for (const Valuation_Row& r : out) lots.push_back({r.equityId, r.linkId, r.qty.Units(Qty_Scale)});
+        for (const Valuation_Row& r : out) lots.push_back({r.equityId, r.linkId, r.qty.Units(Share_Scale)});
         const auto shares = orv::server::Wtavg_Carry_Shares(c, s.company, s.group, s.to, lots);
         for (Valuation_Row& r : out) {
             // (a lot of a holding carried that day already stands at its own value)
             const auto share = shares.find(r.linkId);
             if (share != shares.end()) r.stockPaise = share->second.costPaise;
-            r.orgRate = orv::server::Wtavg_Holding{r.qty.Units(Qty_Scale), r.stockPaise}.Rate();
+            r.orgRate = orv::server::Wtavg_Holding{r.qty.Units(Share_Scale), r.stockPaise}.Rate();
         }
     }
     for (Valuation_Row& r : out) {
@@ -306,7 +304,7 @@ void Build_Movement_Summary(Connection& c, const Valuation_Header& h) {
     const std::vector<Movement_Line> rows = Query_Stock_Movement(c, crit);
     c.Execute(QStringLiteral("DELETE FROM ZB_FIN_EQUITY_VALUATION WHERE EV_ID = ?"), {h.id});
     for (const Movement_Line& s : rows) {
-        auto qty = [](qint64 units) { return Figure_Text(Figure{units, Qty_Scale}); };
+        auto qty = [](qint64 units) { return Figure_Text(Figure{units, Share_Scale}); };
         orv::db::Row r(QStringLiteral("ZB_FIN_EQUITY_VALUATION"));
         r.Set({{"EV_ID", h.id}, {"EV_NAME", h.name.trimmed()}, {"EV_EQUITY_ID", s.equityId},
                {"EV_EQUITY_TYPE", s.secClass == No_Type_Class ? QVariant() : QVariant(s.secClass)},
@@ -347,7 +345,7 @@ void Build_Movement_Summary(Connection& c, const Valuation_Header& h) {
             const Figure rate = m["ED_MKTRATE"].IsNull() ? m["ED_ORGRATE"].Figure() : m["ED_MKTRATE"].Figure();
             e.value.Plus(orv::money::Reckoning(qty).Times(rate));
         }
-        e.qtyUnits += qty.Units(Qty_Scale);
+        e.qtyUnits += qty.Units(Share_Scale);
         e.lowerPaise += m["ED_LOWERVAL"].Paise();
     }
     for (const auto& [equity, e] : markets) {
@@ -356,7 +354,7 @@ void Build_Movement_Summary(Connection& c, const Valuation_Header& h) {
             throw orv::db::Refusal(orv::money::Too_Wide_Text(QStringLiteral("The market value of equity %1").arg(equity)));
         const std::optional<Figure> rate =
             e.qtyUnits == 0 ? std::nullopt
-                            : orv::money::Reckoning(e.value).Over(Figure{e.qtyUnits, Qty_Scale}).As_Figure(Rate_Scale);
+                            : orv::money::Reckoning(e.value).Over(Figure{e.qtyUnits, Share_Scale}).As_Figure(Rate_Scale);
         orv::db::Row r(QStringLiteral("ZB_FIN_EQUITY_VALUATION"));
         r.Set("EV_MARKET_RATE", rate ? QVariant(Figure_Text(*rate)) : QVariant());
         r.Set_Paise("EV_MARKET_VALUE", *marketPaise).Set_Paise("EV_STOCK_VALUE", e.lowerPaise);
@@ -365,9 +363,7 @@ void Build_Movement_Summary(Connection& c, const Valuation_Header& h) {
 }
 
 bool Equity_Year_Open(Connection& c, int company, const QString& group, const QDate& from, const QDate& to) {
-    static const QStringList groups{QStringLiteral("01"), QStringLiteral("02"), QStringLiteral("03"),
-                                    QStringLiteral("04")};
-    if (!groups.contains(group)) return false;
+    if (!orv::server::Equity_Year_Groups.contains(group)) return false;
     Recordset rs(c);
     rs.Open(QStringLiteral("SELECT DISTINCT GC_YEAR, GC_EQUITYYEAR_STATUS_%1 AS YEAR_STATUS FROM ZB_FIN_CALENDER"
                            " WHERE GC_COMPANY = ? AND GC_YEAR_START_DATE = ? AND GC_YEAR_END_DATE = ?")

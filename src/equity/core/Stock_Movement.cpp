@@ -18,7 +18,7 @@ namespace orv::equity {
 using orv::db::Connection;
 using orv::db::Recordset;
 
-qint64 Qty4(const orv::money::Figure& qty) { return qty.Units(4); }
+qint64 Qty4(const orv::money::Figure& qty) { return orv::money::Share_Units(qty); }
 
 QString Qty4_Text(qint64 qty4) {
     const bool neg = qty4 < 0;
