@@ -51,10 +51,17 @@ struct Placed {
 // walk retraces the document they take back. `held` sees each holding
 // before anything of it is written and refuses one by throwing. The caller
 // holds the holdings' locks.
-Placed Place_Unplaced(Connection& c, const QString& rows, const QVariantList& values,
-                      const std::function<void(int, qint64)>& held) {
-    // Each holding's last place is looked up once, on one of its rows,
-    // however many of them the save wrote.
+// A row without a place, and the last place of its holding.
+struct Unplaced {
+    int company = 0;
+    qint64 equity = 0, id = 0, line = -1, last = 0;
+    bool sale = false, back = false, uncosted = false;
+};
+
+// The unplaced rows `rows` picks out, each holding's together in the order
+// they are placed. Each holding's last place is looked up once, on one of
+// its rows, however many of them the save wrote.
+std::vector<Unplaced> Read_Unplaced(Connection& c, const QString& rows, const QVariantList& values) {
     Recordset rs(c);
     rs.Open(QStringLiteral(
                 "SELECT t.ET_COMPANY, t.ET_EQUITY_ID, t.ET_TRXID, t.ET_SRNO_MAIN,"
@@ -66,11 +73,6 @@ Placed Place_Unplaced(Connection& c, const QString& rows, const QVariantList& va
                 " AND o.ET_EQUITYGRP = t.ET_EQUITYGRP AND o.ET_EQUITY_ID = t.ET_EQUITY_ID), 0) END AS LAST") +
                 Unplaced_Wtavg_Rows_Sql(rows),
             values);
-    struct Unplaced {
-        int company = 0;
-        qint64 equity = 0, id = 0, line = -1, last = 0;
-        bool sale = false, back = false, uncosted = false;
-    };
     std::vector<Unplaced> found;
     std::map<std::pair<int, qint64>, qint64> lasts;
     for (; !rs.Eof(); rs.MoveNext()) {
@@ -85,11 +87,16 @@ Placed Place_Unplaced(Connection& c, const QString& rows, const QVariantList& va
             return std::tie(a.company, a.equity) < std::tie(b.company, b.equity);
         return Placed_Before({a.line, a.sale, a.back, a.id}, {b.line, b.sale, b.back, b.id});
     });
+    return found;
+}
+
+Placed Place_Unplaced(Connection& c, const QString& rows, const QVariantList& values,
+                      const std::function<void(int, qint64)>& held) {
     Placed out;
     std::vector<std::pair<qint64, qint64>> places;  // row, place
     std::pair<int, qint64> holding{0, -1};
     qint64 place = 0;
-    for (const Unplaced& u : found) {
+    for (const Unplaced& u : Read_Unplaced(c, rows, values)) {
         const std::pair<int, qint64> of{u.company, u.equity};
         if (of != holding) {
             if (held) held(of.first, of.second);
