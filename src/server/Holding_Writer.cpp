@@ -13,7 +13,6 @@
 #include "server/Wtavg_Standing.h"
 #include "server/Wtavg_Walk.h"
 
-#include <QStringList>
 #include <algorithm>
 #include <functional>
 #include <map>
@@ -42,16 +41,17 @@ struct Placed {
     std::vector<std::pair<int, qint64>> uncosted;
 };
 
-// Places the rows `rows` picks out that have no place yet, of the weighted
-// holdings, after every row placed in their holding: by line (rows of no
-// line first), a line's sales before its purchases, then by id; a
-// reversal's copies (negative shares) the other way round, so that the
-// walk retraces the document they take back. `held` sees each holding
-// before anything of it is written and refuses one by throwing. The caller
-// holds the holdings' locks.
-Placed Place_Unplaced(Connection& c, const orv::db::Sql_Filter& rows, const std::function<void(int, qint64)>& held) {
-    // Each holding's last place is looked up once, on one of its rows,
-    // however many of them the save wrote.
+// A row without a place, and the last place of its holding.
+struct Unplaced {
+    int company = 0;
+    qint64 equity = 0, id = 0, line = -1, last = 0;
+    bool sale = false, back = false, uncosted = false;
+};
+
+// The unplaced rows `rows` picks out, each holding's together in the order
+// they are placed. Each holding's last place is looked up once, on one of
+// its rows, however many of them the save wrote.
+std::vector<Unplaced> Read_Unplaced(Connection& c, const orv::db::Sql_Filter& rows) {
     Recordset rs(c);
     rs.Open(QStringLiteral(
                 "SELECT t.ET_COMPANY, t.ET_EQUITY_ID, t.ET_TRXID, t.ET_SRNO_MAIN,"
@@ -63,11 +63,6 @@ Placed Place_Unplaced(Connection& c, const orv::db::Sql_Filter& rows, const std:
                 " AND o.ET_EQUITYGRP = t.ET_EQUITYGRP AND o.ET_EQUITY_ID = t.ET_EQUITY_ID), 0) END AS LAST") +
                 Unplaced_Wtavg_Rows_Sql(rows),
             rows.values);
-    struct Unplaced {
-        int company = 0;
-        qint64 equity = 0, id = 0, line = -1, last = 0;
-        bool sale = false, back = false, uncosted = false;
-    };
     std::vector<Unplaced> found;
     std::map<std::pair<int, qint64>, qint64> lasts;
     for (; !rs.Eof(); rs.MoveNext()) {
@@ -82,11 +77,20 @@ Placed Place_Unplaced(Connection& c, const orv::db::Sql_Filter& rows, const std:
             return std::tie(a.company, a.equity) < std::tie(b.company, b.equity);
         return Placed_Before({a.line, a.sale, a.back, a.id}, {b.line, b.sale, b.back, b.id});
     });
+    return found;
+}
+
+// Places the rows `rows` picks out that have no place yet, of the weighted
+// holdings, after every row placed in their holding, in the order of
+// Placed_Before (server/Wtavg_Order.h). `held` sees each holding before
+// anything of it is written and refuses one by throwing. The caller holds
+// the holdings' locks.
+Placed Place_Unplaced(Connection& c, const orv::db::Sql_Filter& rows, const std::function<void(int, qint64)>& held) {
     Placed out;
     std::vector<std::pair<qint64, qint64>> places;  // row, place
     std::pair<int, qint64> holding{0, -1};
     qint64 place = 0;
-    for (const Unplaced& u : found) {
+    for (const Unplaced& u : Read_Unplaced(c, rows)) {
         const std::pair<int, qint64> of{u.company, u.equity};
         if (of != holding) {
             if (held) held(of.first, of.second);

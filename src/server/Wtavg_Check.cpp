@@ -375,47 +375,24 @@ private:
         return name == orv::server::Equity_Words(QString(), h_.equity) ? QString() : QStringLiteral(" (%1)").arg(name);
     }
 
+    // What a sale line sells from, what its shares of it cost, and what its
+    // rows were costed at.
+    struct Line_Weighed {
+        qint64 heldUnits = 0, heldPaise = 0;  // the holding it sells from
+        qint64 sold = 0;                      // its shares, a reversal copy's negative
+        std::optional<qint64> reckoned;       // its shares' cost at the holding's; none beyond the widest amount
+        Figure rate;                          // the holding's rate before it
+        std::vector<qint64> split;            // each row's share of the reckoned cost
+        qint64 taken = 0;                     // its rows' costs as stored, a row without one at its share
+        bool uncosted = false;                // a row of it has no cost
+    };
+
     void Sale_Line(size_t first, const std::vector<size_t>& line) {
-        const std::vector<Row>& rows = h_.rows;
-        const Row& r = rows[first];
+        const Row& r = h_.rows[first];
         const bool judged = Judged(r);
-        // What the line sells from: the holding, and for the closing sales
-        // of a year the year's holding (in the order written, rows dated
-        // after their day written before them stay beside the lots the carry
-        // opens; by date they come after it).
-        qint64 heldUnits = units_, heldPaise = paise_;
-        if (rule_ == Rule::As_Written && orv::server::Is_Carried(r.document != 0, r.opening) && r.day.isValid())
-            for (size_t k = 0; k < first; ++k)
-                if (rows[k].day.isValid() && rows[k].day > r.day) {
-                    heldUnits -= moved_[k].first;
-                    heldPaise -= moved_[k].second;
-                }
-        qint64 sold = 0;
-        std::vector<qint64> weights;
-        for (size_t k : line) {
-            sold += rows[k].units;
-            weights.push_back(rows[k].units < 0 ? -rows[k].units : rows[k].units);
-        }
-        const std::optional<qint64> reckoned =
-            heldUnits > 0 ? orv::money::Mul_Div_Paise(heldPaise, sold, heldUnits) : std::optional<qint64>(0);
-        const Figure rate =
-            heldUnits > 0
-                ? Reckoning(heldPaise).Over(Figure{heldUnits, Qty_Scale}).As_Figure(Rate_Scale).value_or(Figure{})
-                : Figure{};
-        const std::vector<qint64> split = orv::money::Split_By_Shares(reckoned.value_or(0), weights);
-        bool uncosted = false;
-        qint64 taken = 0;
-        for (size_t k = 0; k < line.size(); ++k) {
-            const Row& row = rows[line[k]];
-            if (!row.cost) {
-                uncosted = true;
-                if (judged) out_ << QStringLiteral("Sale %1%3 of %2 has no weighted-average cost").arg(row.id).arg(who_, Known(row));
-            }
-            const qint64 cost = row.cost ? *row.cost : split[k];
-            taken += cost;
-            moved_[line[k]] = {-row.units, -cost};
-        }
-        if (r.document && judged) found_.lineCosts[{r.document, r.line}] = taken;
+        Line_Weighed w = Weigh_Line(first, line);
+        Take_Costs(line, judged, w);
+        if (r.document && judged) found_.lineCosts[{r.document, r.line}] = w.taken;
         const QString name = r.document ? QStringLiteral("sale line %1/%2").arg(r.document).arg(r.line) + Known(r)
                                         : QStringLiteral("the closing sales of %1").arg(Day_Text(r.day));
         // A sale its reversal gives back whole is no fault of the holding,
@@ -425,70 +402,125 @@ private:
         // weighed at the holding without it); one it makes stays, as the
         // costing took it.
         if (reversedExactly_.count(Key_Of(r))) {
-            if (!reckoned || taken != *reckoned) {
+            if (!w.reckoned || w.taken != *w.reckoned) {
                 leftOut_.insert(reversalOf_.at(Key_Of(r)));
                 for (size_t k : line) moved_[k] = {0, 0};
                 return;
             }
-            units_ -= sold;
-            paise_ -= taken;
+            units_ -= w.sold;
+            paise_ -= w.taken;
             if (judged) No_Shares_No_Cost(name);
             return;
         }
         // A reversal copy of a sale gives back the cost of the sale it
         // cancels, as stored; it is only asked to have one.
-        if (sold >= 0 && judged) {
-            Line_Cost(r, taken, reckoned, uncosted, heldUnits);
-            for (size_t k = 0; k < line.size(); ++k) {
-                const Row& row = rows[line[k]];
-                if (!row.cost) continue;  // named above
-                if (reckoned && (uncosted || taken == *reckoned) && *row.cost != split[k])
-                    out_ << QStringLiteral("Sale %1%5 of %2 is costed at %3; its share of its line's weighted cost is %4")
-                                .arg(row.id)
-                                .arg(who_, PaiseText(*row.cost), PaiseText(split[k]), Known(row));
-                if (!row.rate)
-                    out_ << QStringLiteral("Sale %1%3 of %2 has no weighted-average rate").arg(row.id).arg(who_, Known(row));
-                else if (row.rate->Units(Rate_Scale) != rate.Units(Rate_Scale))
-                    out_ << QStringLiteral("Sale %1%5 of %2 is rated at %3; the holding before it stands at %4")
-                                .arg(row.id)
-                                .arg(who_, Rate_Text(*row.rate), Rate_Text(rate), Known(row));
-            }
+        if (w.sold >= 0 && judged) {
+            Line_Cost(r, w);
+            Row_Costs(line, w);
             Averaged_Purchases(first, line);
         }
-        units_ -= sold;
-        paise_ -= taken;
+        units_ -= w.sold;
+        paise_ -= w.taken;
         if (!judged) return;
         No_Shares_No_Cost(name);
-        if (orv::server::Is_Carried(r.document != 0, r.opening) && sold > 0) Carried_Lots(line, reckoned.value_or(taken));
+        if (orv::server::Is_Carried(r.document != 0, r.opening) && w.sold > 0) Carried_Lots(line, w.reckoned.value_or(w.taken));
     }
 
-    void Line_Cost(const Row& r, qint64 taken, const std::optional<qint64>& reckoned, bool uncosted, qint64 heldUnits) {
-        const QString should = reckoned ? PaiseText(*reckoned) : QStringLiteral("beyond the widest amount");
+    // What the line sells from: the holding, and for the closing sales of a
+    // year the year's holding (in the order written, rows dated after their
+    // day written before them stay beside the lots the carry opens; by date
+    // they come after it); and its shares' weighted cost, split over its
+    // rows by their shares.
+    Line_Weighed Weigh_Line(size_t first, const std::vector<size_t>& line) const {
+        const std::vector<Row>& rows = h_.rows;
+        const Row& r = rows[first];
+        Line_Weighed w;
+        w.heldUnits = units_;
+        w.heldPaise = paise_;
+        if (rule_ == Rule::As_Written && orv::server::Is_Carried(r.document != 0, r.opening) && r.day.isValid())
+            for (size_t k = 0; k < first; ++k)
+                if (rows[k].day.isValid() && rows[k].day > r.day) {
+                    w.heldUnits -= moved_[k].first;
+                    w.heldPaise -= moved_[k].second;
+                }
+        std::vector<qint64> weights;
+        for (size_t k : line) {
+            w.sold += rows[k].units;
+            weights.push_back(rows[k].units < 0 ? -rows[k].units : rows[k].units);
+        }
+        w.reckoned = w.heldUnits > 0 ? orv::money::Mul_Div_Paise(w.heldPaise, w.sold, w.heldUnits) : std::optional<qint64>(0);
+        w.rate = w.heldUnits > 0
+                     ? Reckoning(w.heldPaise).Over(Figure{w.heldUnits, Qty_Scale}).As_Figure(Rate_Scale).value_or(Figure{})
+                     : Figure{};
+        w.split = orv::money::Split_By_Shares(w.reckoned.value_or(0), weights);
+        return w;
+    }
+
+    // The line's rows take their stored costs off the holding, a row without
+    // one its share (and named, when judged).
+    void Take_Costs(const std::vector<size_t>& line, bool judged, Line_Weighed& w) {
+        for (size_t k = 0; k < line.size(); ++k) {
+            const Row& row = h_.rows[line[k]];
+            if (!row.cost) {
+                w.uncosted = true;
+                if (judged) out_ << QStringLiteral("Sale %1%3 of %2 has no weighted-average cost").arg(row.id).arg(who_, Known(row));
+            }
+            const qint64 cost = row.cost ? *row.cost : w.split[k];
+            w.taken += cost;
+            moved_[line[k]] = {-row.units, -cost};
+        }
+    }
+
+    // Each costed row of a line costed whole at its weighted cost takes its
+    // share of it, and every costed row is rated at the holding before it.
+    void Row_Costs(const std::vector<size_t>& line, const Line_Weighed& w) {
+        for (size_t k = 0; k < line.size(); ++k) {
+            const Row& row = h_.rows[line[k]];
+            if (!row.cost) continue;  // named as it was taken
+            if (w.reckoned && (w.uncosted || w.taken == *w.reckoned) && *row.cost != w.split[k])
+                out_ << QStringLiteral("Sale %1%5 of %2 is costed at %3; its share of its line's weighted cost is %4")
+                            .arg(row.id)
+                            .arg(who_, PaiseText(*row.cost), PaiseText(w.split[k]), Known(row));
+            if (!row.rate)
+                out_ << QStringLiteral("Sale %1%3 of %2 has no weighted-average rate").arg(row.id).arg(who_, Known(row));
+            else if (row.rate->Units(Rate_Scale) != w.rate.Units(Rate_Scale))
+                out_ << QStringLiteral("Sale %1%5 of %2 is rated at %3; the holding before it stands at %4")
+                            .arg(row.id)
+                            .arg(who_, Rate_Text(*row.rate), Rate_Text(w.rate), Known(row));
+        }
+    }
+
+    // The line's cost against what the holding before it makes it, and
+    // never below nothing from a holding of shares.
+    void Line_Cost(const Row& r, const Line_Weighed& w) {
+        const QString should = w.reckoned ? PaiseText(*w.reckoned) : QStringLiteral("beyond the widest amount");
+        const bool off = !w.uncosted && (!w.reckoned || w.taken != *w.reckoned);
+        const bool belowNothing = w.taken < 0 && w.heldUnits > 0;
         if (r.document) {
-            if (!uncosted && (!reckoned || taken != *reckoned))
+            if (off)
                 out_ << QStringLiteral("Sale line %1/%2%6 of %3 is costed at %4; the holding before it makes it %5")
                             .arg(r.document)
                             .arg(r.line)
-                            .arg(who_, PaiseText(taken), should, Known(r));
-            if (taken < 0 && heldUnits > 0)
+                            .arg(who_, PaiseText(w.taken), should, Known(r));
+            if (belowNothing)
                 out_ << QStringLiteral("Sale line %1/%2%6 of %3 is costed at %4, below nothing, from a holding of %5 shares")
                             .arg(r.document)
                             .arg(r.line)
-                            .arg(who_, PaiseText(taken), Shares_Text(heldUnits), Known(r));
+                            .arg(who_, PaiseText(w.taken), Shares_Text(w.heldUnits), Known(r));
             return;
         }
-        if (!uncosted && (!reckoned || taken != *reckoned))
+        if (off)
             out_ << QStringLiteral("The closing sales of equity %1%6 of company %2 on %3 cost %4; the holding they carried "
                                    "cost %5")
                         .arg(h_.equity)
                         .arg(h_.company)
-                        .arg(Day_Text(r.day), PaiseText(taken), should, Named());
-        if (taken < 0 && heldUnits > 0)
+                        .arg(Day_Text(r.day), PaiseText(w.taken), should, Named());
+        if (belowNothing)
             out_ << QStringLiteral("The closing sales of equity %1%6 of company %2 on %3 cost %4, below nothing, from a "
                                    "holding of %5 shares")
                         .arg(h_.equity)
                         .arg(h_.company)
-                        .arg(Day_Text(r.day), PaiseText(taken), Shares_Text(heldUnits), Named());
+                        .arg(Day_Text(r.day), PaiseText(w.taken), Shares_Text(w.heldUnits), Named());
     }
 
     // A purchase walked before the line and taken back by a reversal placed
@@ -575,58 +607,77 @@ private:
 
 } // namespace
 
+namespace {
+
+// Each row of a year closed under the other method is marked, to be walked
+// at the cost it booked; a company valued first in, first out now places no
+// row of its open years: only its weighted years' rows are held to their
+// places.
+void Mark_Other_Method(Connection& c, Holding& h, std::map<int, orv::server::Equity_Year_Methods>& methods) {
+    auto m = methods.find(h.company);
+    if (m == methods.end()) m = methods.emplace(h.company, orv::server::Read_Equity_Year_Methods(c, h.company)).first;
+    for (Row& r : h.rows) {
+        // The lots a carry opens on its year's last day open the next.
+        const bool carried = orv::server::Stage_Of(r.sale, r.document != 0, r.opening) ==
+                             orv::server::Wtavg_Stage::Carried_Lot;
+        r.otherMethod = !orv::server::Weighted_Day(m->second, orv::server::Wtavg_Group, r.day, carried);
+    }
+    if (!orv::server::Is_Weighted_Holding(m->second.now, orv::server::Wtavg_Group))
+        std::erase_if(h.rows, [](const Row& r) { return r.otherMethod && !r.placed; });
+}
+
+// A holding's places, then its rows by the rule that costed them: an older
+// book's rows by the order they were written, which costed them; every
+// other row by the walk by date, the older rows among them at their stored
+// costs.
+void Check_Holding(const Holding& h, const Opening* opening, const Reversals& reversals, QStringList& out, Found& found) {
+    Holding_Check(h, Rule::As_Written, opening, reversals, out, found).Run_Places();
+    const bool written = std::any_of(h.rows.begin(), h.rows.end(), [](const Row& r) { return r.asWritten; });
+    const bool dated = std::any_of(h.rows.begin(), h.rows.end(), [](const Row& r) { return !r.asWritten; });
+    if (written) Holding_Check(h, Rule::As_Written, opening, reversals, out, found).Run();
+    if (dated) {
+        Holding byDate = h;
+        std::stable_sort(byDate.rows.begin(), byDate.rows.end(),
+                         [](const Row& a, const Row& b) { return Walk_Key(a) < Walk_Key(b); });
+        Holding_Check(byDate, Rule::By_Date, opening, reversals, out, found).Run();
+    }
+}
+
+// A purchase of a reversed document averaged into a sale's cost is named
+// while the sale stands.
+void Name_Averaged(Connection& c, int company, Found& found, QStringList& out) {
+    if (found.averaged.empty()) return;
+    const std::set<qint64> reversed = orv::server::Reversed_Wtavg_Sales(c, company);
+    for (const Found::Averaged& a : found.averaged)
+        if (!a.saleDoc || !reversed.count(a.saleDoc))
+            out << QStringLiteral("Lot %1%6 of reversed document %2 is in the weighted-average cost of sale %3%7 of "
+                                  "equity %4 of company %5, which still stands")
+                       .arg(a.lot)
+                       .arg(a.document)
+                       .arg(a.sale)
+                       .arg(a.equity)
+                       .arg(a.company)
+                       .arg(found.words.Row_After(a.lot), found.words.Row_After(a.sale));
+}
+
+} // namespace
+
 Wtavg_Line_Costs Check_Wtavg_Holdings(Connection& c, int company, QStringList& out) {
     const std::map<std::pair<int, qint64>, Opening> openings = Read_Openings(c, company);
     Found found(c);
     const Reversals reversals = Read_Reversals(c, company);
-    // Each company's methods by year, read once.
-    std::map<int, orv::server::Equity_Year_Methods> methods;
+    std::map<int, orv::server::Equity_Year_Methods> methods;  // each company's methods by year, read once
     for (Holding& h : Read_Holdings(c, company)) {
-        auto m = methods.find(h.company);
-        if (m == methods.end()) m = methods.emplace(h.company, orv::server::Read_Equity_Year_Methods(c, h.company)).first;
-        for (Row& r : h.rows) {
-            // The lots a carry opens on its year's last day open the next.
-            const bool carried = orv::server::Stage_Of(r.sale, r.document != 0, r.opening) ==
-                                 orv::server::Wtavg_Stage::Carried_Lot;
-            r.otherMethod = !orv::server::Weighted_Day(m->second, orv::server::Wtavg_Group, r.day, carried);
-        }
-        // A company valued first in, first out now places no row of its open
-        // years: only its weighted years' rows are held to their places.
-        if (!orv::server::Is_Weighted_Holding(m->second.now, orv::server::Wtavg_Group))
-            std::erase_if(h.rows, [](const Row& r) { return r.otherMethod && !r.placed; });
+        Mark_Other_Method(c, h, methods);
         const auto o = openings.find({h.company, h.equity});
         const Opening* opening = o == openings.end() ? nullptr : &o->second;
         if (opening && !opening->cost.Paise())
             out << QStringLiteral("The opening stock of equity %1 of weighted-average company %2 is beyond the widest amount")
                        .arg(h.equity)
                        .arg(h.company);
-        Holding_Check(h, Rule::As_Written, opening, reversals, out, found).Run_Places();
-        // An older book's rows by the order they were written, which costed
-        // them; every other row by the walk by date, the older rows among
-        // them at their stored costs.
-        const bool written = std::any_of(h.rows.begin(), h.rows.end(), [](const Row& r) { return r.asWritten; });
-        const bool dated = std::any_of(h.rows.begin(), h.rows.end(), [](const Row& r) { return !r.asWritten; });
-        if (written) Holding_Check(h, Rule::As_Written, opening, reversals, out, found).Run();
-        if (dated) {
-            Holding byDate = h;
-            std::stable_sort(byDate.rows.begin(), byDate.rows.end(),
-                             [](const Row& a, const Row& b) { return Walk_Key(a) < Walk_Key(b); });
-            Holding_Check(byDate, Rule::By_Date, opening, reversals, out, found).Run();
-        }
+        Check_Holding(h, opening, reversals, out, found);
     }
-    if (!found.averaged.empty()) {
-        const std::set<qint64> reversed = orv::server::Reversed_Wtavg_Sales(c, company);
-        for (const Found::Averaged& a : found.averaged)
-            if (!a.saleDoc || !reversed.count(a.saleDoc))
-                out << QStringLiteral("Lot %1%6 of reversed document %2 is in the weighted-average cost of sale %3%7 of "
-                                      "equity %4 of company %5, which still stands")
-                           .arg(a.lot)
-                           .arg(a.document)
-                           .arg(a.sale)
-                           .arg(a.equity)
-                           .arg(a.company)
-                           .arg(found.words.Row_After(a.lot), found.words.Row_After(a.sale));
-    }
+    Name_Averaged(c, company, found, out);
     return found.lineCosts;
 }
 

@@ -119,6 +119,48 @@ int Keep_Closed_Years_Costs(Connection& c, int company, const Equity_Year_Method
     return static_cast<int>(kept.size());
 }
 
+// The company's weighted holdings' rows, of the method read (its company
+// and method bound first).
+QString Weighted_Rows_Sql() {
+    return QStringLiteral(" WHERE ET_COMPANY = ? AND ") + Weighted_Holding_Sql(QStringLiteral("?"), QStringLiteral("ET_EQUITYGRP"));
+}
+
+// The holdings the valuing places rows of or costs sales of.
+std::vector<qint64> Equities_To_Value(Connection& c, int company, const QString& method) {
+    std::vector<qint64> equities;
+    Recordset held(c);
+    held.Open(QStringLiteral("SELECT DISTINCT ET_EQUITY_ID FROM ZB_EQUITY_TRX") + Weighted_Rows_Sql() +
+                  QStringLiteral(" AND (ET_WRITE_ORDER IS NULL OR ET_EQUITY_TRX = 'S') ORDER BY ET_EQUITY_ID"),
+              {company, method});
+    for (; !held.Eof(); held.MoveNext()) equities.push_back(held["ET_EQUITY_ID"].Lng());
+    return equities;
+}
+
+// The holdings' sales costed, handing back the document lines costed now:
+// a line costed now was never costed before, so names no journal yet.
+void Cost_Document_Lines(Connection& c, int company, const QString& method, const std::vector<qint64>& equities,
+                         Wtavg_Valued& valued) {
+    const QString sales = QStringLiteral(" FROM ZB_EQUITY_TRX") + Weighted_Rows_Sql() +
+                          QStringLiteral(" AND ET_EQUITY_TRX = 'S' AND ET_TRXID_MAIN IS NOT NULL");
+    std::set<std::pair<qint64, qint64>> uncosted;
+    Recordset lines(c);
+    lines.Open(QStringLiteral("SELECT DISTINCT ET_TRXID_MAIN, ET_SRNO_MAIN") + sales +
+                   QStringLiteral(" AND ET_COST_WTAVG IS NULL"),
+               {company, method});
+    for (; !lines.Eof(); lines.MoveNext()) uncosted.insert({lines["ET_TRXID_MAIN"].Lng(), lines["ET_SRNO_MAIN"].Lng()});
+    Cost_Wtavg_Holdings(c, company, Wtavg_Group, equities);
+    if (uncosted.empty()) return;
+    lines.Open(QStringLiteral("SELECT ET_TRXID_MAIN, ET_SRNO_MAIN, ") +
+                   orv::money::Sum_Paise_Sql(c, QStringLiteral("ET_COST_WTAVG")) + QStringLiteral(" AS COST") + sales +
+                   QStringLiteral(" AND ET_TRXID_PLJV IS NULL GROUP BY ET_TRXID_MAIN, ET_SRNO_MAIN"
+                                  " ORDER BY ET_TRXID_MAIN, ET_SRNO_MAIN"),
+               {company, method});
+    for (; !lines.Eof(); lines.MoveNext()) {
+        const std::pair<qint64, qint64> key{lines["ET_TRXID_MAIN"].Lng(), lines["ET_SRNO_MAIN"].Lng()};
+        if (uncosted.count(key)) valued.costed.push_back({key.first, key.second, lines["COST"].Lng()});
+    }
+}
+
 } // namespace
 
 Wtavg_Valued Value_Company_At_Wtavg(Connection& c, int company, const std::vector<Closed_Equity_Year>* closedYears) {
@@ -127,16 +169,8 @@ Wtavg_Valued Value_Company_At_Wtavg(Connection& c, int company, const std::vecto
     if (!Is_Weighted_Holding(method, Wtavg_Group)) return valued;
     const Equity_Year_Methods methods{method, closedYears ? *closedYears : Closed_Investment_Years(c, company)};
     const QDate last = Last_Closed_Day(methods.closed);
-    // The company's weighted holdings' rows, of the method read.
-    const QString weighted = QStringLiteral(" WHERE ET_COMPANY = ? AND ") +
-                             Weighted_Holding_Sql(QStringLiteral("?"), QStringLiteral("ET_EQUITYGRP"));
     // The holdings it places rows of or costs sales of, locked first.
-    std::vector<qint64> equities;
-    Recordset held(c);
-    held.Open(QStringLiteral("SELECT DISTINCT ET_EQUITY_ID FROM ZB_EQUITY_TRX") + weighted +
-                  QStringLiteral(" AND (ET_WRITE_ORDER IS NULL OR ET_EQUITY_TRX = 'S') ORDER BY ET_EQUITY_ID"),
-              {company, method});
-    for (; !held.Eof(); held.MoveNext()) equities.push_back(held["ET_EQUITY_ID"].Lng());
+    const std::vector<qint64> equities = Equities_To_Value(c, company, method);
     if (equities.empty()) return valued;
     Lock_Equity_Holdings(c, equities);
     // A sale costed at weighted average before the company was valued first
@@ -148,27 +182,7 @@ Wtavg_Valued Value_Company_At_Wtavg(Connection& c, int company, const std::vecto
     Refuse_Unplaced_Before_Standing_Sales(c, company, open, Valuing_Before_Sale_Refusal);
     valued.placed = Place_Rows_As_Written(c, orv::db::Sql_Filter().And(QStringLiteral("ET_COMPANY = ?"), {company}));
     Keep_Closed_Years_Costs(c, company, methods);
-    // The document lines about to be costed, and then what they cost.
-    const QString sales =
-        QStringLiteral(" FROM ZB_EQUITY_TRX") + weighted + QStringLiteral(" AND ET_EQUITY_TRX = 'S' AND ET_TRXID_MAIN IS NOT NULL");
-    std::set<std::pair<qint64, qint64>> uncosted;
-    Recordset lines(c);
-    lines.Open(QStringLiteral("SELECT DISTINCT ET_TRXID_MAIN, ET_SRNO_MAIN") + sales +
-                   QStringLiteral(" AND ET_COST_WTAVG IS NULL"),
-               {company, method});
-    for (; !lines.Eof(); lines.MoveNext()) uncosted.insert({lines["ET_TRXID_MAIN"].Lng(), lines["ET_SRNO_MAIN"].Lng()});
-    Cost_Wtavg_Holdings(c, company, Wtavg_Group, equities);
-    if (uncosted.empty()) return valued;
-    // A line costed now was never costed before, so names no journal yet.
-    lines.Open(QStringLiteral("SELECT ET_TRXID_MAIN, ET_SRNO_MAIN, ") +
-                   orv::money::Sum_Paise_Sql(c, QStringLiteral("ET_COST_WTAVG")) + QStringLiteral(" AS COST") + sales +
-                   QStringLiteral(" AND ET_TRXID_PLJV IS NULL GROUP BY ET_TRXID_MAIN, ET_SRNO_MAIN"
-                                  " ORDER BY ET_TRXID_MAIN, ET_SRNO_MAIN"),
-               {company, method});
-    for (; !lines.Eof(); lines.MoveNext()) {
-        const std::pair<qint64, qint64> key{lines["ET_TRXID_MAIN"].Lng(), lines["ET_SRNO_MAIN"].Lng()};
-        if (uncosted.count(key)) valued.costed.push_back({key.first, key.second, lines["COST"].Lng()});
-    }
+    Cost_Document_Lines(c, company, method, equities, valued);
     return valued;
 }
 

@@ -91,12 +91,21 @@ QString Holding_Term(const QDate& purchase, const QDate& asOn) {
     return purchase.daysTo(asOn) + 1 <= 365 ? QStringLiteral("ST") : QStringLiteral("LT");
 }
 
-std::vector<Valuation_Row> Query_Valuation_Sheet(Connection& c, const Sheet_Selection& s) {
-    // Kept to the rate column's four decimals, as stored.
-    QHash<qint64, orv::money::Figure> rates;
-    if (s.asOn.isValid())
-        for (const Market_Rate& r : Market_Rates_On(c, s.asOn)) rates.insert(r.equityId, orv::typed::Shown_Figure(r.rate));
+namespace {
 
+// The market rates as on the sheet's day, kept to the rate column's four
+// decimals, as stored.
+QHash<qint64, orv::money::Figure> Rates_As_On(Connection& c, const QDate& asOn) {
+    QHash<qint64, orv::money::Figure> rates;
+    if (asOn.isValid())
+        for (const Market_Rate& r : Market_Rates_On(c, asOn)) rates.insert(r.equityId, orv::typed::Shown_Figure(r.rate));
+    return rates;
+}
+
+// The lots open on the sheet's last day, of its categories, each at its own
+// balance and the day's market rate.
+std::vector<Valuation_Row> Read_Open_Lot_Rows(Connection& c, const Sheet_Selection& s) {
+    const QHash<qint64, orv::money::Figure> rates = Rates_As_On(c, s.asOn);
     orv::db::Sql_Filter cat;
     if (!s.categories.isEmpty()) {
         QVariantList codes;
@@ -116,10 +125,6 @@ std::vector<Valuation_Row> Query_Valuation_Sheet(Connection& c, const Sheet_Sele
                 " WHERE 1 = 1") +
                 cat.text + QStringLiteral(" ORDER BY EM_SHORTNAME, p.ET_EQCONTRACT_DATE, p.ET_LINK_TRXID"),
             values);
-    // The lots are valued as on the sheet's last day, by the method of its
-    // year.
-    const bool weighted = orv::server::Is_Weighted_Holding(
-        orv::server::Method_Of_Day(c, s.company, s.group, s.to, false), s.group);
     std::vector<Valuation_Row> out;
     out.reserve(rs.RecordCount());
     for (; !rs.Eof(); rs.MoveNext()) {
@@ -139,41 +144,57 @@ std::vector<Valuation_Row> Query_Valuation_Sheet(Connection& c, const Sheet_Sele
         const auto rate = rates.constFind(r.equityId);
         if (rate != rates.constEnd()) r.marketRate = *rate;
         r.remarks = r.marketRate ? QStringLiteral("Default") : No_Rate_Remark;
-        r.weighted = weighted;
         r.term = Holding_Term(rs["PUR_DATE"].Date(), s.to);
         out.push_back(std::move(r));
     }
-    if (weighted) {
-        // Each lot at its share of its holding's cost, split as the carry
-        // splits it.
-        std::vector<orv::server::Wtavg_Open_Lot> lots;
-        lots.reserve(out.size());
-        for (const Valuation_Row& r : out) lots.push_back({r.equityId, r.linkId, r.qty.Units(Share_Scale)});
-        const auto shares = orv::server::Wtavg_Carry_Shares(c, s.company, s.group, s.to, lots);
-        for (Valuation_Row& r : out) {
-            // (a lot of a holding carried that day already stands at its own value)
-            const auto share = shares.find(r.linkId);
-            if (share != shares.end()) r.stockPaise = share->second.costPaise;
-            r.orgRate = orv::server::Wtavg_Holding{r.qty.Units(Share_Scale), r.stockPaise}.Rate();
-        }
+    return out;
+}
+
+// Each lot of a weighted holding at its share of its holding's cost, split
+// as the carry splits it.
+void Value_At_Weighted_Shares(Connection& c, const Sheet_Selection& s, std::vector<Valuation_Row>& rows) {
+    std::vector<orv::server::Wtavg_Open_Lot> lots;
+    lots.reserve(rows.size());
+    for (const Valuation_Row& r : rows) lots.push_back({r.equityId, r.linkId, r.qty.Units(Share_Scale)});
+    const auto shares = orv::server::Wtavg_Carry_Shares(c, s.company, s.group, s.to, lots);
+    for (Valuation_Row& r : rows) {
+        // (a lot of a holding carried that day already stands at its own value)
+        const auto share = shares.find(r.linkId);
+        if (share != shares.end()) r.stockPaise = share->second.costPaise;
+        r.orgRate = orv::server::Wtavg_Holding{r.qty.Units(Share_Scale), r.stockPaise}.Rate();
     }
-    for (Valuation_Row& r : out) {
-        Revalue(r);
-        const Figure market = r.marketRate.value_or(r.orgRate);
-        if (r.weighted) {
-            // Against the market, the lot stands at its share of the
-            // holding's cost, not at its own rate; without a market rate it
-            // is worth that share.
-            r.portfolioPaise = r.marketRate ? Value_Paise(r.qty, *r.marketRate) : r.stockPaise;
-            r.diminutionPaise = *r.portfolioPaise - r.stockPaise;
-            continue;
-        }
-        r.portfolioPaise = Value_Paise(r.qty, market);
-        // (no stored rate is wide enough for the difference to pass 64 bits;
-        // one that did would be refused as too wide)
-        const std::optional<Figure> fall = orv::money::Figure_Minus(market, r.bookRate);
-        r.diminutionPaise = Value_Paise(r.qty, fall.value_or(Figure{std::numeric_limits<qint64>::max(), 0}));
+}
+
+// A lot's value, and what it is worth and has fallen by against the market.
+void Weigh_Against_Market(Valuation_Row& r) {
+    Revalue(r);
+    const Figure market = r.marketRate.value_or(r.orgRate);
+    if (r.weighted) {
+        // Against the market, the lot stands at its share of the
+        // holding's cost, not at its own rate; without a market rate it
+        // is worth that share.
+        r.portfolioPaise = r.marketRate ? Value_Paise(r.qty, *r.marketRate) : r.stockPaise;
+        r.diminutionPaise = *r.portfolioPaise - r.stockPaise;
+        return;
     }
+    r.portfolioPaise = Value_Paise(r.qty, market);
+    // (no stored rate is wide enough for the difference to pass 64 bits;
+    // one that did would be refused as too wide)
+    const std::optional<Figure> fall = orv::money::Figure_Minus(market, r.bookRate);
+    r.diminutionPaise = Value_Paise(r.qty, fall.value_or(Figure{std::numeric_limits<qint64>::max(), 0}));
+}
+
+} // namespace
+
+std::vector<Valuation_Row> Query_Valuation_Sheet(Connection& c, const Sheet_Selection& s) {
+    std::vector<Valuation_Row> out = Read_Open_Lot_Rows(c, s);
+    // The lots are valued as on the sheet's last day, by the method of its
+    // year.
+    const bool weighted = orv::server::Is_Weighted_Holding(
+        orv::server::Method_Of_Day(c, s.company, s.group, s.to, false), s.group);
+    for (Valuation_Row& r : out) r.weighted = weighted;
+    if (weighted) Value_At_Weighted_Shares(c, s, out);
+    for (Valuation_Row& r : out) Weigh_Against_Market(r);
     return out;
 }
 
@@ -184,59 +205,78 @@ qint32 Save_Valuation(Connection& c, Valuation_Header& h, const std::vector<Valu
     return h.id;
 }
 
+namespace {
+
+// A new valuation takes a name no saved one has, and the next id.
+void Name_And_Number(Connection& c, Valuation_Header& h) {
+    Recordset used(c);
+    used.Open(QStringLiteral("SELECT COUNT(*) AS N FROM ZB_FIN_EQUITY_VALUATION_DET WHERE UPPER(ED_NAME) = ?"),
+              {h.name.toUpper()});
+    Recordset usedRun(c);
+    usedRun.Open(QStringLiteral("SELECT COUNT(*) AS N FROM ZB_FIN_EQUITY_VALUATION WHERE UPPER(EV_NAME) = ?"),
+                 {h.name.toUpper()});
+    if (used["N"].Lng() > 0 || usedRun["N"].Lng() > 0)
+        throw DbError(-20001, QStringLiteral("A valuation named %1 exists already").arg(h.name));
+    Recordset next(c);
+    next.Open(QStringLiteral("SELECT COALESCE(MAX(EV_ID), 0) + 1 AS NEXT_ID FROM ZB_FIN_EQUITY_VALUATION"));
+    const qint64 id = next["NEXT_ID"].Lng();
+    if (id > 2147483647LL) throw DbError(-20001, QStringLiteral("No valuation id is left"));
+    h.id = static_cast<qint32>(id);
+}
+
+// A new valuation's rows, 200 a statement.
+void Insert_Valuation_Rows(Connection& c, const Valuation_Header& h, const std::vector<Valuation_Row>& rows) {
+    std::vector<orv::db::Row> det;
+    det.reserve(rows.size());
+    for (const Valuation_Row& r : rows) {
+        orv::db::Row row(QStringLiteral("ZB_FIN_EQUITY_VALUATION_DET"));
+        row.Set({{"ED_ID", h.id}, {"ED_NAME", h.name}, {"ED_COMPANY", h.company}, {"ED_FROM_DATE", h.from},
+                 {"ED_TO_DATE", h.to}, {"ED_EQUITYGRP", h.group}, {"ED_LINKTRXID", r.linkId},
+                 {"ED_EQUITY_ID", r.equityId}, {"ED_CONTRACT_DATE", Day(r.contractDate)},
+                 {"ED_BILLNO", r.billNo.trimmed()}, {"ED_BILLDT", Day(r.billDate)},
+                 {"ED_STKQTY", Figure_Text(r.qty)}, {"ED_BOOKRATE", Figure_Text(r.bookRate)},
+                 {"ED_ORGRATE", orv::typed::Figure_Text(r.orgRate)},
+                 {"ED_MKTRATE", Rate_Or_Null(r.marketRate)},
+                 {"ED_LOWERRATE", orv::typed::Figure_Text(r.lowerRate)}, {"ED_REMARK", r.remarks.trimmed()},
+                 {"ED_UPD_YN", r.fromTable.isEmpty() ? QStringLiteral("N") : r.fromTable}});
+        row.Set_Paise("ED_STKVAL", r.stockPaise).Set_Paise("ED_LOWERVAL", r.finalPaise);
+        det.push_back(std::move(row));
+    }
+    for (size_t i = 0; i < det.size(); i += 200) {
+        std::vector<orv::db::Row> part(det.begin() + i, det.begin() + std::min(det.size(), i + 200));
+        orv::db::Row::Insert_All(c, part);
+    }
+}
+
+// A saved valuation saved again takes its rows' new rates; the carry
+// recorded the rates it ran at, and the valuation it ran from stays as the
+// carry saw it (equity/core/Carried_Rates.h).
+void Update_Valuation_Rates(Connection& c, const Valuation_Header& h, const std::vector<Valuation_Row>& rows) {
+    if (const std::optional<QDate> carried = Carried_From_Valuation(c, h.id))
+        throw orv::db::Refusal(QStringLiteral("Valuation %1 cannot be saved again: the year was carried forward from it on %2.")
+                                   .arg(h.name, orv::server::Day_Words(*carried)),
+                               orv::ui::vbInformation)
+            .Informative(QStringLiteral("A valuation of other rates is saved under a new name."));
+    for (const Valuation_Row& r : rows) {
+        orv::db::Row row(QStringLiteral("ZB_FIN_EQUITY_VALUATION_DET"));
+        row.Set({{"ED_ORGRATE", orv::typed::Figure_Text(r.orgRate)},
+                 {"ED_MKTRATE", Rate_Or_Null(r.marketRate)},
+                 {"ED_LOWERRATE", orv::typed::Figure_Text(r.lowerRate)}, {"ED_REMARK", r.remarks.trimmed()}});
+        row.Set_Paise("ED_LOWERVAL", r.finalPaise);
+        row.Update_Any(c, QStringLiteral("ED_ID = ? AND ED_LINKTRXID = ?"), {h.id, r.linkId});
+    }
+}
+
+} // namespace
+
 qint32 Write_Valuation(Connection& c, Valuation_Header& h, const std::vector<Valuation_Row>& rows) {
     h.name = h.name.trimmed();
     c.LockTableForWrite(QStringLiteral("ZB_FIN_EQUITY_VALUATION"));
     if (h.id == 0) {
-        Recordset used(c);
-        used.Open(QStringLiteral("SELECT COUNT(*) AS N FROM ZB_FIN_EQUITY_VALUATION_DET WHERE UPPER(ED_NAME) = ?"),
-                  {h.name.toUpper()});
-        Recordset usedRun(c);
-        usedRun.Open(QStringLiteral("SELECT COUNT(*) AS N FROM ZB_FIN_EQUITY_VALUATION WHERE UPPER(EV_NAME) = ?"),
-                     {h.name.toUpper()});
-        if (used["N"].Lng() > 0 || usedRun["N"].Lng() > 0)
-            throw DbError(-20001, QStringLiteral("A valuation named %1 exists already").arg(h.name));
-        Recordset next(c);
-        next.Open(QStringLiteral("SELECT COALESCE(MAX(EV_ID), 0) + 1 AS NEXT_ID FROM ZB_FIN_EQUITY_VALUATION"));
-        const qint64 id = next["NEXT_ID"].Lng();
-        if (id > 2147483647LL) throw DbError(-20001, QStringLiteral("No valuation id is left"));
-        h.id = static_cast<qint32>(id);
-        std::vector<orv::db::Row> det;
-        det.reserve(rows.size());
-        for (const Valuation_Row& r : rows) {
-            orv::db::Row row(QStringLiteral("ZB_FIN_EQUITY_VALUATION_DET"));
-            row.Set({{"ED_ID", h.id}, {"ED_NAME", h.name}, {"ED_COMPANY", h.company}, {"ED_FROM_DATE", h.from},
-                     {"ED_TO_DATE", h.to}, {"ED_EQUITYGRP", h.group}, {"ED_LINKTRXID", r.linkId},
-                     {"ED_EQUITY_ID", r.equityId}, {"ED_CONTRACT_DATE", Day(r.contractDate)},
-                     {"ED_BILLNO", r.billNo.trimmed()}, {"ED_BILLDT", Day(r.billDate)},
-                     {"ED_STKQTY", Figure_Text(r.qty)}, {"ED_BOOKRATE", Figure_Text(r.bookRate)},
-                     {"ED_ORGRATE", orv::typed::Figure_Text(r.orgRate)},
-                     {"ED_MKTRATE", Rate_Or_Null(r.marketRate)},
-                     {"ED_LOWERRATE", orv::typed::Figure_Text(r.lowerRate)}, {"ED_REMARK", r.remarks.trimmed()},
-                     {"ED_UPD_YN", r.fromTable.isEmpty() ? QStringLiteral("N") : r.fromTable}});
-            row.Set_Paise("ED_STKVAL", r.stockPaise).Set_Paise("ED_LOWERVAL", r.finalPaise);
-            det.push_back(std::move(row));
-        }
-        for (size_t i = 0; i < det.size(); i += 200) {
-            std::vector<orv::db::Row> part(det.begin() + i, det.begin() + std::min(det.size(), i + 200));
-            orv::db::Row::Insert_All(c, part);
-        }
+        Name_And_Number(c, h);
+        Insert_Valuation_Rows(c, h, rows);
     } else {
-        // The carry recorded the rates it ran at; the valuation it ran from
-        // stays as the carry saw it (equity/core/Carried_Rates.h).
-        if (const std::optional<QDate> carried = Carried_From_Valuation(c, h.id))
-            throw orv::db::Refusal(QStringLiteral("Valuation %1 cannot be saved again: the year was carried forward from it on %2.")
-                                       .arg(h.name, orv::server::Day_Words(*carried)),
-                                   orv::ui::vbInformation)
-                .Informative(QStringLiteral("A valuation of other rates is saved under a new name."));
-        for (const Valuation_Row& r : rows) {
-            orv::db::Row row(QStringLiteral("ZB_FIN_EQUITY_VALUATION_DET"));
-            row.Set({{"ED_ORGRATE", orv::typed::Figure_Text(r.orgRate)},
-                     {"ED_MKTRATE", Rate_Or_Null(r.marketRate)},
-                     {"ED_LOWERRATE", orv::typed::Figure_Text(r.lowerRate)}, {"ED_REMARK", r.remarks.trimmed()}});
-            row.Set_Paise("ED_LOWERVAL", r.finalPaise);
-            row.Update_Any(c, QStringLiteral("ED_ID = ? AND ED_LINKTRXID = ?"), {h.id, r.linkId});
-        }
+        Update_Valuation_Rates(c, h, rows);
     }
     Build_Movement_Summary(c, h);
     return h.id;
@@ -283,25 +323,10 @@ std::optional<Loaded_Valuation> Load_Valuation(Connection& c, const QString& nam
     return v;
 }
 
-void Build_Movement_Summary(Connection& c, const Valuation_Header& h) {
-    // The same movement the stock movement report shows. A weighted holding
-    // moves as its weighted-average report shows it: its sales at their
-    // weighted costs, from the opening stock of its anchor year, so that its
-    // closing value is what the holding cost; every other holding at the
-    // costs of the lots its sales drew on. The method is the one that values
-    // the sheet's last day, as the sheet's is.
-    const bool weighted =
-        orv::server::Is_Weighted_Holding(orv::server::Method_Of_Day(c, h.company, h.group, h.to, false), h.group);
-    Movement_Criteria crit;
-    crit.company = h.company;
-    crit.group = h.group;
-    crit.from = h.from;
-    crit.to = h.to;
-    if (weighted) {
-        crit.weighted = true;
-        crit.openingStart = Wtavg_Opening_Start(c, h.company).value_or(QDate());
-    }
-    const std::vector<Movement_Line> rows = Query_Stock_Movement(c, crit);
+namespace {
+
+// The sheet's movement rows, as the stock movement report reads them.
+void Write_Movement_Rows(Connection& c, const Valuation_Header& h, const std::vector<Movement_Line>& rows) {
     c.Execute(QStringLiteral("DELETE FROM ZB_FIN_EQUITY_VALUATION WHERE EV_ID = ?"), {h.id});
     for (const Movement_Line& s : rows) {
         auto qty = [](qint64 units) { return Figure_Text(Figure{units, Share_Scale}); };
@@ -321,16 +346,19 @@ void Build_Movement_Summary(Connection& c, const Valuation_Header& h) {
             .Set_Paise("EV_CL_VALUE", s.Closing_Paise());
         r.Insert(c);
     }
-    // Market figures from the saved rows, each equity's sum of shares x rate
-    // exact and rounded once; an equity whose saved quantities add up to
-    // nothing has no market rate of its own.
-    struct Market {
-        orv::money::Reckoning value{Figure{}};
-        qint64 qtyUnits = 0;
-        qint64 lowerPaise = 0;
-    };
-    // A weighted lot without a market rate is worth its share of its
-    // holding's cost, as the sheet shows it.
+}
+
+// An equity's market figures from the saved rows.
+struct Market {
+    orv::money::Reckoning value{Figure{}};
+    qint64 qtyUnits = 0;
+    qint64 lowerPaise = 0;
+};
+
+// Each equity's sum of shares x rate exact and rounded once, by the saved
+// rows. A weighted lot without a market rate is worth its share of its
+// holding's cost, as the sheet shows it.
+std::map<qint64, Market> Read_Markets(Connection& c, const Valuation_Header& h, bool weighted) {
     std::map<qint64, Market> markets;
     Recordset m(c);
     m.Open(QStringLiteral("SELECT ED_EQUITY_ID, ED_STKQTY, ED_MKTRATE, ED_ORGRATE, ED_LOWERVAL, ED_STKVAL"
@@ -348,6 +376,12 @@ void Build_Movement_Summary(Connection& c, const Valuation_Header& h) {
         e.qtyUnits += qty.Units(Share_Scale);
         e.lowerPaise += m["ED_LOWERVAL"].Paise();
     }
+    return markets;
+}
+
+// The market figures onto the movement rows; an equity whose saved
+// quantities add up to nothing has no market rate of its own.
+void Write_Market_Figures(Connection& c, const Valuation_Header& h, const std::map<qint64, Market>& markets) {
     for (const auto& [equity, e] : markets) {
         const std::optional<qint64> marketPaise = e.value.Paise();
         if (!marketPaise)
@@ -360,6 +394,30 @@ void Build_Movement_Summary(Connection& c, const Valuation_Header& h) {
         r.Set_Paise("EV_MARKET_VALUE", *marketPaise).Set_Paise("EV_STOCK_VALUE", e.lowerPaise);
         r.Update_Any(c, QStringLiteral("EV_ID = ? AND EV_EQUITY_ID = ?"), {h.id, equity});
     }
+}
+
+} // namespace
+
+void Build_Movement_Summary(Connection& c, const Valuation_Header& h) {
+    // The same movement the stock movement report shows. A weighted holding
+    // moves as its weighted-average report shows it: its sales at their
+    // weighted costs, from the opening stock of its anchor year, so that its
+    // closing value is what the holding cost; every other holding at the
+    // costs of the lots its sales drew on. The method is the one that values
+    // the sheet's last day, as the sheet's is.
+    const bool weighted =
+        orv::server::Is_Weighted_Holding(orv::server::Method_Of_Day(c, h.company, h.group, h.to, false), h.group);
+    Movement_Criteria crit;
+    crit.company = h.company;
+    crit.group = h.group;
+    crit.from = h.from;
+    crit.to = h.to;
+    if (weighted) {
+        crit.weighted = true;
+        crit.openingStart = Wtavg_Opening_Start(c, h.company).value_or(QDate());
+    }
+    Write_Movement_Rows(c, h, Query_Stock_Movement(c, crit));
+    Write_Market_Figures(c, h, Read_Markets(c, h, weighted));
 }
 
 bool Equity_Year_Open(Connection& c, int company, const QString& group, const QDate& from, const QDate& to) {
