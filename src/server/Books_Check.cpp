@@ -1,6 +1,7 @@
 #include "server/Books_Check.h"
 
 #include "platform/db/Money.h"
+#include "platform/db/Reckon.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Share_Out.h"
 #include "platform/db/Typed_Figure.h"
@@ -543,22 +544,11 @@ void Leave_Out_Entered_Years(Connection& c, const Filter& f, std::map<RowKey, Fi
 
 namespace {
 
-// Shares are kept to four decimals (ET_QTY, ET_BALQTY): they are compared
-// in ten-thousandths, so that a lot off by the least share it keeps is seen.
-constexpr int kQtyScale = 4;
-
-// Ten-thousandths of shares as a text: "41", "51863.4101".
-QString Shares_Text(qint64 units) {
-    const bool negative = units < 0;
-    const quint64 magnitude = negative ? 0 - static_cast<quint64>(units) : static_cast<quint64>(units);
-    QString t = QString::number(magnitude / 10000);
-    if (const quint64 frac = magnitude % 10000) {
-        QString d = QString::number(frac).rightJustified(kQtyScale, QLatin1Char('0'));
-        while (d.endsWith(QLatin1Char('0'))) d.chop(1);
-        t += QLatin1Char('.') + d;
-    }
-    return negative ? QLatin1Char('-') + t : t;
-}
+// Shares are compared in the ten-thousandths their columns keep (ET_QTY,
+// ET_BALQTY), so that a lot off by the least share it keeps is seen.
+using orv::money::Share_Scale;
+using orv::money::Share_Units;
+using orv::money::Shares_Text;
 
 // Every lot's stored open balance is what its rows leave: its purchase rows'
 // shares and amounts less its sale rows' shares and costs (reversal copies
@@ -577,7 +567,7 @@ void CheckLots(Connection& c, const Filter& f, QStringList& out) {
             params);
     std::map<qint64, qint64> left;
     for (; !rs.Eof(); rs.MoveNext()) {
-        const qint64 units = rs["ET_QTY"].Figure().Units(kQtyScale);
+        const qint64 units = Share_Units(rs["ET_QTY"].Figure());
         left[rs["ET_LINK_TRXID"].Lng()] += rs["ET_EQUITY_TRX"].Str() == QLatin1String("S") ? -units : units;
     }
     rs.Open(QStringLiteral(
@@ -591,7 +581,7 @@ void CheckLots(Connection& c, const Filter& f, QStringList& out) {
                                                      "ELSE COALESCE(r.ET_AMOUNT, 0) END"))),
             params);
     for (; !rs.Eof(); rs.MoveNext()) {
-        const qint64 held = rs["BAL_QTY"].Figure().Units(kQtyScale), rows = left[rs["ET_TRXID"].Lng()];
+        const qint64 held = Share_Units(rs["BAL_QTY"].Figure()), rows = left[rs["ET_TRXID"].Lng()];
         if (held != rows || rs["BAL_AMT"].Paise() != rs["ROWS_AMT"].Lng())
             out << QStringLiteral("Lot %1%6 stands at %2 shares and %3; its rows leave %4 shares and %5")
                        .arg(rs["ET_TRXID"].Lng())
@@ -628,9 +618,9 @@ void CheckLotsUnderSales(Connection& c, const Filter& f, QStringList& out) {
     for (; !rs.Eof(); rs.MoveNext()) {
         Lot& l = lots[rs["LOT"].Lng()];
         l.own = {rs["LOT_COMPANY"].Int(), rs["LOT_EQUITY"].Lng(), rs["LOT_GROUP"].Str()};
-        l.units = rs["LOT_QTY"].Figure().Units(kQtyScale);
+        l.units = Share_Units(rs["LOT_QTY"].Figure());
         l.sold[{rs["ET_COMPANY"].Int(), rs["ET_EQUITY_ID"].Lng(), rs["ET_EQUITYGRP"].Str()}] +=
-            rs["ET_QTY"].Figure().Units(kQtyScale);
+            Share_Units(rs["ET_QTY"].Figure());
     }
     const auto holding = [](const Holding& h) {
         return QStringLiteral("equity %1 (group \"%2\") of company %3").arg(std::get<1>(h)).arg(std::get<2>(h)).arg(std::get<0>(h));
@@ -668,8 +658,8 @@ struct Lot_Walk {
             units += qtyUnits;
             paise += amountPaise;
         } else if (qtyUnits > 0) {
-            paise -= orv::money::Taken_Cost_Paise(paise, orv::money::Figure{qtyUnits, kQtyScale},
-                                                  orv::money::Figure{units, kQtyScale});
+            paise -= orv::money::Taken_Cost_Paise(paise, orv::money::Figure{qtyUnits, Share_Scale},
+                                                  orv::money::Figure{units, Share_Scale});
             units -= qtyUnits;
         } else {
             units -= qtyUnits;
@@ -712,8 +702,8 @@ void CheckLotLeftovers(Connection& c, const Filter& f, QStringList& out) {
     std::map<qint64, std::pair<qint64, Lot_Walk>> walks;  // lot -> (shares it holds, its walk)
     for (; !rs.Eof(); rs.MoveNext()) {
         auto& [held, walk] = walks[rs["LOT"].Lng()];
-        held = rs["LOT_QTY"].Figure().Units(kQtyScale);
-        walk.Add(rs["ET_EQUITY_TRX"].Str(), rs["ET_QTY"].Figure().Units(kQtyScale), rs["ET_AMOUNT"].Paise(),
+        held = Share_Units(rs["LOT_QTY"].Figure());
+        walk.Add(rs["ET_EQUITY_TRX"].Str(), Share_Units(rs["ET_QTY"].Figure()), rs["ET_AMOUNT"].Paise(),
                  rs["ET_COST"].Paise());
     }
     for (const auto& [lot, w] : walks)
@@ -985,7 +975,7 @@ void CheckReversedPurchases(Connection& c, const Filter& f, QStringList& out) {
             params);
     std::map<qint64, std::pair<qint64, qint64>> lots;  // lot -> (document, shares held)
     for (; !rs.Eof(); rs.MoveNext())
-        lots[rs["ET_TRXID"].Lng()] = {rs["ET_TRXID_MAIN"].Lng(), rs["ET_BALQTY"].Figure().Units(kQtyScale)};
+        lots[rs["ET_TRXID"].Lng()] = {rs["ET_TRXID_MAIN"].Lng(), Share_Units(rs["ET_BALQTY"].Figure())};
     if (lots.empty()) return;
     rs.Open(QStringLiteral("SELECT r.ET_LINK_TRXID, r.ET_QTY FROM ZB_EQUITY_TRX l JOIN ZB_EQUITY_TRX r"
                            " ON r.ET_LINK_TRXID = l.ET_TRXID AND r.ET_EQUITY_TRX = 'S'"
@@ -993,7 +983,7 @@ void CheckReversedPurchases(Connection& c, const Filter& f, QStringList& out) {
                 .arg(reversed, byCompany),
             params);
     std::map<qint64, qint64> sold;
-    for (; !rs.Eof(); rs.MoveNext()) sold[rs["ET_LINK_TRXID"].Lng()] += rs["ET_QTY"].Figure().Units(kQtyScale);
+    for (; !rs.Eof(); rs.MoveNext()) sold[rs["ET_LINK_TRXID"].Lng()] += Share_Units(rs["ET_QTY"].Figure());
     for (const auto& [lot, held] : lots) {
         const qint64 drawn = sold[lot];
         if (held.second == 0 && drawn == 0) continue;

@@ -2,6 +2,7 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/Money.h"
+#include "platform/db/Reckon.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Share_Out.h"
 #include "platform/db/Sql_Filter.h"
@@ -30,10 +31,11 @@ using orv::server::Row_Words;
 
 namespace {
 
-// Shares are kept to four decimals.
-constexpr int Qty_Scale = 4;
-
-QString Shares_Text(qint64 units) { return orv::money::Plain_Text(Figure{units, Qty_Scale}); }
+using orv::money::Share_Scale;
+using orv::money::Share_Units;
+using orv::money::Shares_Text;
+// A lot's rate (ET_RATE) is kept to four decimals.
+constexpr int Rate_Scale = 4;
 
 QString By_Company(int company, const QString& column) {
     return company ? QStringLiteral(" AND %1 = ?").arg(column) : QString();
@@ -196,7 +198,7 @@ private:
         Carry_Row r;
         r.id = rs["ET_TRXID"].Lng();
         r.sale = rs["ET_EQUITY_TRX"].Str() == QLatin1String("S");
-        r.units = rs["ET_QTY"].Figure().Units(Qty_Scale);
+        r.units = Share_Units(rs["ET_QTY"].Figure());
         r.amount = rs["ET_AMOUNT"].Paise();
         if (!rs["ET_COST"].IsNull()) r.cost = rs["ET_COST"].Paise();
         if (!rs["ET_COST_WTAVG"].IsNull()) r.costWtavg = rs["ET_COST_WTAVG"].Paise();
@@ -218,9 +220,9 @@ private:
         for (; !rs.Eof(); rs.MoveNext()) {
             auto [y, fresh] = years_.try_emplace({rs["GC_COMPANY"].Int(), rs["GC_YEAR_END_DATE"].Date()});
             y->second.year = rs["GC_YEAR"].Str();
-            for (const char* g : {"01", "02", "03", "04"}) {
-                const bool closed = rs[QStringLiteral("GC_EQUITYYEAR_STATUS_%1").arg(QLatin1String(g))].Str() == QLatin1String("C");
-                auto [c, first] = y->second.closed.try_emplace(QLatin1String(g), closed);
+            for (const QString& g : orv::server::Equity_Year_Groups) {
+                const bool closed = rs[QStringLiteral("GC_EQUITYYEAR_STATUS_") + g].Str() == QLatin1String("C");
+                auto [c, first] = y->second.closed.try_emplace(g, closed);
                 if (!first) c->second = c->second && closed;
             }
             if (!rs["GC_EQUITYYEAR_METHOD_01"].IsNull()) y->second.method = rs["GC_EQUITYYEAR_METHOD_01"].Str().trimmed();
@@ -330,7 +332,7 @@ private:
             out_ << text + QStringLiteral(", and not at its market value of %1").arg(PaiseText(*value));
         else
             out_ << text + QStringLiteral(", and not at its value of %1 at the rate of %2 the carry recorded")
-                               .arg(PaiseText(*value), orv::typed::Figure_Text(Figure{lot.rate->Units(Qty_Scale), Qty_Scale}));
+                               .arg(PaiseText(*value), orv::typed::Figure_Text(Figure{lot.rate->Units(Rate_Scale), Rate_Scale}));
     }
 
     // What a lot is worth by a cost share: the lower of the share and its
@@ -340,7 +342,7 @@ private:
     static std::optional<qint64> Valued(const Carry_Row& lot, const std::optional<qint64>& share) {
         if (!share) return std::nullopt;
         if (!lot.rate) return share;
-        const std::optional<qint64> atRate = orv::money::ProductPaise(Figure{lot.units, Qty_Scale}, *lot.rate);
+        const std::optional<qint64> atRate = orv::money::ProductPaise(Figure{lot.units, Share_Scale}, *lot.rate);
         if (atRate && lot.upgraded) return atRate;
         return atRate ? std::min(*share, *atRate) : share;
     }
@@ -448,7 +450,7 @@ Trade_Lines Read_Trade_Lines(Connection& c, int company) {
             Trade_Line& l = lines[{rs["TM_TRXID"].Lng(), rs["TM_SRNO"].Lng()}];
             l.side = rs["TM_EQUITY_TRX"].Str();
             l.equity = rs["TM_EQUITY_ID"].Lng();
-            l.units = rs["TM_QTY"].IsNull() ? 0 : rs["TM_QTY"].Figure().Units(Qty_Scale);
+            l.units = rs["TM_QTY"].IsNull() ? 0 : Share_Units(rs["TM_QTY"].Figure());
             l.debit = rs["TM_DRCR_FLG"].Str() == QLatin1String("D");
             l.signedAmount = rs["TM_AMOUNT_CONVERTED"].Paise() * (l.debit ? 1 : -1);
             l.day = rs["TM_EQCONTRACT_DATE"].Date();
@@ -476,7 +478,7 @@ Lot_Rows Read_Lot_Rows(Connection& c, int company) {
         r.days.insert(rs["ET_EQCONTRACT_DATE"].Date());
         r.groups.insert(rs["ET_EQUITYGRP"].Str().trimmed());
         r.companies.insert(rs["ET_COMPANY"].Int());
-        const qint64 units = rs["ET_QTY"].Figure().Units(Qty_Scale);
+        const qint64 units = Share_Units(rs["ET_QTY"].Figure());
         r.units += units;
         r.copies = r.copies && orv::server::Is_Reversal_Copy(true, units);
         if (side == QLatin1String("P")) r.amount += rs["ET_AMOUNT"].Paise();

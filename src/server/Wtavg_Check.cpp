@@ -33,8 +33,10 @@ using orv::money::Rounding;
 
 namespace {
 
-// Shares are kept to four decimals, and so is a weighted rate.
-constexpr int Qty_Scale = 4;
+using orv::money::Share_Scale;
+using orv::money::Share_Units;
+using orv::money::Shares_Text;
+// A weighted rate is kept to four decimals.
 constexpr int Rate_Scale = 4;
 
 struct Row {
@@ -113,7 +115,6 @@ struct Found {
 };
 
 QString Rate_Text(const Figure& rate) { return orv::typed::Figure_Text(Figure{rate.Units(Rate_Scale), Rate_Scale}); }
-QString Shares_Text(qint64 units) { return orv::money::Plain_Text(Figure{units, Qty_Scale}); }
 QString Day_Text(const QDate& d) { return orv::server::Contract_Day_Words(d); }
 
 // The opening stock of each holding checked (of a company valued at
@@ -137,7 +138,7 @@ std::map<std::pair<int, qint64>, Opening> Read_Openings(Connection& c, int compa
                     : QVariantList{orv::server::Wtavg_Opening_Year});
     for (; !rs.Eof(); rs.MoveNext()) {
         Opening& o = out[{rs["OR_COMPANY"].Int(), rs["OR_EQUITY_ID"].Lng()}];
-        const Figure shares{rs["OR_OP_STOCK"].Figure().Units(Qty_Scale), Qty_Scale};
+        const Figure shares{Share_Units(rs["OR_OP_STOCK"].Figure()), Share_Scale};
         o.units += shares.digits;
         o.cost.Plus(Reckoning(shares).Times(rs["OR_OP_RATE"].Figure()));
     }
@@ -165,7 +166,7 @@ std::vector<Holding> Read_Holdings(Connection& c, int company) {
         Row r;
         r.id = rs["ET_TRXID"].Lng();
         r.sale = rs["ET_EQUITY_TRX"].Str() == QLatin1String("S");
-        r.units = rs["ET_QTY"].Figure().Units(Qty_Scale);
+        r.units = Share_Units(rs["ET_QTY"].Figure());
         if (r.sale) {
             if (!rs["ET_COST_WTAVG"].IsNull()) r.cost = rs["ET_COST_WTAVG"].Paise();
             if (!rs["ET_RATE_WTAVG"].IsNull()) r.rate = rs["ET_RATE_WTAVG"].Figure();
@@ -450,7 +451,7 @@ private:
         }
         w.reckoned = w.heldUnits > 0 ? orv::money::Mul_Div_Paise(w.heldPaise, w.sold, w.heldUnits) : std::optional<qint64>(0);
         w.rate = w.heldUnits > 0
-                     ? Reckoning(w.heldPaise).Over(Figure{w.heldUnits, Qty_Scale}).As_Figure(Rate_Scale).value_or(Figure{})
+                     ? Reckoning(w.heldPaise).Over(Figure{w.heldUnits, Share_Scale}).As_Figure(Rate_Scale).value_or(Figure{})
                      : Figure{};
         w.split = orv::money::Split_By_Shares(w.reckoned.value_or(0), weights);
         return w;
@@ -570,7 +571,7 @@ private:
             const std::optional<qint64> down = Reckoning(-cost).Times(lot.units).Over(shares).Paise(Rounding::Ceiling);
             const std::optional<qint64> share = orv::money::Mul_Div_Paise(cost, lot.units, shares);
             if (!up || !down || !share) continue;
-            const std::optional<qint64> atRate = orv::money::ProductPaise(Figure{lot.units, Qty_Scale}, lot.lotRate);
+            const std::optional<qint64> atRate = orv::money::ProductPaise(Figure{lot.units, Share_Scale}, lot.lotRate);
             const bool byRate = atRate && *atRate == lot.amount;
             if (byRate && lot.amount < *up) writtenDown = true;
             if (lot.amount > *up)

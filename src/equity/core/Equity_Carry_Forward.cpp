@@ -286,8 +286,7 @@ std::optional<orv::db::Refusal> Carry_Refusal(Connection& c, const Carry_Request
 
 QStringList Groups_Left_To_Carry(Connection& c, int company, const QString& group, const QDate& to) {
     QStringList left;
-    for (const char* g : {"01", "02", "03", "04"}) {
-        const QString other = QLatin1String(g);
+    for (const QString& other : orv::server::Equity_Year_Groups) {
         if (other == group || Already_Carried(c, company, other, to)) continue;
         // The investments at weighted average are carried at cost with the
         // year's close, not left behind.
@@ -326,7 +325,7 @@ std::vector<Open_Lot> Read_Open_Lots(Connection& c, const Carry_Request& r) {
                 QStringLiteral(") b JOIN ZB_EQUITY_TRX p ON p.ET_TRXID = b.ET_LINK_TRXID ORDER BY p.ET_TRXID"),
             {r.company, r.group, r.to.addDays(1)});
     for (; !rs.Eof(); rs.MoveNext())
-        open.push_back({rs["ET_LINK_TRXID"].Lng(), rs["ET_EQUITY_ID"].Lng(), Figure{rs["BAL_QTY"].Lng(), 4},
+        open.push_back({rs["ET_LINK_TRXID"].Lng(), rs["ET_EQUITY_ID"].Lng(), Figure{rs["BAL_QTY"].Lng(), orv::money::Share_Scale},
                         rs["ET_RATE"].Figure(), rs["BAL_PAISE"].Lng()});
     return open;
 }
@@ -342,7 +341,7 @@ using Weighted_Shares = std::map<qint64, orv::server::Wtavg_Carry_Share>;  // by
 Weighted_Shares Shares_Of_Holding(Connection& c, const Carry_Request& r, const std::vector<Open_Lot>& open) {
     std::vector<orv::server::Wtavg_Open_Lot> lots;
     lots.reserve(open.size());
-    for (const Open_Lot& o : open) lots.push_back({o.equity, o.lot, o.qty.Units(4)});
+    for (const Open_Lot& o : open) lots.push_back({o.equity, o.lot, orv::money::Share_Units(o.qty)});
     return orv::server::Wtavg_Carry_Shares(c, r.company, r.group, r.to, lots);
 }
 

@@ -125,22 +125,21 @@ Lot_Drawn Drawn_From_Lot(Connection& c, qint64 lotId) {
 }
 
 orv::db::Refusal Drawn_Lot_Refusal(const Lot_Kept& kept, const Drawing_Sale& sale) {
-    const auto day = [](const QDate& d) { return d.toString(QStringLiteral("dd-MMM-yyyy")); };
     const QString lot = QStringLiteral("The opening lot of %1 shares %2")
                             .arg(orv::money::Plain_Text(kept.qty),
-                                 kept.contractDate.isValid() ? QStringLiteral("contracted ") + day(kept.contractDate)
+                                 kept.contractDate.isValid() ? QStringLiteral("contracted ") + orv::server::Day_Words(kept.contractDate)
                                                              : QStringLiteral("without a contract date"));
     const QString stays = QStringLiteral("its equity, group, shares, amount and contract date stay as they are");
     if (sale.document.isEmpty())
         return orv::db::Refusal(
             QStringLiteral("%1 is drawn on by the year-end carry-forward of %2: %3. A carry-forward is not reversed: "
                            "enter the correction in the year it carried the lot into")
-                .arg(lot, sale.contractDate.isValid() ? day(sale.contractDate) : QStringLiteral("an undated year"), stays),
+                .arg(lot, sale.contractDate.isValid() ? orv::server::Day_Words(sale.contractDate) : QStringLiteral("an undated year"), stays),
             orv::ui::vbExclamation);
     return orv::db::Refusal(QStringLiteral("%1 is drawn on by the sale of %2 %3: %4 while the sale stands. To change "
                                            "them, reverse %2, save the lot and enter the sale again")
                                 .arg(lot, sale.document,
-                                     sale.contractDate.isValid() ? QStringLiteral("contracted ") + day(sale.contractDate)
+                                     sale.contractDate.isValid() ? QStringLiteral("contracted ") + orv::server::Day_Words(sale.contractDate)
                                                                  : QStringLiteral("without a contract date"),
                                      stays),
                             orv::ui::vbExclamation);
@@ -400,7 +399,6 @@ void Keep_Weighted_Costs(Connection& c, int company, const orv::server::Holding_
             asked[s.was.equityId].push_back(s.lot->trxId);
     std::map<qint64, Lot_In_Sales> in;
     for (const auto& [equity, lots] : asked) in.merge(Lots_Averaged_Into_Sales(c, company, equity, lots));
-    const auto day = [](const QDate& d) { return d.toString(QStringLiteral("dd-MMM-yyyy")); };
     for (const Lot_Change& s : changes) {
         const auto i = in.find(s.lot->trxId);
         if (i == in.end()) continue;
@@ -410,7 +408,7 @@ void Keep_Weighted_Costs(Connection& c, int company, const orv::server::Holding_
             throw orv::db::Refusal(
                 QStringLiteral("The opening lot of %1 shares of %2 contracted %3 is in the weighted-average cost of a "
                                "sale of %2 entered after it: it cannot be moved to %4")
-                    .arg(orv::money::Plain_Text(s.was.qty), names.at(s.was.equityId), day(s.was.contractDate),
+                    .arg(orv::money::Plain_Text(s.was.qty), names.at(s.was.equityId), orv::server::Day_Words(s.was.contractDate),
                          names.at(equityId)),
                 orv::ui::vbExclamation);
         }
@@ -418,7 +416,7 @@ void Keep_Weighted_Costs(Connection& c, int company, const orv::server::Holding_
             throw orv::db::Refusal(
                 QStringLiteral("The opening lot of %1 shares contracted %2 is in the weighted-average cost of a sale "
                                "entered after it: its shares, amount and group cannot be changed")
-                    .arg(orv::money::Plain_Text(s.was.qty), day(s.was.contractDate)),
+                    .arg(orv::money::Plain_Text(s.was.qty), orv::server::Day_Words(s.was.contractDate)),
                 orv::ui::vbExclamation);
         const std::optional<QDate>& latest = i->second.firstStanding;
         if (s.Redated() && latest && (!s.lot->contractDate.isValid() || s.lot->contractDate > *latest))
@@ -426,9 +424,9 @@ void Keep_Weighted_Costs(Connection& c, int company, const orv::server::Holding_
                 QStringLiteral("The opening lot of %1 shares %2 is drawn on by a sale contracted %3: its contract date "
                                "must be on or before %3")
                     .arg(orv::money::Plain_Text(s.was.qty),
-                         s.was.contractDate.isValid() ? QStringLiteral("contracted ") + day(s.was.contractDate)
+                         s.was.contractDate.isValid() ? QStringLiteral("contracted ") + orv::server::Day_Words(s.was.contractDate)
                                                       : QStringLiteral("without a contract date"),
-                         day(*latest)),
+                         orv::server::Day_Words(*latest)),
                 orv::ui::vbExclamation);
     }
 }
@@ -447,13 +445,12 @@ void Keep_Standing_Sales(Connection& c, int company, const std::vector<Lot_Chang
                          s.lot->contractDate, s.Figures_Changed()});
     const std::optional<orv::server::Wtavg_Standing_Sale> sale = orv::server::Standing_Sale_Across_Lots(c, company, asked);
     if (!sale) return;
-    const auto day = [](const QDate& d) { return d.toString(QStringLiteral("dd-MMM-yyyy")); };
     const auto lot = std::find_if(lots.begin(), lots.end(), [&](const Opening_Lot& l) {
         return sale->landingRow ? l.trxId == sale->landingRow : l.trxId == 0 && l.contractDate == sale->landing;
     });
     QString what = QStringLiteral("The opening lot of %1 shares %2")
                        .arg(lot == lots.end() ? QString() : orv::money::Plain_Text(lot->qty),
-                            sale->landing.isValid() ? QStringLiteral("contracted ") + day(sale->landing)
+                            sale->landing.isValid() ? QStringLiteral("contracted ") + orv::server::Day_Words(sale->landing)
                                                     : QStringLiteral("without a contract date"));
     // A lot moved to another equity: the equity it would come into, or go
     // out of, is the thing that changed.
@@ -697,12 +694,12 @@ void Transfer_Demat_Account(Connection& c, qint64 lotId, const QString& account,
         Refuse(QStringLiteral("The lot of %1 shares contracted %2 has no current demat account: Show Stock lists the "
                               "lots as they stand now")
                    .arg(orv::money::Plain_Text(lot["ET_QTY"].Figure()),
-                        lot["ET_EQCONTRACT_DATE"].Date().toString(QStringLiteral("dd-MMM-yyyy"))));
+                        orv::server::Day_Words(lot["ET_EQCONTRACT_DATE"].Date())));
     }
     if (!date.isValid() || date <= current->from)
         Refuse(QStringLiteral("Lot %1 is held from %2: the transfer date must be later")
                    .arg(lotId)
-                   .arg(current->from.toString(QStringLiteral("dd-MMM-yyyy"))));
+                   .arg(orv::server::Day_Words(current->from)));
     orv::db::Row(QStringLiteral("ZB_EQUITY_DMAT_TRF"))
         .Set(QStringLiteral("ED_TO_DATE"), date.addDays(-1))
         .Update_Any(c, QStringLiteral("ED_TRXID = ? AND ED_TO_DATE IS NULL"), {lotId});

@@ -271,7 +271,7 @@ QString Method_Change_Words(const Method_Change& m) {
                           "dated %9. Net %10.")
         .arg(sales, method, journals, runs.join(QStringLiteral(", ")), reversing,
              m.run.period.toString(QStringLiteral("MMM-yyyy")), m.run.suplNo, m.run.year)
-        .arg(m.run.day.toString(QStringLiteral("dd-MMM-yyyy")),
+        .arg(orv::server::Day_Words(m.run.day),
              nets.isEmpty() ? QStringLiteral("nothing on the shares' GL codes") : nets.join(QStringLiteral(", ")));
 }
 
