@@ -789,14 +789,16 @@ private:
 
     void Read_Lines() {
         Recordset rs(c_);
-        rs.Open(QStringLiteral("SELECT DISTINCT e.ET_COMPANY, e.ET_EQUITY_ID, e.ET_TRXID_MAIN, e.ET_SRNO_MAIN, e.ET_TRXID_PLJV,"
-                               " CASE WHEN e.ET_QTY < 0 THEN 1 ELSE 0 END AS COPY, t.TM_GLCODE, t.TM_AMOUNT_CONVERTED,"
-                               " t.TM_DRCR_FLG, t.TM_FINALISED_FLG, t.TM_STATUS, t.TM_REV_TRXID, t.TM_EQCONTRACT_DATE") +
+        rs.Open(QStringLiteral("SELECT DISTINCT e.ET_COMPANY, e.ET_EQUITY_ID, e.ET_SRNO_MAIN, e.ET_TRXID_PLJV, ") +
+                    orv::server::Row_Facts_Sql(QStringLiteral("e")) +
+                    QStringLiteral(", t.TM_GLCODE, t.TM_AMOUNT_CONVERTED, t.TM_DRCR_FLG, t.TM_FINALISED_FLG, t.TM_REV_TRXID,"
+                                   " t.TM_EQCONTRACT_DATE") +
                     Sales_Sql(QStringLiteral(" JOIN ZB_FIN_TRXMAIN t ON t.TM_TRXID = e.ET_TRXID_MAIN AND t.TM_SRNO = e.ET_SRNO_MAIN"),
                               QString()),
                 f_.Company_Params());
         for (; !rs.Eof(); rs.MoveNext()) {
-            const Key key{rs["ET_TRXID_MAIN"].Lng(), rs["ET_SRNO_MAIN"].Lng()};
+            const orv::server::Row_Facts row = orv::server::Read_Row_Facts(rs);
+            const Key key{*row.document, rs["ET_SRNO_MAIN"].Lng()};
             const auto cost = costs_.find(key);
             if (cost == costs_.end()) continue;
             Line& l = lines_[key];
@@ -807,9 +809,9 @@ private:
             const qint64 amount = rs["TM_AMOUNT_CONVERTED"].Paise() * (rs["TM_DRCR_FLG"].Str() == QLatin1String("C") ? 1 : -1);
             l.want = amount - cost->second;
             l.posted = rs["TM_FINALISED_FLG"].Str() == QLatin1String("Y");
-            l.reversed = rs["TM_STATUS"].Str() == QLatin1String("R");
+            l.reversed = orv::server::Document_Reversed(row);
             if (l.reversed) l.reversal = rs["TM_REV_TRXID"].Lng();
-            l.copy = l.copy || rs["COPY"].Int() == 1;
+            l.copy = l.copy || orv::server::Is_Reversal_Copy(row);
             if (rs["ET_TRXID_PLJV"].IsNull()) l.unlinked = true;
             else l.journals.insert(rs["ET_TRXID_PLJV"].Lng());
         }

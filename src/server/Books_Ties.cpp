@@ -466,8 +466,10 @@ Trade_Lines Read_Trade_Lines(Connection& c, int company) {
 Lot_Rows Read_Lot_Rows(Connection& c, int company) {
     Lot_Rows rows;
     Recordset rs(c);
-    rs.Open(QStringLiteral("SELECT e.ET_TRXID, e.ET_TRXID_MAIN, e.ET_SRNO_MAIN, e.ET_EQUITY_TRX, e.ET_EQUITY_ID, e.ET_QTY,"
-                           " e.ET_AMOUNT, e.ET_EQCONTRACT_DATE, e.ET_EQUITYGRP, e.ET_COMPANY FROM ZB_EQUITY_TRX e WHERE e.ET_TRXID_MAIN IS NOT NULL") +
+    rs.Open(QStringLiteral("SELECT e.ET_TRXID, e.ET_TRXID_MAIN, e.ET_SRNO_MAIN, e.ET_EQUITY_TRX, e.ET_EQUITY_ID, e.ET_AMOUNT,"
+                           " e.ET_EQCONTRACT_DATE, e.ET_EQUITYGRP, e.ET_COMPANY, ") +
+                orv::server::Row_Facts_Sql(QStringLiteral("e"), orv::server::Reversal::Unread) +
+                QStringLiteral(" FROM ZB_EQUITY_TRX e WHERE e.ET_TRXID_MAIN IS NOT NULL") +
                 By_Company(company, QStringLiteral("e.ET_COMPANY")) + QStringLiteral(" ORDER BY e.ET_TRXID"),
             Company_Param(company));
     for (; !rs.Eof(); rs.MoveNext()) {
@@ -478,9 +480,9 @@ Lot_Rows Read_Lot_Rows(Connection& c, int company) {
         r.days.insert(rs["ET_EQCONTRACT_DATE"].Date());
         r.groups.insert(rs["ET_EQUITYGRP"].Str().trimmed());
         r.companies.insert(rs["ET_COMPANY"].Int());
-        const qint64 units = Share_Units(rs["ET_QTY"].Figure());
-        r.units += units;
-        r.copies = r.copies && orv::server::Is_Reversal_Copy(true, units);
+        const orv::server::Row_Facts facts = orv::server::Read_Row_Facts(rs);
+        r.units += facts.qtyUnits;
+        r.copies = r.copies && orv::server::Is_Reversal_Copy(facts);
         if (side == QLatin1String("P")) r.amount += rs["ET_AMOUNT"].Paise();
         if (!r.first) {
             r.first = rs["ET_TRXID"].Lng();

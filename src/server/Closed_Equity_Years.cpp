@@ -167,12 +167,12 @@ QString Closed_Place_Words(const std::vector<Closed_Equity_Year>& years, const Q
 
 // A reversal's copies carry the contract dates of the rows they take back:
 // the document reversed is named as the user knows it.
-[[noreturn]] void Refuse_Reversal(Connection& c, const Recordset& rs, const Closed_Year_Save& save, const QString& name,
+[[noreturn]] void Refuse_Reversal(Connection& c, const Row_Facts& r, const Closed_Year_Save& save, const QString& name,
                                   const QString& where) {
     QString document = save.document.isEmpty() ? QStringLiteral("document") : save.document;
     Recordset reversed(c);
     reversed.Open(QStringLiteral("SELECT DISTINCT TM_TRXID FROM ZB_FIN_TRXMAIN WHERE TM_REV_TRXID = ?"),
-                  {rs["ET_TRXID_MAIN"].Lng()});
+                  {*r.document});
     if (!reversed.Eof()) {
         const qint64 id = reversed["TM_TRXID"].Lng();
         document += QLatin1Char(' ') + Document_Names(c, {id})[id];
@@ -185,9 +185,8 @@ QString Closed_Place_Words(const std::vector<Closed_Equity_Year>& years, const Q
 
 // A trade or an opening lot of a closed year; a lot moved, changed or
 // re-dated out of one, whose old date is the closed one.
-[[noreturn]] void Refuse_Trade(const Recordset& rs, const Closed_Year_Save& save, const QString& name, const QString& where) {
-    const bool opening = rs["ET_OPENING_YN"].Str() == QLatin1String("Y");
-    const QString row = opening ? QStringLiteral("The opening lot of %1").arg(name)
+[[noreturn]] void Refuse_Trade(const Row_Facts& r, const Closed_Year_Save& save, const QString& name, const QString& where) {
+    const QString row = r.opening ? QStringLiteral("The opening lot of %1").arg(name)
                         : save.document.isEmpty() ? QStringLiteral("The trade of %1").arg(name)
                                                   : QStringLiteral("The %1's trade of %2").arg(save.document, name);
     if (save.stood)
@@ -206,8 +205,9 @@ void Refuse_Rows_In_Closed_Equity_Years(Connection& c, int company, const orv::d
     const Closed_Years_Filter closed = Read_Closed_Years(c, company);
     if (closed.closedIn.isEmpty()) return;
     Recordset rs(c);
-    rs.Open(QStringLiteral("SELECT ET_EQUITY_ID, ET_EQUITYGRP, ET_EQCONTRACT_DATE, ET_TRXID_MAIN, ET_QTY, ET_OPENING_YN,"
-                           " EM_SHORTNAME FROM ZB_EQUITY_TRX LEFT JOIN ZB_EQUITYMST ON EM_ID = ET_EQUITY_ID"
+    rs.Open(QStringLiteral("SELECT ET_EQUITY_ID, ET_EQUITYGRP, ET_EQCONTRACT_DATE, EM_SHORTNAME, ") +
+                Row_Facts_Sql(QStringLiteral("ZB_EQUITY_TRX"), Reversal::Unread) +
+                QStringLiteral(" FROM ZB_EQUITY_TRX LEFT JOIN ZB_EQUITYMST ON EM_ID = ET_EQUITY_ID"
                            " WHERE ET_COMPANY = ?") +
                 rows.text + QStringLiteral(" AND (") + closed.closedIn.join(QStringLiteral(" OR ")) +
                 QStringLiteral(") ORDER BY ET_EQCONTRACT_DATE, ET_TRXID"),
@@ -215,8 +215,9 @@ void Refuse_Rows_In_Closed_Equity_Years(Connection& c, int company, const orv::d
     if (rs.Eof()) return;
     const QString name = Equity_Words(rs["EM_SHORTNAME"].Str(), rs["ET_EQUITY_ID"].Lng());
     const QString where = Closed_Place_Words(closed.years, rs["ET_EQCONTRACT_DATE"].Date(), rs["ET_EQUITYGRP"].Str());
-    if (Is_Reversal_Copy(!rs["ET_TRXID_MAIN"].IsNull(), rs["ET_QTY"].Figure().digits)) Refuse_Reversal(c, rs, save, name, where);
-    Refuse_Trade(rs, save, name, where);
+    const Row_Facts row = Read_Row_Facts(rs);
+    if (Is_Reversal_Copy(row)) Refuse_Reversal(c, row, save, name, where);
+    Refuse_Trade(row, save, name, where);
 }
 
 } // namespace orv::server

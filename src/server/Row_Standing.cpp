@@ -1,6 +1,8 @@
 #include "server/Row_Standing.h"
 
 #include "platform/db/DbError.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/Typed_Figure.h"
 
 namespace orv::server {
 
@@ -24,23 +26,48 @@ const QString& Row_Name(const QString& row) {
     return row;
 }
 
+// An opening lot: a row marked "Y", none unmarked.
+QString Opening_Sql(const QString& row) {
+    return QStringLiteral("COALESCE(%1.ET_OPENING_YN, 'N') = 'Y'").arg(Row_Name(row));
+}
+
 } // namespace
 
-bool Is_Carried(bool ofDocument, bool opening) { return !ofDocument && !opening; }
-
-bool Is_Reversal_Copy(bool ofDocument, qint64 qtyUnits) { return ofDocument && qtyUnits < 0; }
-
-bool Sale_Stands(bool sale, qint64 qtyUnits, bool ofDocument, bool documentReversed) {
-    return sale && qtyUnits > 0 && (!ofDocument || !documentReversed);
+QString Row_Facts_Sql(const QString& row, Reversal reversal) {
+    const QString reversed = reversal == Reversal::Read
+                                 ? QStringLiteral("CASE WHEN %1 THEN 1 ELSE 0 END").arg(Reversed_Document_Sql(row))
+                                 : QStringLiteral("NULL");
+    return QStringLiteral("%1.ET_EQUITY_TRX AS RF_TRX, %1.ET_QTY AS RF_QTY, %1.ET_TRXID_MAIN AS RF_DOCUMENT,"
+                          " CASE WHEN %2 THEN 1 ELSE 0 END AS RF_OPENING, %3 AS RF_REVERSED")
+        .arg(Row_Name(row), Opening_Sql(row), reversed);
 }
 
-bool Passed_Over(bool sale, qint64 qtyUnits, bool ofDocument, bool documentReversed) {
-    return sale && ofDocument && (Is_Reversal_Copy(ofDocument, qtyUnits) || documentReversed);
+Row_Facts Read_Row_Facts(const orv::db::Recordset& rs) {
+    Row_Facts r;
+    r.sale = rs["RF_TRX"].Str() == QLatin1String("S");
+    r.qtyUnits = orv::money::Share_Units(rs["RF_QTY"].Figure());
+    if (!rs["RF_DOCUMENT"].IsNull()) r.document = rs["RF_DOCUMENT"].Lng();
+    if (!rs["RF_REVERSED"].IsNull()) r.reversed = rs["RF_REVERSED"].Int() == 1;
+    r.opening = rs["RF_OPENING"].Int() == 1;
+    return r;
 }
 
-bool Costed_As_Written(std::optional<qint64> place, std::optional<qint64> lastAsWritten) {
-    return place && lastAsWritten && *place <= *lastAsWritten;
+bool Of_Document(const Row_Facts& r) { return r.document.has_value(); }
+
+bool Document_Reversed(const Row_Facts& r) {
+    if (!Of_Document(r)) return false;
+    if (!r.reversed)
+        throw orv::db::DbError(orv::db::ErrGeneric,
+                               QStringLiteral("A row's document's reversal was asked of its facts read without it"),
+                               QStringLiteral("Row_Standing"));
+    return *r.reversed;
 }
+
+bool Is_Carried(const Row_Facts& r) { return !Of_Document(r) && !r.opening; }
+
+bool Is_Reversal_Copy(const Row_Facts& r) { return Of_Document(r) && r.qtyUnits < 0; }
+
+bool Passed_Over(const Row_Facts& r) { return r.sale && Of_Document(r) && (Is_Reversal_Copy(r) || Document_Reversed(r)); }
 
 QString Reversed_Document_Sql(const QString& row) {
     return QStringLiteral("(%1.ET_TRXID_MAIN IS NOT NULL AND EXISTS (SELECT 1 FROM ZB_FIN_TRXMAIN rs_doc"
@@ -69,7 +96,7 @@ QString Costed_As_Written_Sql(const QString& row) {
 }
 
 QString Carried_Row_Sql(const QString& row) {
-    return QStringLiteral("(%1.ET_TRXID_MAIN IS NULL AND COALESCE(%1.ET_OPENING_YN, 'N') <> 'Y')").arg(Row_Name(row));
+    return QStringLiteral("(%1.ET_TRXID_MAIN IS NULL AND NOT %2)").arg(Row_Name(row), Opening_Sql(row));
 }
 
 QString Imported_Document_Sql(const QString& row) {

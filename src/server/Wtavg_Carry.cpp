@@ -15,7 +15,7 @@ namespace {
 
 // A year-end carry's own row of that day: a closing sale or a lot it opened.
 bool Carried_On(const Wtavg_Row& r, const QDate& yearEnd) {
-    return r.day == yearEnd && Stage_Of(r.sale, r.trxIdMain != 0, r.opening) != Wtavg_Stage::Trade;
+    return r.day == yearEnd && Stage_Of(r) != Wtavg_Stage::Trade;
 }
 
 } // namespace

@@ -39,22 +39,23 @@ using orv::money::Shares_Text;
 // A weighted rate is kept to four decimals.
 constexpr int Rate_Scale = 4;
 
-struct Row {
+// A row of a holding: its facts (server/Row_Standing.h) and what the check
+// weighs of it.
+struct Row : orv::server::Row_Facts {
     qint64 id = 0;
-    bool sale = false;
-    qint64 units = 0;               // ten-thousandths of a share; a reversal copy's are negative
     qint64 amount = 0;              // a purchase's ET_AMOUNT
     std::optional<qint64> cost;     // a sale's ET_COST_WTAVG
     std::optional<Figure> rate;     // a sale's ET_RATE_WTAVG
     Figure lotRate;                 // a purchase's ET_RATE
-    qint64 document = 0, line = 0;  // ET_TRXID_MAIN, ET_SRNO_MAIN; 0 for none
+    qint64 line = 0;                // ET_SRNO_MAIN; 0 for none
     qint64 lot = 0;                 // ET_LINK_TRXID
     QDate day;
     bool placed = false;
     qint64 place = 0;               // ET_WRITE_ORDER
-    bool opening = false;           // an opening lot (ET_OPENING_YN "Y")
     bool asWritten = false;         // costed in the order written, before the walk went by date
     bool otherMethod = false;       // of an equity year closed under another method, which it keeps
+    // Its document's id, 0 for a row of none: the id a finding names.
+    qint64 Document_Id() const { return document.value_or(0); }
 };
 
 struct Holding {
@@ -66,7 +67,7 @@ struct Holding {
 // The walk's order of a row (server/Wtavg_Walk.h): by date, a carry's
 // closing sales and then its lots after the day's trades, by place.
 orv::server::Wtavg_Walk_Key Walk_Key(const Row& r) {
-    return {r.day, orv::server::Stage_Of(r.sale, r.document != 0, r.opening), r.place, r.id};
+    return {r.day, orv::server::Stage_Of(r), r.place, r.id};
 }
 
 // The rule a holding's rows are checked by: the order they were written in
@@ -149,24 +150,23 @@ std::vector<Holding> Read_Holdings(Connection& c, int company) {
     std::vector<Holding> out;
     Recordset rs(c);
     rs.Open(QStringLiteral(
-                "SELECT ET_COMPANY, ET_EQUITY_ID, ET_TRXID, ET_EQUITY_TRX, ET_QTY, ET_AMOUNT, ET_RATE, ET_COST_WTAVG,"
-                " ET_RATE_WTAVG, ET_TRXID_MAIN, ET_SRNO_MAIN, ET_LINK_TRXID, ET_EQCONTRACT_DATE, ET_WRITE_ORDER, ET_OPENING_YN,"
-                " CASE WHEN %3 THEN 1 ELSE 0 END AS AS_WRITTEN"
+                "SELECT ET_COMPANY, ET_EQUITY_ID, ET_TRXID, ET_AMOUNT, ET_RATE, ET_COST_WTAVG, ET_RATE_WTAVG, ET_SRNO_MAIN,"
+                " ET_LINK_TRXID, ET_EQCONTRACT_DATE, ET_WRITE_ORDER, %4, CASE WHEN %3 THEN 1 ELSE 0 END AS AS_WRITTEN"
                 " FROM ZB_EQUITY_TRX JOIN ZB_COMPANYMST ON CP_COMPANYID = ET_COMPANY"
                 " WHERE %1%2"
                 " ORDER BY ET_COMPANY, ET_EQUITY_ID, CASE WHEN ET_WRITE_ORDER IS NULL THEN 0 ELSE 1 END,"
                 " ET_WRITE_ORDER, CASE WHEN ET_EQCONTRACT_DATE IS NULL THEN 0 ELSE 1 END, ET_EQCONTRACT_DATE, ET_TRXID")
                 .arg(Checked_Holding_Sql(QString()), company ? QStringLiteral(" AND ET_COMPANY = ?") : QString(),
-                     orv::server::Costed_As_Written_Sql(QStringLiteral("ZB_EQUITY_TRX"))),
+                     orv::server::Costed_As_Written_Sql(QStringLiteral("ZB_EQUITY_TRX")),
+                     orv::server::Row_Facts_Sql(QStringLiteral("ZB_EQUITY_TRX"), orv::server::Reversal::Unread)),
             company ? QVariantList{company} : QVariantList{});
     for (; !rs.Eof(); rs.MoveNext()) {
         const int co = rs["ET_COMPANY"].Int();
         const qint64 equity = rs["ET_EQUITY_ID"].Lng();
         if (out.empty() || out.back().company != co || out.back().equity != equity) out.push_back({co, equity, {}});
         Row r;
+        static_cast<orv::server::Row_Facts&>(r) = orv::server::Read_Row_Facts(rs);
         r.id = rs["ET_TRXID"].Lng();
-        r.sale = rs["ET_EQUITY_TRX"].Str() == QLatin1String("S");
-        r.units = Share_Units(rs["ET_QTY"].Figure());
         if (r.sale) {
             if (!rs["ET_COST_WTAVG"].IsNull()) r.cost = rs["ET_COST_WTAVG"].Paise();
             if (!rs["ET_RATE_WTAVG"].IsNull()) r.rate = rs["ET_RATE_WTAVG"].Figure();
@@ -174,13 +174,11 @@ std::vector<Holding> Read_Holdings(Connection& c, int company) {
             r.amount = rs["ET_AMOUNT"].Paise();
             r.lotRate = rs["ET_RATE"].Figure();
         }
-        r.document = rs["ET_TRXID_MAIN"].Lng();
         r.line = rs["ET_SRNO_MAIN"].Lng();
         r.lot = rs["ET_LINK_TRXID"].Lng();
         r.day = rs["ET_EQCONTRACT_DATE"].Date();
         r.placed = !rs["ET_WRITE_ORDER"].IsNull();
         r.place = r.placed ? rs["ET_WRITE_ORDER"].Lng() : 0;
-        r.opening = rs["ET_OPENING_YN"].Str() == QLatin1String("Y");
         r.asWritten = r.placed && rs["AS_WRITTEN"].Int() == 1;
         out.back().rows.push_back(std::move(r));
     }
@@ -191,7 +189,7 @@ std::vector<Holding> Read_Holdings(Connection& c, int company) {
 // document their day.
 using Line_Key = std::tuple<qint64, qint64, qint64>;
 Line_Key Key_Of(const Row& r) {
-    if (r.document) return {r.document, r.line, 0};
+    if (Of_Document(r)) return {*r.document, r.line, 0};
     return {0, 0, r.day.isValid() ? r.day.toJulianDay() : 0};
 }
 
@@ -227,9 +225,9 @@ public:
         for (size_t i = 0; i < rows.size(); ++i) {
             const Row& r = rows[i];
             if (!r.sale) {
-                units_ += r.units;
+                units_ += r.qtyUnits;
                 paise_ += r.amount;
-                moved_[i] = {r.units, r.amount};
+                moved_[i] = {r.qtyUnits, r.amount};
                 if (Judged(r)) No_Shares_No_Cost(QStringLiteral("row %1").arg(r.id) + Known(r));
                 continue;
             }
@@ -264,17 +262,17 @@ private:
     bool Judged(const Row& r) const { return !r.otherMethod && r.asWritten == (rule_ == Rule::As_Written); }
 
     QString Row_Name(const Row& r) const {
-        const QString known = found_.words.After(r.document, r.line, h_.equity, r.day);
+        const QString known = found_.words.After(r.Document_Id(), r.line, h_.equity, r.day);
         return QStringLiteral("%1 %2 (%3)")
             .arg(r.sale ? QStringLiteral("Sale") : QStringLiteral("Purchase"))
             .arg(r.id)
-            .arg(!r.document      ? QStringLiteral("no document")
-                 : known.isEmpty() ? QStringLiteral("document %1").arg(r.document)
-                                   : QStringLiteral("document %1, %2").arg(r.document).arg(known.mid(2, known.size() - 3)));
+            .arg(!Of_Document(r)   ? QStringLiteral("no document")
+                 : known.isEmpty() ? QStringLiteral("document %1").arg(*r.document)
+                                   : QStringLiteral("document %1, %2").arg(*r.document).arg(known.mid(2, known.size() - 3)));
     }
     // The row's document, line, equity and contract date as the user knows
     // them, after its ids: " (bill EB 12 line 1, Tarn Steel, 05-Jun-2024)".
-    QString Known(const Row& r) const { return found_.words.After(r.document, r.line, h_.equity, r.day); }
+    QString Known(const Row& r) const { return found_.words.After(r.Document_Id(), r.line, h_.equity, r.day); }
 
     // Every writer places the rows it writes, under the holding's lock, and
     // a company valued at weighted average has its rows written before
@@ -302,21 +300,21 @@ private:
             if (!r.placed) continue;
             const Row* before = last;
             last = &r;
-            if (!r.document || (before && before->document == r.document)) {
-                highest = std::max(highest, r.document);
+            if (!Of_Document(r) || (before && before->document == r.document)) {
+                highest = std::max(highest, r.Document_Id());
                 continue;
             }
-            if (r.document < highest && named.insert(r.document).second)
+            if (*r.document < highest && named.insert(*r.document).second)
                 out_ << QStringLiteral("%1 of %2 is placed after the rows of document %3, saved after it: its place does "
                                        "not rise with its document")
                             .arg(Row_Name(r), who_)
                             .arg(highest);
-            else if (r.document == highest && before && named.insert(r.document).second)
+            else if (*r.document == highest && before && named.insert(*r.document).second)
                 out_ << QStringLiteral("%1 of %2 is placed apart from its document's other rows, after %3 %4: its place "
                                        "does not rise with its document")
                             .arg(Row_Name(r), who_, before->sale ? QStringLiteral("sale") : QStringLiteral("purchase"))
                             .arg(before->id);
-            highest = std::max(highest, r.document);
+            highest = std::max(highest, *r.document);
         }
     }
 
@@ -330,7 +328,7 @@ private:
             std::vector<Take> out;
             for (size_t k : line) {
                 if (!rows[k].cost) return std::vector<Take>{};
-                out.push_back({rows[k].lot, sign * rows[k].units, sign * *rows[k].cost});
+                out.push_back({rows[k].lot, sign * rows[k].qtyUnits, sign * *rows[k].cost});
             }
             std::sort(out.begin(), out.end());
             return out;
@@ -356,9 +354,9 @@ private:
         const std::vector<Row>& rows = h_.rows;
         std::map<qint64, size_t> purchases;
         for (size_t i = 0; i < rows.size(); ++i)
-            if (!rows[i].sale && rows[i].units > 0) purchases[rows[i].id] = i;
+            if (!rows[i].sale && rows[i].qtyUnits > 0) purchases[rows[i].id] = i;
         for (size_t i = 0; i < rows.size(); ++i)
-            if (!rows[i].sale && orv::server::Is_Reversal_Copy(rows[i].document != 0, rows[i].units))
+            if (!rows[i].sale && orv::server::Is_Reversal_Copy(rows[i]))
                 if (const auto p = purchases.find(rows[i].lot); p != purchases.end() && p->second < i)
                     takenBack_.push_back({p->second, i});
     }
@@ -393,9 +391,9 @@ private:
         const bool judged = Judged(r);
         Line_Weighed w = Weigh_Line(first, line);
         Take_Costs(line, judged, w);
-        if (r.document && judged) found_.lineCosts[{r.document, r.line}] = w.taken;
-        const QString name = r.document ? QStringLiteral("sale line %1/%2").arg(r.document).arg(r.line) + Known(r)
-                                        : QStringLiteral("the closing sales of %1").arg(Day_Text(r.day));
+        if (Of_Document(r) && judged) found_.lineCosts[{*r.document, r.line}] = w.taken;
+        const QString name = Of_Document(r) ? QStringLiteral("sale line %1/%2").arg(*r.document).arg(r.line) + Known(r)
+                                            : QStringLiteral("the closing sales of %1").arg(Day_Text(r.day));
         // A sale its reversal gives back whole is no fault of the holding,
         // however it was costed: a cost the holding before it does not make
         // is left out of the holding together with its reversal, as if
@@ -424,7 +422,7 @@ private:
         paise_ -= w.taken;
         if (!judged) return;
         No_Shares_No_Cost(name);
-        if (orv::server::Is_Carried(r.document != 0, r.opening) && w.sold > 0) Carried_Lots(line, w.reckoned.value_or(w.taken));
+        if (orv::server::Is_Carried(r) && w.sold > 0) Carried_Lots(line, w.reckoned.value_or(w.taken));
     }
 
     // What the line sells from: the holding, and for the closing sales of a
@@ -438,7 +436,7 @@ private:
         Line_Weighed w;
         w.heldUnits = units_;
         w.heldPaise = paise_;
-        if (rule_ == Rule::As_Written && orv::server::Is_Carried(r.document != 0, r.opening) && r.day.isValid())
+        if (rule_ == Rule::As_Written && orv::server::Is_Carried(r) && r.day.isValid())
             for (size_t k = 0; k < first; ++k)
                 if (rows[k].day.isValid() && rows[k].day > r.day) {
                     w.heldUnits -= moved_[k].first;
@@ -446,8 +444,8 @@ private:
                 }
         std::vector<qint64> weights;
         for (size_t k : line) {
-            w.sold += rows[k].units;
-            weights.push_back(rows[k].units < 0 ? -rows[k].units : rows[k].units);
+            w.sold += rows[k].qtyUnits;
+            weights.push_back(rows[k].qtyUnits < 0 ? -rows[k].qtyUnits : rows[k].qtyUnits);
         }
         w.reckoned = w.heldUnits > 0 ? orv::money::Mul_Div_Paise(w.heldPaise, w.sold, w.heldUnits) : std::optional<qint64>(0);
         w.rate = w.heldUnits > 0
@@ -468,7 +466,7 @@ private:
             }
             const qint64 cost = row.cost ? *row.cost : w.split[k];
             w.taken += cost;
-            moved_[line[k]] = {-row.units, -cost};
+            moved_[line[k]] = {-row.qtyUnits, -cost};
         }
     }
 
@@ -497,15 +495,15 @@ private:
         const QString should = w.reckoned ? PaiseText(*w.reckoned) : QStringLiteral("beyond the widest amount");
         const bool off = !w.uncosted && (!w.reckoned || w.taken != *w.reckoned);
         const bool belowNothing = w.taken < 0 && w.heldUnits > 0;
-        if (r.document) {
+        if (Of_Document(r)) {
             if (off)
                 out_ << QStringLiteral("Sale line %1/%2%6 of %3 is costed at %4; the holding before it makes it %5")
-                            .arg(r.document)
+                            .arg(*r.document)
                             .arg(r.line)
                             .arg(who_, PaiseText(w.taken), should, Known(r));
             if (belowNothing)
                 out_ << QStringLiteral("Sale line %1/%2%6 of %3 is costed at %4, below nothing, from a holding of %5 shares")
-                            .arg(r.document)
+                            .arg(*r.document)
                             .arg(r.line)
                             .arg(who_, PaiseText(w.taken), Shares_Text(w.heldUnits), Known(r));
             return;
@@ -535,10 +533,10 @@ private:
             // Taken back after the line was written (by date its copy stands
             // beside the purchase, before the line).
             if (bought >= first || rows[copy].place <= r.place || p.document == r.document) continue;
-            if (rule_ == Rule::As_Written && orv::server::Is_Carried(r.document != 0, r.opening) && p.day.isValid() &&
+            if (rule_ == Rule::As_Written && orv::server::Is_Carried(r) && p.day.isValid() &&
                 r.day.isValid() && p.day > r.day)
                 continue;
-            found_.averaged.push_back({p.id, p.document, rows[line.front()].id, r.document, h_.equity, h_.company});
+            found_.averaged.push_back({p.id, p.Document_Id(), rows[line.front()].id, r.Document_Id(), h_.equity, h_.company});
         }
     }
 
@@ -554,24 +552,24 @@ private:
         const size_t first = sales.front();
         const QDate day = rows[first].day;
         std::vector<size_t> lots;
-        for (size_t j = first + 1; j < rows.size() && !rows[j].document && rows[j].day == day; ++j)
-            if (!rows[j].sale && orv::server::Is_Carried(false, rows[j].opening)) lots.push_back(j);
+        for (size_t j = first + 1; j < rows.size() && !Of_Document(rows[j]) && rows[j].day == day; ++j)
+            if (!rows[j].sale && orv::server::Is_Carried(rows[j])) lots.push_back(j);
         if (lots.empty()) return;
         qint64 shares = 0, total = 0;
         for (size_t j : lots) {
-            shares += rows[j].units > 0 ? rows[j].units : 0;
+            shares += rows[j].qtyUnits > 0 ? rows[j].qtyUnits : 0;
             total += rows[j].amount;
         }
         const QString where = QStringLiteral("equity %1 of company %2").arg(h_.equity).arg(h_.company);
         bool writtenDown = false;
         for (size_t j : lots) {
             const Row& lot = rows[j];
-            if (shares <= 0 || lot.units <= 0) continue;
-            const std::optional<qint64> up = Reckoning(cost).Times(lot.units).Over(shares).Paise(Rounding::Ceiling);
-            const std::optional<qint64> down = Reckoning(-cost).Times(lot.units).Over(shares).Paise(Rounding::Ceiling);
-            const std::optional<qint64> share = orv::money::Mul_Div_Paise(cost, lot.units, shares);
+            if (shares <= 0 || lot.qtyUnits <= 0) continue;
+            const std::optional<qint64> up = Reckoning(cost).Times(lot.qtyUnits).Over(shares).Paise(Rounding::Ceiling);
+            const std::optional<qint64> down = Reckoning(-cost).Times(lot.qtyUnits).Over(shares).Paise(Rounding::Ceiling);
+            const std::optional<qint64> share = orv::money::Mul_Div_Paise(cost, lot.qtyUnits, shares);
             if (!up || !down || !share) continue;
-            const std::optional<qint64> atRate = orv::money::ProductPaise(Figure{lot.units, Share_Scale}, lot.lotRate);
+            const std::optional<qint64> atRate = orv::money::ProductPaise(Figure{lot.qtyUnits, Share_Scale}, lot.lotRate);
             const bool byRate = atRate && *atRate == lot.amount;
             if (byRate && lot.amount < *up) writtenDown = true;
             if (lot.amount > *up)
@@ -581,7 +579,7 @@ private:
                 out_ << QStringLiteral("%1 stands at %2, below its share of the holding carried (%3), and not at its %4 shares "
                                        "at its rate of %5 (%6)")
                             .arg(Carried_Lot_Words(lot, sales, day), PaiseText(lot.amount), PaiseText(*share),
-                                 Shares_Text(lot.units), Rate_Text(lot.lotRate), where);
+                                 Shares_Text(lot.qtyUnits), Rate_Text(lot.lotRate), where);
         }
         if (total > cost || (total < cost && !writtenDown))
             out_ << QStringLiteral("The lots carried forward of %1%5 on %2 cost %3; the holding they carried cost %4")
@@ -619,8 +617,7 @@ void Mark_Other_Method(Connection& c, Holding& h, std::map<int, orv::server::Equ
     if (m == methods.end()) m = methods.emplace(h.company, orv::server::Read_Equity_Year_Methods(c, h.company)).first;
     for (Row& r : h.rows) {
         // The lots a carry opens on its year's last day open the next.
-        const bool carried = orv::server::Stage_Of(r.sale, r.document != 0, r.opening) ==
-                             orv::server::Wtavg_Stage::Carried_Lot;
+        const bool carried = orv::server::Stage_Of(r) == orv::server::Wtavg_Stage::Carried_Lot;
         r.otherMethod = !orv::server::Weighted_Day(m->second, orv::server::Wtavg_Group, r.day, carried);
     }
     if (!orv::server::Is_Weighted_Holding(m->second.now, orv::server::Wtavg_Group))

@@ -4,9 +4,9 @@
 
 namespace orv::server {
 
-Wtavg_Stage Stage_Of(bool sale, bool ofDocument, bool opening) {
-    if (!Is_Carried(ofDocument, opening)) return Wtavg_Stage::Trade;
-    return sale ? Wtavg_Stage::Closing_Sale : Wtavg_Stage::Carried_Lot;
+Wtavg_Stage Stage_Of(const Row_Facts& r) {
+    if (!Is_Carried(r)) return Wtavg_Stage::Trade;
+    return r.sale ? Wtavg_Stage::Closing_Sale : Wtavg_Stage::Carried_Lot;
 }
 
 bool Wtavg_Walk_Key::operator<(const Wtavg_Walk_Key& o) const {

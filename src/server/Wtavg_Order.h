@@ -22,7 +22,7 @@ namespace orv::server {
 // Where a row stands among the rows of its day: a trade, a carry's closing
 // sale, or a lot the carry opened.
 enum class Wtavg_Stage { Trade = 0, Closing_Sale = 1, Carried_Lot = 2 };
-Wtavg_Stage Stage_Of(bool sale, bool ofDocument, bool opening);
+Wtavg_Stage Stage_Of(const Row_Facts& r);
 
 // A row's position in the walk: its contract date (an undated row first),
 // its stage on that day, its place (none first), its id.

@@ -101,8 +101,8 @@ void Open_Standing_Sales(Recordset& rs, int company, const QString& method, cons
                          const Landings& l, qint64 except) {
     const QString stoodOn = Stood_On_Sql();
     QString sql = QStringLiteral(
-        "SELECT s.ET_TRXID, s.ET_EQUITY_ID, s.ET_TRXID_MAIN, s.ET_EQCONTRACT_DATE, s.ET_WRITE_ORDER,"
-        " CASE WHEN ") + Costed_As_Written_Sql(QStringLiteral("s")) +
+        "SELECT s.ET_TRXID, s.ET_EQUITY_ID, s.ET_TRXID_MAIN, s.ET_EQCONTRACT_DATE, s.ET_WRITE_ORDER, ") +
+        Row_Facts_Sql(QStringLiteral("s"), Reversal::Unread) + QStringLiteral(", CASE WHEN ") + Costed_As_Written_Sql(QStringLiteral("s")) +
         QStringLiteral(" THEN (SELECT MAX(r.ET_EQCONTRACT_DATE)") + stoodOn + QStringLiteral(") END AS STOOD_ON_TO,"
         " CASE WHEN ") + Costed_As_Written_Sql(QStringLiteral("s")) + QStringLiteral(" THEN 1 ELSE 0 END AS AS_WRITTEN,"
         " CASE WHEN ") + Imported_Document_Sql(QStringLiteral("s")) + QStringLiteral(" THEN 1 ELSE 0 END AS IMPORTED,"
@@ -163,8 +163,7 @@ std::optional<Wtavg_Standing_Sale> Sale_After(Connection& c, int company, const 
         Recordset rs(c);
         Open_Standing_Sales(rs, company, method, which, l, except);
         for (; !rs.Eof(); rs.MoveNext()) {
-            const bool ofDocument = !rs["ET_TRXID_MAIN"].IsNull();
-            const Wtavg_Walk_Key key{rs["ET_EQCONTRACT_DATE"].Date(), Stage_Of(true, ofDocument, false),
+            const Wtavg_Walk_Key key{rs["ET_EQCONTRACT_DATE"].Date(), Stage_Of(Read_Row_Facts(rs)),
                                      rs["ET_WRITE_ORDER"].Lng(), rs["ET_TRXID"].Lng()};
             const Weighed_Sale sale{key, Reach_Of(key, rs["STOOD_ON_TO"].Date()), rs["AS_WRITTEN"].Int() == 1};
             const Wtavg_Landing* before = nullptr;
@@ -302,8 +301,7 @@ void Refuse_Unplaced_Before_Standing_Sales(Connection& c, int company, const orv
             .And(QStringLiteral("t.ET_COMPANY = ? AND NOT ") + Reversal_Copy_Sql(QStringLiteral("t")), {company})
             .And(rows);
     Recordset rs(c);
-    rs.Open(QStringLiteral("SELECT t.ET_TRXID, t.ET_EQUITY_ID, t.ET_EQUITY_TRX, t.ET_TRXID_MAIN, t.ET_OPENING_YN,"
-                           " t.ET_EQCONTRACT_DATE") +
+    rs.Open(QStringLiteral("SELECT t.ET_TRXID, t.ET_EQUITY_ID, t.ET_EQCONTRACT_DATE, ") + Row_Facts_Sql(QStringLiteral("t"), Reversal::Unread) +
                 Unplaced_Wtavg_Rows_Sql(unplaced),
             unplaced.values);
     // A reversal's copies stand beside the rows they take back, which its
@@ -312,10 +310,8 @@ void Refuse_Unplaced_Before_Standing_Sales(Connection& c, int company, const orv
     // taking back of a row its cost never took in.
     std::vector<Wtavg_Landing> landing;
     for (; !rs.Eof(); rs.MoveNext())
-        landing.push_back({rs["ET_EQUITY_ID"].Lng(), rs["ET_EQCONTRACT_DATE"].Date(),
-                           Stage_Of(rs["ET_EQUITY_TRX"].Str() == QLatin1String("S"), !rs["ET_TRXID_MAIN"].IsNull(),
-                                    rs["ET_OPENING_YN"].Str() == QLatin1String("Y")),
-                           0, std::nullopt, rs["ET_TRXID"].Lng()});
+        landing.push_back({rs["ET_EQUITY_ID"].Lng(), rs["ET_EQCONTRACT_DATE"].Date(), Stage_Of(Read_Row_Facts(rs)), 0,
+                           std::nullopt, rs["ET_TRXID"].Lng()});
     if (const std::optional<Wtavg_Standing_Sale> s = Standing_Sale_After(c, company, landing))
         throw refusal(*s, {}, QStringLiteral("trade"));
 }

@@ -95,22 +95,19 @@ struct Wtavg_Holding {
     qint64 Cost_Of_Units(qint64 shares) const;
 };
 
-// A row of ZB_EQUITY_TRX as the walk takes it.
-struct Wtavg_Row {
+// A row of ZB_EQUITY_TRX as the walk takes it: its facts (whether it is a
+// sale, its shares, its document, that document reversed, an opening lot:
+// server/Row_Standing.h), and what the walk weighs.
+struct Wtavg_Row : Row_Facts {
     qint64 id = 0;
-    bool sale = false;
-    qint64 qtyUnits = 0;       // ten-thousandths; a reversal copy's are negative
     qint64 amountPaise = 0;    // a purchase's amount
     std::optional<qint64> costPaise;           // a sale's ET_COST_WTAVG
     std::optional<orv::money::Figure> rate;    // a sale's ET_RATE_WTAVG
-    qint64 trxIdMain = 0;      // its document; 0 for none (an opening lot, a carry-forward's row)
     qint64 srNoMain = 0;       // its document's line
     qint64 lot = 0;            // ET_LINK_TRXID: the lot it opens (a purchase) or draws on
     QDate day;                 // its contract date
     qint64 place = 0;          // ET_WRITE_ORDER: its place in the order written; 0 for none
-    bool opening = false;      // an opening lot (ET_OPENING_YN "Y")
-    bool passedOver = false;   // a reversed sale or a sale's reversal copy (Passed_Over, server/Row_Standing.h)
-    bool asWritten = false;    // costed in the order written (Costed_As_Written)
+    bool asWritten = false;    // costed in the order written (Costed_As_Written_Sql)
 };
 
 // A row's position in the walk (Wtavg_Walk_Key, server/Wtavg_Order.h).

@@ -47,16 +47,16 @@ std::vector<Write> Writes_In_Order(Connection& c, const orv::db::Sql_Filter& row
     std::vector<Write> loose;
     std::set<qint64> held;
     Recordset rs(c);
-    rs.Open(QStringLiteral("SELECT t.ET_TRXID, t.ET_COMPANY, t.ET_EQUITY_ID, t.ET_TRXID_MAIN, t.ET_EQCONTRACT_DATE,"
-                           " t.ET_OPENING_YN") +
-                Unplaced_Wtavg_Rows_Sql(rows) + QStringLiteral(" ORDER BY t.ET_TRXID"),
+    rs.Open(QStringLiteral("SELECT t.ET_TRXID, t.ET_COMPANY, t.ET_EQUITY_ID, t.ET_EQCONTRACT_DATE, ") +
+                Row_Facts_Sql(QStringLiteral("t"), Reversal::Unread) + Unplaced_Wtavg_Rows_Sql(rows) + QStringLiteral(" ORDER BY t.ET_TRXID"),
             rows.values);
     for (; !rs.Eof(); rs.MoveNext()) {
         const qint64 id = rs["ET_TRXID"].Lng();
         held.insert(rs["ET_EQUITY_ID"].Lng());
-        if (!rs["ET_TRXID_MAIN"].IsNull()) {
-            Add(documents[rs["ET_TRXID_MAIN"].Lng()], id);
-        } else if (!Is_Carried(false, rs["ET_OPENING_YN"].Str() == QLatin1String("Y"))) {
+        const Row_Facts row = Read_Row_Facts(rs);
+        if (Of_Document(row)) {
+            Add(documents[*row.document], id);
+        } else if (!Is_Carried(row)) {
             loose.emplace_back();
             Add(loose.back(), id);
         } else {

@@ -14,6 +14,7 @@
 #include "platform/db/Money.h"
 #include "platform/db/Sql_Filter.h"
 #include "server/Closed_Equity_Years.h"
+#include "server/Row_Standing.h"
 #include "server/Row_Words.h"
 
 #include <algorithm>
@@ -72,15 +73,16 @@ struct Sale_Document {
 using Sale_Documents = std::map<qint64, Sale_Document>;
 
 // One sale row of a document's line, weighed by the method of its day.
-void Add_Sale_Row(Sale_Document& d, const orv::db::Recordset& rs, const orv::server::Equity_Year_Methods& methods) {
-    const qint64 doc = rs["ET_TRXID_MAIN"].Lng();
+void Add_Sale_Row(Sale_Document& d, const orv::server::Row_Facts& row, const orv::db::Recordset& rs,
+                  const orv::server::Equity_Year_Methods& methods) {
+    const qint64 doc = *row.document;
     if (d.name.isEmpty())
         d.name = orv::server::Document_Words(rs["TRX_DOCCODE"].Str(), rs["TM_TRXTYPE"].Str(),
                                              rs["TM_DOCNO"].IsNull() ? std::nullopt : std::optional<qint64>(rs["TM_DOCNO"].Lng()),
                                              doc);
     // A reversed sale and its reversal's copies net to nothing, whatever
     // the method: neither is booked again.
-    if (rs["TM_STATUS"].Str() == QLatin1String("R") || rs["ET_QTY"].Figure().Units(4) < 0) d.passedOver = true;
+    if (orv::server::Passed_Over(row)) d.passedOver = true;
     Sale_Line& l = d.lines[rs["ET_SRNO_MAIN"].Lng()];
     // The method of its day: a closed year's as it was closed, an open
     // year's the company's new one.
@@ -104,16 +106,20 @@ void Add_Sale_Row(Sale_Document& d, const orv::db::Recordset& rs, const orv::ser
 Sale_Documents Read_Sale_Documents(orv::db::Connection& c, int company, const orv::server::Equity_Year_Methods& methods) {
     Sale_Documents docs;
     orv::db::Recordset rs(c);
-    rs.Open(QStringLiteral("SELECT e.ET_TRXID_MAIN, e.ET_SRNO_MAIN, e.ET_TRXID, e.ET_QTY, e.ET_EQCONTRACT_DATE, e.ET_COST,"
-                           " e.ET_COST_WTAVG, e.ET_TRXID_PLJV, e.ET_EQUITYTYPE, t.TM_GLCODE, t.TM_AMOUNT_CONVERTED,"
-                           " t.TM_DRCR_FLG, t.TM_STATUS, t.TM_EQUITYTYPE, t.TM_TRXTYPE, t.TM_DOCNO, x.TRX_DOCCODE"
-                           " FROM ZB_EQUITY_TRX e JOIN ZB_FIN_TRXMAIN t ON t.TM_TRXID = e.ET_TRXID_MAIN"
+    rs.Open(QStringLiteral("SELECT e.ET_SRNO_MAIN, e.ET_TRXID, e.ET_EQCONTRACT_DATE, e.ET_COST, e.ET_COST_WTAVG,"
+                           " e.ET_TRXID_PLJV, e.ET_EQUITYTYPE, t.TM_GLCODE, t.TM_AMOUNT_CONVERTED, t.TM_DRCR_FLG,"
+                           " t.TM_EQUITYTYPE, t.TM_TRXTYPE, t.TM_DOCNO, x.TRX_DOCCODE, ") +
+                orv::server::Row_Facts_Sql(QStringLiteral("e")) +
+                QStringLiteral(" FROM ZB_EQUITY_TRX e JOIN ZB_FIN_TRXMAIN t ON t.TM_TRXID = e.ET_TRXID_MAIN"
                            " AND t.TM_SRNO = e.ET_SRNO_MAIN LEFT JOIN ZB_TRXTYPE x ON x.TRX_COMPANY = t.TM_SRC_COMPANY"
                            " AND x.TRX_TYPE = t.TM_TRXTYPE"
                            " WHERE e.ET_COMPANY = ? AND e.ET_EQUITYGRP = ? AND e.ET_EQUITY_TRX = 'S'"
                            " ORDER BY e.ET_TRXID_MAIN, e.ET_SRNO_MAIN, e.ET_TRXID"),
             {company, orv::server::Wtavg_Group});
-    for (; !rs.Eof(); rs.MoveNext()) Add_Sale_Row(docs[rs["ET_TRXID_MAIN"].Lng()], rs, methods);
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const orv::server::Row_Facts row = orv::server::Read_Row_Facts(rs);
+        Add_Sale_Row(docs[*row.document], row, rs, methods);
+    }
     return docs;
 }
 
