@@ -26,14 +26,14 @@ using orv::db::Connection;
 using orv::db::Recordset;
 using orv::money::Figure;
 using orv::money::PaiseText;
+using orv::money::Share_Scale;
+using orv::money::Share_Units;
+using orv::money::Shares_Text;
 using orv::server::Contract_Day_Words;
 using orv::server::Row_Words;
 
 namespace {
 
-using orv::money::Share_Scale;
-using orv::money::Share_Units;
-using orv::money::Shares_Text;
 // A lot's rate (ET_RATE) is kept to four decimals.
 constexpr int Rate_Scale = 4;
 

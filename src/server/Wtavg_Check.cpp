@@ -30,12 +30,12 @@ using orv::money::Figure;
 using orv::money::PaiseText;
 using orv::money::Reckoning;
 using orv::money::Rounding;
-
-namespace {
-
 using orv::money::Share_Scale;
 using orv::money::Share_Units;
 using orv::money::Shares_Text;
+
+namespace {
+
 // A weighted rate is kept to four decimals.
 constexpr int Rate_Scale = 4;
 

@@ -87,31 +87,21 @@ Landings Landings_Of(const std::vector<Wtavg_Landing>& rows) {
     return l;
 }
 
-// What a sale costed as written stood on: the rows of its holding placed
-// before it, but a reversed sale and its copies.
-QString Stood_On_Sql() {
-    return QStringLiteral(" FROM ZB_EQUITY_TRX r WHERE r.ET_COMPANY = s.ET_COMPANY AND r.ET_EQUITYGRP = s.ET_EQUITYGRP"
-                          " AND r.ET_EQUITY_ID = s.ET_EQUITY_ID AND r.ET_WRITE_ORDER < s.ET_WRITE_ORDER AND NOT ") +
-           Passed_Over_Sql(QStringLiteral("r"));
-}
 
 // The standing weighted sales of the holdings `which` names that may stand
 // after the save's rows, with what they stood on and how they are named.
 void Open_Standing_Sales(Recordset& rs, int company, const QString& method, const orv::db::Sql_Filter& which,
                          const Landings& l, qint64 except) {
     const QString stoodOn = Stood_On_Sql();
-    QString sql = QStringLiteral(
-        "SELECT s.ET_TRXID, s.ET_EQUITY_ID, s.ET_TRXID_MAIN, s.ET_EQCONTRACT_DATE, s.ET_WRITE_ORDER, ") +
-        Row_Facts_Sql(QStringLiteral("s"), Reversal::Unread) + QStringLiteral(", CASE WHEN ") + Costed_As_Written_Sql(QStringLiteral("s")) +
-        QStringLiteral(" THEN (SELECT MAX(r.ET_EQCONTRACT_DATE)") + stoodOn + QStringLiteral(") END AS STOOD_ON_TO,"
-        " CASE WHEN ") + Costed_As_Written_Sql(QStringLiteral("s")) + QStringLiteral(" THEN 1 ELSE 0 END AS AS_WRITTEN,"
-        " CASE WHEN ") + Imported_Document_Sql(QStringLiteral("s")) + QStringLiteral(" THEN 1 ELSE 0 END AS IMPORTED,"
-        " d.TM_TRXTYPE, d.TM_DOCNO, m.EM_SHORTNAME FROM ZB_EQUITY_TRX s"
-        " LEFT JOIN ZB_FIN_TRXMAIN d ON d.TM_TRXID = s.ET_TRXID_MAIN AND d.TM_SRNO = s.ET_SRNO_MAIN"
-        " LEFT JOIN ZB_EQUITYMST m ON m.EM_ID = s.ET_EQUITY_ID"
-        " WHERE s.ET_COMPANY = ? AND ") +
-        Weighted_Holding_Sql(QStringLiteral("?"), QStringLiteral("s.ET_EQUITYGRP")) + QStringLiteral(" AND ") +
-        Sale_Stands_Sql(QStringLiteral("s")) + QStringLiteral(" AND s.ET_WRITE_ORDER IS NOT NULL");
+    const QString asWritten = Costed_As_Written_Sql(QStringLiteral("s"));
+    QString sql = QStringLiteral("SELECT s.ET_TRXID, s.ET_WRITE_ORDER, ") +
+                  Row_Facts_Sql(QStringLiteral("s"), Reversal::Unread) +
+                  QStringLiteral(", CASE WHEN %1 THEN (SELECT MAX(r.ET_EQCONTRACT_DATE)%2) END AS STOOD_ON_TO,"
+                                 " CASE WHEN %1 THEN 1 ELSE 0 END AS AS_WRITTEN, ")
+                      .arg(asWritten, stoodOn) +
+                  Standing_Sale_Name_Sql() + QStringLiteral(" WHERE s.ET_COMPANY = ? AND ") +
+                  Weighted_Holding_Sql(QStringLiteral("?"), QStringLiteral("s.ET_EQUITYGRP")) + QStringLiteral(" AND ") +
+                  Sale_Stands_Sql(QStringLiteral("s")) + QStringLiteral(" AND s.ET_WRITE_ORDER IS NOT NULL");
     QVariantList values{company, method};
     sql += which.text;
     values << which.values;
@@ -133,16 +123,7 @@ void Open_Standing_Sales(Recordset& rs, int company, const QString& method, cons
 // The sale read, as the refusal names it, with the save's row it stands
 // after.
 Wtavg_Standing_Sale Standing_Sale_Of(const Recordset& rs, const Weighed_Sale& sale, const Wtavg_Landing& before) {
-    const qint64 equity = rs["ET_EQUITY_ID"].Lng();
-    Wtavg_Standing_Sale s;
-    s.equity = equity;
-    s.equityName = Equity_Words(rs["EM_SHORTNAME"].Str(), equity);
-    s.day = sale.key.day;
-    if (!rs["ET_TRXID_MAIN"].IsNull())
-        s.document = Document_Name(rs["TM_TRXTYPE"].Str(),
-                                   rs["TM_DOCNO"].IsNull() ? std::nullopt : std::optional<qint64>(rs["TM_DOCNO"].Lng()),
-                                   rs["ET_TRXID_MAIN"].Lng());
-    s.imported = rs["IMPORTED"].Int() == 1;
+    Wtavg_Standing_Sale s = Standing_Sale_Named(rs);
     if (sale.key < sale.reach) s.stoodOnTo = sale.reach.day;
     s.landing = before.day;
     s.landingRow = before.row;
@@ -179,6 +160,33 @@ std::optional<Wtavg_Standing_Sale> Sale_After(Connection& c, int company, const 
 }
 
 } // namespace
+
+QString Stood_On_Sql() {
+    return QStringLiteral(" FROM ZB_EQUITY_TRX r WHERE r.ET_COMPANY = s.ET_COMPANY AND r.ET_EQUITYGRP = s.ET_EQUITYGRP"
+                          " AND r.ET_EQUITY_ID = s.ET_EQUITY_ID AND r.ET_WRITE_ORDER < s.ET_WRITE_ORDER AND NOT ") +
+           Passed_Over_Sql(QStringLiteral("r"));
+}
+
+QString Standing_Sale_Name_Sql() {
+    return QStringLiteral("CASE WHEN ") + Imported_Document_Sql(QStringLiteral("s")) +
+           QStringLiteral(" THEN 1 ELSE 0 END AS IMPORTED, s.ET_EQUITY_ID, s.ET_TRXID_MAIN, s.ET_EQCONTRACT_DATE,"
+                          " d.TM_TRXTYPE, d.TM_DOCNO, m.EM_SHORTNAME FROM ZB_EQUITY_TRX s"
+                          " LEFT JOIN ZB_FIN_TRXMAIN d ON d.TM_TRXID = s.ET_TRXID_MAIN AND d.TM_SRNO = s.ET_SRNO_MAIN"
+                          " LEFT JOIN ZB_EQUITYMST m ON m.EM_ID = s.ET_EQUITY_ID");
+}
+
+Wtavg_Standing_Sale Standing_Sale_Named(const Recordset& rs) {
+    Wtavg_Standing_Sale s;
+    s.equity = rs["ET_EQUITY_ID"].Lng();
+    s.equityName = Equity_Words(rs["EM_SHORTNAME"].Str(), s.equity);
+    s.day = rs["ET_EQCONTRACT_DATE"].Date();
+    if (!rs["ET_TRXID_MAIN"].IsNull())
+        s.document = Document_Name(rs["TM_TRXTYPE"].Str(),
+                                   rs["TM_DOCNO"].IsNull() ? std::nullopt : std::optional<qint64>(rs["TM_DOCNO"].Lng()),
+                                   rs["ET_TRXID_MAIN"].Lng());
+    s.imported = rs["IMPORTED"].Int() == 1;
+    return s;
+}
 
 std::optional<Wtavg_Standing_Sale> Standing_Sale_After(Connection& c, int company, const std::vector<Wtavg_Landing>& rows,
                                                       qint64 except) {

@@ -30,6 +30,7 @@
 
 namespace orv::db {
 class Connection;
+class Recordset;
 struct Sql_Filter;
 } // namespace orv::db
 
@@ -119,6 +120,17 @@ struct Wtavg_Lot_Change {
 // lots.
 std::optional<Wtavg_Standing_Sale> Standing_Sale_Across_Lots(orv::db::Connection& c, int company,
                                                              const std::vector<Wtavg_Lot_Change>& lots);
+
+// How a read of standing sales (ZB_EQUITY_TRX as `s`) names each sale, for
+// this refusal and the carry's of a sale costed past its year's end
+// (server/Wtavg_Carry.h): what an older book's sale costed in the order
+// written stood on (" FROM ... r WHERE ...": the rows of its holding placed
+// before it, but a reversed sale and its copies); the columns and joins that
+// name it, from its own columns to its FROM; the sale so named (its equity,
+// day, document and whether the trade import wrote it).
+QString Stood_On_Sql();
+QString Standing_Sale_Name_Sql();
+Wtavg_Standing_Sale Standing_Sale_Named(const orv::db::Recordset& rs);
 
 // Refuses (the orv::db::Refusal `refusal` makes) the rows that `rows`, a
 // filter on ZB_EQUITY_TRX's columns, picks out of
