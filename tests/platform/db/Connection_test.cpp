@@ -839,7 +839,8 @@ TEST_F(DbLayer, EveryStoredShapeComparesByItsDayUnderEachCondition) {
 }
 
 // A filter of any of several picks what each picks, their values bound in
-// turn, each whole however many conditions it holds; of none, nothing.
+// turn, each whole however many conditions it holds; of none, nothing; a
+// filter standing alone is its whole condition.
 TEST_F(DbLayer, AFilterOfAnyOfSeveralPicksTheRowsOfEachAndOfNoneNothing) {
     for (int id = 1; id <= 6; ++id)
         conn().Execute(QStringLiteral("INSERT INTO orv_test_t (id, txt) VALUES (?, ?)"), {id, id % 2 ? "odd" : "even"});
@@ -856,6 +857,12 @@ TEST_F(DbLayer, AFilterOfAnyOfSeveralPicksTheRowsOfEachAndOfNoneNothing) {
     EXPECT_EQ(picked(orv::db::Any_Of({orv::db::In(QStringLiteral("id"), {1, 3}), evenAbove3})), (std::vector<int>{3, 4, 6}));
     EXPECT_EQ(picked(orv::db::Any_Of({evenAbove3})), (std::vector<int>{4, 6}));
     EXPECT_TRUE(picked(orv::db::Any_Of({})).empty());
+    // Standing alone, a filter is its whole condition; no filter, every row.
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM orv_test_t WHERE ") + orv::db::Condition(evenAbove3),
+                     evenAbove3.values)
+                  .toInt(),
+              2);
+    EXPECT_EQ(orv::db::Condition({}), QStringLiteral("1 = 1"));
 }
 
 TEST_F(DbLayer, AStampReadsInEveryShapeAndJunkReadsAsNone) {
