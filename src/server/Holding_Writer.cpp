@@ -150,10 +150,6 @@ QString Unplaced_Wtavg_Rows_Sql(const QString& rows) {
            QStringLiteral(" AND t.ET_WRITE_ORDER IS NULL AND (") + rows + QLatin1Char(')');
 }
 
-int Place_Document_Rows(Connection& c, qint64 trxIdMain) {
-    return Place_Wtavg_Rows(c, QStringLiteral("ET_TRXID_MAIN = ?"), {trxIdMain});
-}
-
 namespace {
 
 // The equities of a writer, in id order, once each; made in a transaction.

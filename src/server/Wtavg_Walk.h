@@ -198,8 +198,6 @@ void Lock_Wtavg_Holdings(orv::db::Connection& c, std::vector<qint64> equityIds);
 // not weighted (another group than "01", a company not valued at weighted
 // average) are left without a place. Returns the rows placed.
 int Place_Wtavg_Rows(orv::db::Connection& c, const QString& rows, const QVariantList& values);
-// The rows of a document (ET_TRXID_MAIN).
-int Place_Document_Rows(orv::db::Connection& c, qint64 trxIdMain);
 // The FROM and WHERE of the rows without a place of the weighted holdings
 // (server/Weighted_Holdings.h) that `rows`, a condition on the columns of
 // ZB_EQUITY_TRX (read as `t`, the company's as ZB_COMPANYMST's), picks out:
@@ -215,12 +213,10 @@ void Set_Wtavg_Places(orv::db::Connection& c, const std::vector<std::pair<qint64
 // of every one.
 std::set<qint64> Reversed_Wtavg_Sales(orv::db::Connection& c, int company = 0, qint64 equityId = 0);
 
-// The costing: walks the equity and writes ET_COST_WTAVG and ET_RATE_WTAVG
+// The costing: walks each equity and writes ET_COST_WTAVG and ET_RATE_WTAVG
 // on every sale row that has no weighted cost yet, at what the walk makes
-// of it. In the caller's transaction; returns the rows costed.
-int Cost_Wtavg_Sales(orv::db::Connection& c, int company, const QString& group, qint64 equityId);
-// The same for several equities (a year-end carry's every holding), read in
-// two statements (Read_Wtavg_Equities) and costed in one.
+// of it; the equities read in two statements (Read_Wtavg_Equities) and
+// costed in one. In the caller's transaction; returns the rows costed.
 int Cost_Wtavg_Holdings(orv::db::Connection& c, int company, const QString& group, const std::vector<qint64>& equityIds);
 
 } // namespace orv::server
