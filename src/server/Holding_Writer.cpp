@@ -144,10 +144,6 @@ QString Unplaced_Wtavg_Rows_Sql(const orv::db::Sql_Filter& rows) {
            QStringLiteral(" AND t.ET_WRITE_ORDER IS NULL") + rows.text;
 }
 
-int Place_Document_Rows(Connection& c, qint64 trxIdMain) {
-    return Place_Wtavg_Rows(c, orv::db::Sql_Filter().And(QStringLiteral("ET_TRXID_MAIN = ?"), {trxIdMain}));
-}
-
 namespace {
 
 // The equities of a writer, in id order, once each; made in a transaction.

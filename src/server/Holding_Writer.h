@@ -143,8 +143,6 @@ void Lock_Equity_Holdings(orv::db::Connection& c, std::vector<qint64> equityIds)
 // weighted (another group than "01", a company not valued at weighted
 // average) are left without a place. Returns the rows placed.
 int Place_Wtavg_Rows(orv::db::Connection& c, const orv::db::Sql_Filter& rows);
-// The rows of a document (ET_TRXID_MAIN).
-int Place_Document_Rows(orv::db::Connection& c, qint64 trxIdMain);
 // The FROM and WHERE of the rows without a place of the weighted holdings
 // (server/Weighted_Holdings.h) that `rows` picks out (ZB_EQUITY_TRX read as
 // `t`, the company's row as ZB_COMPANYMST): the rows a placing takes. The

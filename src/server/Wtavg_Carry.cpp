@@ -19,6 +19,14 @@ bool Carried_On(const Wtavg_Row& r, const QDate& yearEnd) {
 
 } // namespace
 
+// The split itself, on a holding already read (server/Wtavg_Walk.h, its
+// rows in walk order): the holding after every row dated on or before
+// `yearEnd` but a carry's own rows of that day (its closing sales and the
+// lots it opened), split over `lots` (the lots of that equity, any order) as
+// one sale of their shares. One share a lot, in the order of their ids:
+// what a carry of that day gave each closing sale, and may give it again.
+// Declared by the test that works a carry's split out again over the
+// holding it left; the program asks Wtavg_Carry_Shares.
 std::vector<Wtavg_Carry_Share> Wtavg_Carry_Split(const Wtavg_Equity& e, const QDate& yearEnd,
                                                  const std::vector<Wtavg_Open_Lot>& lots) {
     // The year as the walk holds it, then the closing sales as the carry

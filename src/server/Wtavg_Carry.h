@@ -51,17 +51,6 @@ struct Wtavg_Carry_Share {
     orv::money::Figure rate;    // the holding's rate before the closing sales (ET_RATE_WTAVG)
 };
 
-struct Wtavg_Equity;
-
-// The split itself, on a holding already read (server/Wtavg_Walk.h, its
-// rows in walk order): the holding after every row dated on or before
-// `yearEnd` but a carry's own rows of that day (its closing sales and the
-// lots it opened), split over `lots` (the lots of that equity, any order)
-// as one sale of their shares. One share a lot, in the order of their ids:
-// what a carry of that day gave each closing sale.
-std::vector<Wtavg_Carry_Share> Wtavg_Carry_Split(const Wtavg_Equity& e, const QDate& yearEnd,
-                                                 const std::vector<Wtavg_Open_Lot>& lots);
-
 // Each lot's share (by lot id) of its holding's cost after every row dated
 // on or before `yearEnd` (an undated row too: the walk takes it first), the
 // lots of each equity split together; a holding already carried on that day

@@ -298,10 +298,6 @@ std::set<qint64> Reversed_Wtavg_Sales(Connection& c, int company, qint64 equityI
     return out;
 }
 
-int Cost_Wtavg_Sales(Connection& c, int company, const QString& group, qint64 equityId) {
-    return Cost_Wtavg_Holdings(c, company, group, {equityId});
-}
-
 int Cost_Wtavg_Holdings(Connection& c, int company, const QString& group, const std::vector<qint64>& equityIds) {
     std::vector<orv::db::Row> costs;
     for (const Wtavg_Equity& e : Read_Wtavg_Equities(c, company, group, equityIds))

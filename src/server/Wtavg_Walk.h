@@ -185,12 +185,10 @@ Wtavg_Equity Read_Wtavg_Equity(orv::db::Connection& c, int company, const QStrin
 // of every one.
 std::set<qint64> Reversed_Wtavg_Sales(orv::db::Connection& c, int company = 0, qint64 equityId = 0);
 
-// The costing: walks the equity and writes ET_COST_WTAVG and ET_RATE_WTAVG
+// The costing: walks each equity and writes ET_COST_WTAVG and ET_RATE_WTAVG
 // on every sale row that has no weighted cost yet, at what the walk makes
-// of it. In the caller's transaction; returns the rows costed.
-int Cost_Wtavg_Sales(orv::db::Connection& c, int company, const QString& group, qint64 equityId);
-// The same for several equities (a year-end carry's every holding), read in
-// two statements (Read_Wtavg_Equities) and costed in one.
+// of it; the equities read in two statements (Read_Wtavg_Equities) and
+// costed in one. In the caller's transaction; returns the rows costed.
 int Cost_Wtavg_Holdings(orv::db::Connection& c, int company, const QString& group, const std::vector<qint64>& equityIds);
 
 } // namespace orv::server

@@ -61,7 +61,7 @@ struct Wtavg_Valued {
 // CP_EQUITY_PL_METHOD written "W" where it was not): places its group
 // "01" rows written before, as Place_Rows_As_Written does, and costs every
 // sale among them that has no weighted cost yet at the holding before it by
-// date (Cost_Wtavg_Sales), so that its holdings check whole and the
+// date (Cost_Wtavg_Holdings), so that its holdings check whole and the
 // weighted-average reports find a cost on every sale. A sale that carries a
 // weighted cost keeps it: a row written meanwhile that would come before
 // such a sale that stands refuses the valuing (orv::db::Refusal,

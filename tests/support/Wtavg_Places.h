@@ -20,6 +20,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/db/Sql_Filter.h"
 #include "schema/Schema.h"
+#include "server/Holding_Writer.h"
 #include "server/Wtavg_Written.h"
 
 #include <set>
@@ -53,6 +54,11 @@ private:
     orv::db::Connection& c_;
     const std::set<qint64> before_;
 };
+
+// The rows of a document (ET_TRXID_MAIN) a test wrote by SQL, placed.
+inline int Place_Document_Rows(orv::db::Connection& c, qint64 trxIdMain) {
+    return orv::server::Place_Wtavg_Rows(c, orv::db::Sql_Filter().And(QStringLiteral("ET_TRXID_MAIN = ?"), {trxIdMain}));
+}
 
 // A book kept before the rows had places, upgraded: the column goes, with
 // its index, and the table of the rows costed in the order written; the

@@ -282,6 +282,13 @@ QString Method_Change_Words(const Method_Change& m) {
 }
 
 Method_Change Update_Company_Row(orv::db::Connection& c, int id, const orv::db::Row& row) {
+    // The company's lock is held to the commit and a change of method books
+    // its sales again in the same transaction: without one, neither holds,
+    // and the save is refused before it locks or writes anything, as a
+    // holding's writer is.
+    if (!c.InTransaction())
+        throw orv::db::DbError(orv::db::ErrTransaction, QStringLiteral("A company's row is written only inside a transaction"),
+                               QStringLiteral("Update_Company_Row"));
     const QString gone = QStringLiteral("Company %1 is not in the company master").arg(id);
     orv::db::Recordset lock(c);
     lock.Open(QStringLiteral("SELECT CP_COMPANYID, CP_EQUITY_PL_METHOD FROM ZB_COMPANYMST WHERE CP_COMPANYID = ?") +
