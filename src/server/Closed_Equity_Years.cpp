@@ -207,8 +207,7 @@ void Refuse_Rows_In_Closed_Equity_Years(Connection& c, int company, const orv::d
     Recordset rs(c);
     rs.Open(QStringLiteral("SELECT ET_EQUITY_ID, ET_EQUITYGRP, ET_EQCONTRACT_DATE, EM_SHORTNAME, ") +
                 Row_Facts_Sql(QStringLiteral("ZB_EQUITY_TRX"), Reversal::Unread) +
-                QStringLiteral(" FROM ZB_EQUITY_TRX LEFT JOIN ZB_EQUITYMST ON EM_ID = ET_EQUITY_ID"
-                           " WHERE ET_COMPANY = ?") +
+                QStringLiteral(" FROM ZB_EQUITY_TRX LEFT JOIN ZB_EQUITYMST ON EM_ID = ET_EQUITY_ID WHERE ET_COMPANY = ?") +
                 rows.text + QStringLiteral(" AND (") + closed.closedIn.join(QStringLiteral(" OR ")) +
                 QStringLiteral(") ORDER BY ET_EQCONTRACT_DATE, ET_TRXID"),
             QVariantList{company} + rows.values + closed.bound);

@@ -111,10 +111,10 @@ Sale_Documents Read_Sale_Documents(orv::db::Connection& c, int company, const or
                            " t.TM_EQUITYTYPE, t.TM_TRXTYPE, t.TM_DOCNO, x.TRX_DOCCODE, ") +
                 orv::server::Row_Facts_Sql(QStringLiteral("e")) +
                 QStringLiteral(" FROM ZB_EQUITY_TRX e JOIN ZB_FIN_TRXMAIN t ON t.TM_TRXID = e.ET_TRXID_MAIN"
-                           " AND t.TM_SRNO = e.ET_SRNO_MAIN LEFT JOIN ZB_TRXTYPE x ON x.TRX_COMPANY = t.TM_SRC_COMPANY"
-                           " AND x.TRX_TYPE = t.TM_TRXTYPE"
-                           " WHERE e.ET_COMPANY = ? AND e.ET_EQUITYGRP = ? AND e.ET_EQUITY_TRX = 'S'"
-                           " ORDER BY e.ET_TRXID_MAIN, e.ET_SRNO_MAIN, e.ET_TRXID"),
+                               " AND t.TM_SRNO = e.ET_SRNO_MAIN LEFT JOIN ZB_TRXTYPE x ON x.TRX_COMPANY = t.TM_SRC_COMPANY"
+                               " AND x.TRX_TYPE = t.TM_TRXTYPE"
+                               " WHERE e.ET_COMPANY = ? AND e.ET_EQUITYGRP = ? AND e.ET_EQUITY_TRX = 'S'"
+                               " ORDER BY e.ET_TRXID_MAIN, e.ET_SRNO_MAIN, e.ET_TRXID"),
             {company, orv::server::Wtavg_Group});
     for (; !rs.Eof(); rs.MoveNext()) {
         const orv::server::Row_Facts row = orv::server::Read_Row_Facts(rs);
