@@ -1,5 +1,6 @@
 #include "schema/Document_Kind_Table.h"
 
+#include "server/Document_Codes.h"
 #include <array>
 #include <string_view>
 
@@ -57,9 +58,9 @@ constexpr std::array kKinds = {
         "Post_Expenses",
         {.caption = "Find Expense Cash Voucher", .numberLabel = "Voucher No.", .accountClass = 'C',
          .newForm = "Post_Expenses"}},
-    Document_Kind_Row{K::Equity_Bill, "Equity Bill", 7, M::Code, 0, -1, "FndEPV_Equity", "Bill-Equity-Reverse",
+    Document_Kind_Row{K::Equity_Bill, "Equity Bill", orv::server::Bill_Doc_Code, M::Code, 0, -1, "FndEPV_Equity", "Bill-Equity-Reverse",
         "Ent_EPV", {}},
-    Document_Kind_Row{K::Equity_Journal, "Equity Journal", 19, M::Code, 0, -1, "FndJV_Equity", "JV-Equity",
+    Document_Kind_Row{K::Equity_Journal, "Equity Journal", orv::server::Equity_Journal_Doc_Code, M::Code, 0, -1, "FndJV_Equity", "JV-Equity",
         "Ent_JV_Equity", {}},
     Document_Kind_Row{K::Expense_Voucher, "Expense Voucher", 20, M::Code, 0, -1, "Fnd_EPV_General", "EPV-Reverse",
         "Ent_EPV_General", {}},

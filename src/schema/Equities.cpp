@@ -334,7 +334,7 @@ void AddEquityMigrations(std::vector<Migration>& out) {
     }});
     // A weighted-average holding is walked in the order its rows were
     // written: each row of such a holding gets its place when its writer
-    // writes it (server/Wtavg_Walk.h, Place_Wtavg_Rows). The rows already
+    // writes it (server/Holding_Writer.h, Place_Wtavg_Rows). The rows already
     // written get theirs here, in the order the rows tell they were written
     // (server/Wtavg_Written.h): the documents in the order they drew their
     // ids inside their saves, a write of no document (an opening lot, a

@@ -1,6 +1,7 @@
 #include "server/Books_Check.h"
 
 #include "platform/db/Money.h"
+#include "platform/db/Reckon.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Share_Out.h"
 #include "platform/db/Typed_Figure.h"
@@ -9,6 +10,7 @@
 #include "server/Closed_Equity_Years.h"
 #include "server/Weighted_Holdings.h"
 #include "server/Row_Standing.h"
+#include "server/Row_Words.h"
 #include "server/Wtavg_Check.h"
 #include "server/Wtavg_Journals.h"
 #include "server/Year_Balances.h"
@@ -153,6 +155,70 @@ std::map<RowKey, Figures> StoredRows(Connection& c, const Filter& f) {
     return rows;
 }
 
+using Day_Key = std::pair<RowKey, QDate>;
+
+// The balance rows weighed, as two filters on the same values: of the posted
+// lines (t) and of the day rows (b).
+struct Rows_Weighed {
+    QString lines, days;
+    QVariantList values;
+};
+
+Rows_Weighed Weighed_Of(const std::vector<RowKey>& keys) {
+    constexpr size_t Widest = 20;  // rows weighed at most, of a book gone wrong in many
+    QStringList lines, days;
+    Rows_Weighed w;
+    for (size_t i = 0; i < keys.size() && i < Widest; ++i) {
+        const auto& [company, period, run, gl] = keys[i];
+        lines << QStringLiteral("(t.TM_CHARGE_COMPANY = ? AND t.TM_PERIOD = ? AND t.TM_SUPL_NO = ? AND t.TM_GLCODE = ?)");
+        days << QStringLiteral("(b.GB_CHG_COMPANY = ? AND b.GB_PERIOD = ? AND b.GB_SUPL_NO = ? AND b.GB_GLCODE = ?)");
+        w.values << company << period << run << gl;
+    }
+    w.lines = lines.join(QStringLiteral(" OR "));
+    w.days = days.join(QStringLiteral(" OR "));
+    return w;
+}
+
+// The day rows' debits less credits, each row's day by day.
+std::map<Day_Key, qint64> Read_Day_Nets(Connection& c, const Rows_Weighed& w) {
+    std::map<Day_Key, qint64> held;
+    Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT b.GB_CHG_COMPANY, b.GB_PERIOD, b.GB_SUPL_NO, b.GB_GLCODE, d.GD_DAY, %1 AS NET"
+                           " FROM ZB_FIN_GLBALANCES_DAILY d JOIN ZB_FIN_GLBALANCES b ON b.GB_ID = d.GD_ID WHERE %2"
+                           " GROUP BY b.GB_CHG_COMPANY, b.GB_PERIOD, b.GB_SUPL_NO, b.GB_GLCODE, d.GD_DAY")
+                .arg(Sum_Paise_Sql(c, QStringLiteral("COALESCE(d.GD_DR, 0) - COALESCE(d.GD_CR, 0)")), w.days),
+            w.values);
+    for (; !rs.Eof(); rs.MoveNext())
+        held[{{rs["GB_CHG_COMPANY"].Int(), rs["GB_PERIOD"].Date(), rs["GB_SUPL_NO"].Str(), rs["GB_GLCODE"].Str()},
+              rs["GD_DAY"].Date()}] = rs["NET"].Lng();
+    return held;
+}
+
+struct Posted {
+    qint64 document = 0, line = 0, net = 0;
+};
+
+// The posted lines of the rows by their day, memo journals left out (the
+// day rows keep them apart).
+std::map<Day_Key, std::vector<Posted>> Read_Posted_Lines(Connection& c, const Rows_Weighed& w) {
+    std::map<Day_Key, std::vector<Posted>> posted;
+    Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT t.TM_CHARGE_COMPANY, t.TM_PERIOD, t.TM_SUPL_NO, t.TM_GLCODE, t.TM_DOCDATE, t.TM_TRXID,"
+                           " t.TM_SRNO, %1 AS NET FROM ZB_FIN_TRXMAIN t LEFT JOIN ZB_TRXTYPE x ON x.TRX_COMPANY ="
+                           " t.TM_SRC_COMPANY AND x.TRX_TYPE = t.TM_TRXTYPE WHERE t.TM_FINALISED_FLG = 'Y'"
+                           " AND t.TM_GLBAL_POSTED = 'Y' AND (x.TRX_DOCCODE IS NULL OR TRIM(x.TRX_DOCCODE) <> '%3') AND (%2)"
+                           " GROUP BY t.TM_CHARGE_COMPANY, t.TM_PERIOD, t.TM_SUPL_NO, t.TM_GLCODE, t.TM_DOCDATE, t.TM_TRXID,"
+                           " t.TM_SRNO ORDER BY t.TM_TRXID, t.TM_SRNO")
+                .arg(Sum_Paise_Sql(c, Signed_Amount(QStringLiteral("t."))), w.lines)
+                .arg(kMemoJournalDocCode),
+            w.values);
+    for (; !rs.Eof(); rs.MoveNext())
+        posted[{{rs["TM_CHARGE_COMPANY"].Int(), rs["TM_PERIOD"].Date(), rs["TM_SUPL_NO"].Str(), rs["TM_GLCODE"].Str()},
+                rs["TM_DOCDATE"].Date()}]
+            .push_back({rs["TM_TRXID"].Lng(), rs["TM_SRNO"].Lng(), rs["NET"].Lng()});
+    return posted;
+}
+
 // The balances that differ from their lines say where, not which line: a
 // line moved to another GL code (or period, or run) after it was posted
 // stands on a day its new row's day rows do not hold. The posted lines of
@@ -161,44 +227,9 @@ std::map<RowKey, Figures> StoredRows(Connection& c, const Filter& f) {
 // user finds it. A read of the rows that differ only, on a finding.
 void Name_Lines_Off_Their_Days(Connection& c, const std::vector<RowKey>& keys, QStringList& out) {
     if (keys.empty()) return;
-    constexpr size_t Widest = 20;  // rows weighed at most, of a book gone wrong in many
-    QStringList lines, days;
-    QVariantList values;
-    for (size_t i = 0; i < keys.size() && i < Widest; ++i) {
-        const auto& [company, period, run, gl] = keys[i];
-        lines << QStringLiteral("(t.TM_CHARGE_COMPANY = ? AND t.TM_PERIOD = ? AND t.TM_SUPL_NO = ? AND t.TM_GLCODE = ?)");
-        days << QStringLiteral("(b.GB_CHG_COMPANY = ? AND b.GB_PERIOD = ? AND b.GB_SUPL_NO = ? AND b.GB_GLCODE = ?)");
-        values << company << period << run << gl;
-    }
-    using Day_Key = std::pair<RowKey, QDate>;
-    std::map<Day_Key, qint64> held;  // the day rows' debits less credits
-    Recordset rs(c);
-    rs.Open(QStringLiteral("SELECT b.GB_CHG_COMPANY, b.GB_PERIOD, b.GB_SUPL_NO, b.GB_GLCODE, d.GD_DAY, %1 AS NET"
-                           " FROM ZB_FIN_GLBALANCES_DAILY d JOIN ZB_FIN_GLBALANCES b ON b.GB_ID = d.GD_ID WHERE %2"
-                           " GROUP BY b.GB_CHG_COMPANY, b.GB_PERIOD, b.GB_SUPL_NO, b.GB_GLCODE, d.GD_DAY")
-                .arg(Sum_Paise_Sql(c, QStringLiteral("COALESCE(d.GD_DR, 0) - COALESCE(d.GD_CR, 0)")),
-                     days.join(QStringLiteral(" OR "))),
-            values);
-    for (; !rs.Eof(); rs.MoveNext())
-        held[{{rs["GB_CHG_COMPANY"].Int(), rs["GB_PERIOD"].Date(), rs["GB_SUPL_NO"].Str(), rs["GB_GLCODE"].Str()},
-              rs["GD_DAY"].Date()}] = rs["NET"].Lng();
-    struct Posted {
-        qint64 document = 0, line = 0, net = 0;
-    };
-    std::map<Day_Key, std::vector<Posted>> posted;
-    rs.Open(QStringLiteral("SELECT t.TM_CHARGE_COMPANY, t.TM_PERIOD, t.TM_SUPL_NO, t.TM_GLCODE, t.TM_DOCDATE, t.TM_TRXID,"
-                           " t.TM_SRNO, %1 AS NET FROM ZB_FIN_TRXMAIN t LEFT JOIN ZB_TRXTYPE x ON x.TRX_COMPANY ="
-                           " t.TM_SRC_COMPANY AND x.TRX_TYPE = t.TM_TRXTYPE WHERE t.TM_FINALISED_FLG = 'Y'"
-                           " AND t.TM_GLBAL_POSTED = 'Y' AND (x.TRX_DOCCODE IS NULL OR TRIM(x.TRX_DOCCODE) <> '%3') AND (%2)"
-                           " GROUP BY t.TM_CHARGE_COMPANY, t.TM_PERIOD, t.TM_SUPL_NO, t.TM_GLCODE, t.TM_DOCDATE, t.TM_TRXID,"
-                           " t.TM_SRNO ORDER BY t.TM_TRXID, t.TM_SRNO")
-                .arg(Sum_Paise_Sql(c, Signed_Amount(QStringLiteral("t."))), lines.join(QStringLiteral(" OR ")))
-                .arg(kMemoJournalDocCode),
-            values);
-    for (; !rs.Eof(); rs.MoveNext())
-        posted[{{rs["TM_CHARGE_COMPANY"].Int(), rs["TM_PERIOD"].Date(), rs["TM_SUPL_NO"].Str(), rs["TM_GLCODE"].Str()},
-                rs["TM_DOCDATE"].Date()}]
-            .push_back({rs["TM_TRXID"].Lng(), rs["TM_SRNO"].Lng(), rs["NET"].Lng()});
+    const Rows_Weighed w = Weighed_Of(keys);
+    const std::map<Day_Key, qint64> held = Read_Day_Nets(c, w);
+    const std::map<Day_Key, std::vector<Posted>> posted = Read_Posted_Lines(c, w);
     orv::server::Row_Words words(c);
     for (const auto& [day, lines] : posted) {
         qint64 sum = 0;
@@ -261,9 +292,11 @@ void CheckMovements(Connection& c, const Filter& f, const std::map<RowKey, Figur
     Name_Lines_Off_Their_Days(c, differing, out);
 }
 
-void CheckChain(Connection& c, const Filter& f, const std::map<RowKey, Figures>& stored, QStringList& out) {
-    // The runs of every company's year, in chain order.
-    std::map<std::pair<int, QString>, std::vector<std::pair<QDate, QString>>> years;
+// The runs of every company's year, in chain order.
+using Year_Runs = std::map<std::pair<int, QString>, std::vector<std::pair<QDate, QString>>>;
+
+Year_Runs Read_Year_Runs(Connection& c, const Filter& f) {
+    Year_Runs years;
     Recordset rs(c);
     rs.Open(QStringLiteral("SELECT GS_COMPANY, GS_YEAR, GS_PERIOD, GS_SUPPL_NO FROM ZB_FIN_PERIOD_STATUS "
                            "WHERE 1 = 1%1 ORDER BY GS_COMPANY, GS_YEAR, GS_PERIOD, CAST(GS_SUPPL_NO AS INTEGER)")
@@ -271,9 +304,12 @@ void CheckChain(Connection& c, const Filter& f, const std::map<RowKey, Figures>&
             f.Params());
     for (; !rs.Eof(); rs.MoveNext())
         years[{rs["GS_COMPANY"].Int(), rs["GS_YEAR"].Str()}].push_back({rs["GS_PERIOD"].Date(), rs["GS_SUPPL_NO"].Str()});
+    return years;
+}
 
-    // Every balance row belongs to a run that has its status row, and holds
-    // actual figures: a reader that walks the runs never sees the others.
+// Every balance row belongs to a run that has its status row, and holds
+// actual figures: a reader that walks the runs never sees the others.
+void Check_Rows_Of_Runs(const Year_Runs& years, const std::map<RowKey, Figures>& stored, QStringList& out) {
     std::set<std::tuple<int, QDate, QString>> known;
     for (const auto& [cy, runs] : years)
         for (const auto& r : runs) known.insert({cy.first, r.first, r.second});
@@ -283,7 +319,36 @@ void CheckChain(Connection& c, const Filter& f, const std::map<RowKey, Figures>&
         if (v.abFlag != QLatin1String("A"))
             out << QStringLiteral("Balance row of %1 is flagged \"%2\", not \"A\"").arg(KeyText(k), v.abFlag);
     }
+}
 
+// Each run of one GL code of a company's year opens at what the run before
+// closes, unless its opening was typed; a run without a row closes where
+// the run before did, and is short of a row when that is not nothing.
+void Check_Chain_Of_Gl(int company, const QString& gl, const std::vector<std::pair<QDate, QString>>& runs,
+                       const std::map<RowKey, Figures>& stored, QStringList& out) {
+    qint64 closing = 0;
+    bool first = true;
+    for (const auto& [period, supl] : runs) {
+        const RowKey key{company, period, supl, gl};
+        const auto it = stored.find(key);
+        if (!first) {
+            if (it == stored.end()) {
+                if (closing != 0)
+                    out << QStringLiteral("%1 has no balance row although its opening is %2").arg(KeyText(key), PaiseText(closing));
+                continue;  // the chain goes on with the same closing
+            }
+            if (it->second.opening != closing && !it->second.typed)
+                out << QStringLiteral("Opening of %1 is %2; the run before closes at %3")
+                           .arg(KeyText(key), PaiseText(it->second.opening), PaiseText(closing));
+        }
+        first = false;
+        closing = it == stored.end() ? 0 : it->second.opening + it->second.dr - it->second.cr;
+    }
+}
+
+void CheckChain(Connection& c, const Filter& f, const std::map<RowKey, Figures>& stored, QStringList& out) {
+    const Year_Runs years = Read_Year_Runs(c, f);
+    Check_Rows_Of_Runs(years, stored, out);
     for (const auto& [cy, runs] : years) {
         const int company = cy.first;
         std::set<QDate> periods;
@@ -291,27 +356,7 @@ void CheckChain(Connection& c, const Filter& f, const std::map<RowKey, Figures>&
         std::set<QString> gls;
         for (const auto& [k, v] : stored)
             if (std::get<0>(k) == company && periods.count(std::get<1>(k))) gls.insert(std::get<3>(k));
-        for (const QString& gl : gls) {
-            qint64 closing = 0;
-            bool first = true;
-            for (const auto& [period, supl] : runs) {
-                const RowKey key{company, period, supl, gl};
-                const auto it = stored.find(key);
-                if (!first) {
-                    if (it == stored.end()) {
-                        if (closing != 0)
-                            out << QStringLiteral("%1 has no balance row although its opening is %2")
-                                       .arg(KeyText(key), PaiseText(closing));
-                        continue;  // the chain goes on with the same closing
-                    }
-                    if (it->second.opening != closing && !it->second.typed)
-                        out << QStringLiteral("Opening of %1 is %2; the run before closes at %3")
-                                   .arg(KeyText(key), PaiseText(it->second.opening), PaiseText(closing));
-                }
-                first = false;
-                closing = it == stored.end() ? 0 : it->second.opening + it->second.dr - it->second.cr;
-            }
-        }
+        for (const QString& gl : gls) Check_Chain_Of_Gl(company, gl, runs, stored, out);
     }
 }
 
@@ -397,17 +442,27 @@ void CheckWidths(Connection& c, const Filter& f, const std::map<RowKey, Figures>
                    .arg(rs["GD_DAY"].Date().toString(QStringLiteral("yyyy-MM-dd")), limit);
 }
 
-void CheckBills(Connection& c, const Filter& f, QStringList& out) {
+// The bills' filter by company and year, and the values it binds.
+struct Bill_Filter {
     QString where;
     QVariantList params;
+};
+
+Bill_Filter Bill_Filter_Of(const Filter& f) {
+    Bill_Filter b;
     if (f.company) {
-        where += QStringLiteral(" AND b.TM_CHARGE_COMPANY = ?");
-        params << f.company;
+        b.where += QStringLiteral(" AND b.TM_CHARGE_COMPANY = ?");
+        b.params << f.company;
     }
     if (!f.year.isEmpty()) {
-        where += QStringLiteral(" AND b.TM_YEAR = ?");
-        params << f.year;
+        b.where += QStringLiteral(" AND b.TM_YEAR = ?");
+        b.params << f.year;
     }
+    return b;
+}
+
+// A bill's open balance is its amount less what settled it, on its side.
+void Check_Bill_Balances(Connection& c, const Bill_Filter& bf, QStringList& out) {
     const QString bill = QStringLiteral(
         "b.TM_FINALISED_FLG = 'Y' AND b.TM_LINK_TRXID = b.TM_TRXID AND b.TM_LINK_SRNO = b.TM_SRNO "
         "AND g.GM_PARTY_APPL <> 'N'");
@@ -420,11 +475,11 @@ void CheckBills(Connection& c, const Filter& f, QStringList& out) {
                 "AND NOT (s.TM_TRXID = b.TM_TRXID AND s.TM_SRNO = b.TM_SRNO)) AS NET "
                 "FROM ZB_FIN_TRXMAIN b JOIN ZB_GLMST g ON g.GM_GLCODE = b.TM_GLCODE WHERE %1%2 "
                 "ORDER BY b.TM_TRXID, b.TM_SRNO")
-                .arg(bill, where,
+                .arg(bill, bf.where,
                      Sum_Paise_Sql(c, QStringLiteral("CASE WHEN s.TM_DRCR_FLG = b.TM_DRCR_FLG THEN "
                                                      "COALESCE(s.TM_AMOUNT_CONVERTED, 0) "
                                                      "ELSE 0 - COALESCE(s.TM_AMOUNT_CONVERTED, 0) END"))),
-            params);
+            bf.params);
     for (; !rs.Eof(); rs.MoveNext()) {
         const QString name = QStringLiteral("%1/%2").arg(rs["TM_TRXID"].Lng()).arg(rs["TM_SRNO"].Lng());
         const qint64 expected = rs["TM_AMOUNT_CONVERTED"].Paise() + rs["NET"].Lng();
@@ -440,18 +495,28 @@ void CheckBills(Connection& c, const Filter& f, QStringList& out) {
             out << QStringLiteral("Open balance of bill %1 stands on side %2, the bill on side %3")
                        .arg(name, rs["TM_BALDRCR_FLG"].Str(), rs["TM_DRCR_FLG"].Str());
     }
-    // Lines the posting routine posted that are not bills keep no balance.
+}
+
+// Lines the posting routine posted that are not bills keep no balance.
+void Check_Balances_Off_Bills(Connection& c, const Bill_Filter& bf, QStringList& out) {
+    Recordset rs(c);
     rs.Open(QStringLiteral(
                 "SELECT b.TM_TRXID, b.TM_SRNO FROM ZB_FIN_TRXMAIN b LEFT JOIN ZB_GLMST g ON g.GM_GLCODE = b.TM_GLCODE "
                 "WHERE b.TM_GLBAL_POSTED = 'Y' AND b.TM_BALAMT IS NOT NULL AND NOT (b.TM_LINK_TRXID = b.TM_TRXID "
                 "AND b.TM_LINK_SRNO = b.TM_SRNO AND g.GM_PARTY_APPL <> 'N' AND b.TM_LINK_TRXID IS NOT NULL "
                 "AND g.GM_PARTY_APPL IS NOT NULL)%1 ORDER BY b.TM_TRXID, b.TM_SRNO")
-                .arg(where),
-            params);
+                .arg(bf.where),
+            bf.params);
     for (; !rs.Eof(); rs.MoveNext())
         out << QStringLiteral("Line %1/%2 is no bill but carries an open balance")
                    .arg(rs["TM_TRXID"].Lng())
                    .arg(rs["TM_SRNO"].Lng());
+}
+
+void CheckBills(Connection& c, const Filter& f, QStringList& out) {
+    const Bill_Filter bf = Bill_Filter_Of(f);
+    Check_Bill_Balances(c, bf, out);
+    Check_Balances_Off_Bills(c, bf, out);
 }
 
 } // namespace
@@ -479,22 +544,11 @@ void Leave_Out_Entered_Years(Connection& c, const Filter& f, std::map<RowKey, Fi
 
 namespace {
 
-// Shares are kept to four decimals (ET_QTY, ET_BALQTY): they are compared
-// in ten-thousandths, so that a lot off by the least share it keeps is seen.
-constexpr int kQtyScale = 4;
-
-// Ten-thousandths of shares as a text: "41", "51863.4101".
-QString Shares_Text(qint64 units) {
-    const bool negative = units < 0;
-    const quint64 magnitude = negative ? 0 - static_cast<quint64>(units) : static_cast<quint64>(units);
-    QString t = QString::number(magnitude / 10000);
-    if (const quint64 frac = magnitude % 10000) {
-        QString d = QString::number(frac).rightJustified(kQtyScale, QLatin1Char('0'));
-        while (d.endsWith(QLatin1Char('0'))) d.chop(1);
-        t += QLatin1Char('.') + d;
-    }
-    return negative ? QLatin1Char('-') + t : t;
-}
+// Shares are compared in the ten-thousandths their columns keep (ET_QTY,
+// ET_BALQTY), so that a lot off by the least share it keeps is seen.
+using orv::money::Share_Scale;
+using orv::money::Share_Units;
+using orv::money::Shares_Text;
 
 // Every lot's stored open balance is what its rows leave: its purchase rows'
 // shares and amounts less its sale rows' shares and costs (reversal copies
@@ -513,7 +567,7 @@ void CheckLots(Connection& c, const Filter& f, QStringList& out) {
             params);
     std::map<qint64, qint64> left;
     for (; !rs.Eof(); rs.MoveNext()) {
-        const qint64 units = rs["ET_QTY"].Figure().Units(kQtyScale);
+        const qint64 units = Share_Units(rs["ET_QTY"].Figure());
         left[rs["ET_LINK_TRXID"].Lng()] += rs["ET_EQUITY_TRX"].Str() == QLatin1String("S") ? -units : units;
     }
     rs.Open(QStringLiteral(
@@ -527,7 +581,7 @@ void CheckLots(Connection& c, const Filter& f, QStringList& out) {
                                                      "ELSE COALESCE(r.ET_AMOUNT, 0) END"))),
             params);
     for (; !rs.Eof(); rs.MoveNext()) {
-        const qint64 held = rs["BAL_QTY"].Figure().Units(kQtyScale), rows = left[rs["ET_TRXID"].Lng()];
+        const qint64 held = Share_Units(rs["BAL_QTY"].Figure()), rows = left[rs["ET_TRXID"].Lng()];
         if (held != rows || rs["BAL_AMT"].Paise() != rs["ROWS_AMT"].Lng())
             out << QStringLiteral("Lot %1%6 stands at %2 shares and %3; its rows leave %4 shares and %5")
                        .arg(rs["ET_TRXID"].Lng())
@@ -564,9 +618,9 @@ void CheckLotsUnderSales(Connection& c, const Filter& f, QStringList& out) {
     for (; !rs.Eof(); rs.MoveNext()) {
         Lot& l = lots[rs["LOT"].Lng()];
         l.own = {rs["LOT_COMPANY"].Int(), rs["LOT_EQUITY"].Lng(), rs["LOT_GROUP"].Str()};
-        l.units = rs["LOT_QTY"].Figure().Units(kQtyScale);
+        l.units = Share_Units(rs["LOT_QTY"].Figure());
         l.sold[{rs["ET_COMPANY"].Int(), rs["ET_EQUITY_ID"].Lng(), rs["ET_EQUITYGRP"].Str()}] +=
-            rs["ET_QTY"].Figure().Units(kQtyScale);
+            Share_Units(rs["ET_QTY"].Figure());
     }
     const auto holding = [](const Holding& h) {
         return QStringLiteral("equity %1 (group \"%2\") of company %3").arg(std::get<1>(h)).arg(std::get<2>(h)).arg(std::get<0>(h));
@@ -604,8 +658,8 @@ struct Lot_Walk {
             units += qtyUnits;
             paise += amountPaise;
         } else if (qtyUnits > 0) {
-            paise -= orv::money::Taken_Cost_Paise(paise, orv::money::Figure{qtyUnits, kQtyScale},
-                                                  orv::money::Figure{units, kQtyScale});
+            paise -= orv::money::Taken_Cost_Paise(paise, orv::money::Figure{qtyUnits, Share_Scale},
+                                                  orv::money::Figure{units, Share_Scale});
             units -= qtyUnits;
         } else {
             units -= qtyUnits;
@@ -648,8 +702,8 @@ void CheckLotLeftovers(Connection& c, const Filter& f, QStringList& out) {
     std::map<qint64, std::pair<qint64, Lot_Walk>> walks;  // lot -> (shares it holds, its walk)
     for (; !rs.Eof(); rs.MoveNext()) {
         auto& [held, walk] = walks[rs["LOT"].Lng()];
-        held = rs["LOT_QTY"].Figure().Units(kQtyScale);
-        walk.Add(rs["ET_EQUITY_TRX"].Str(), rs["ET_QTY"].Figure().Units(kQtyScale), rs["ET_AMOUNT"].Paise(),
+        held = Share_Units(rs["LOT_QTY"].Figure());
+        walk.Add(rs["ET_EQUITY_TRX"].Str(), Share_Units(rs["ET_QTY"].Figure()), rs["ET_AMOUNT"].Paise(),
                  rs["ET_COST"].Paise());
     }
     for (const auto& [lot, w] : walks)
@@ -735,14 +789,16 @@ private:
 
     void Read_Lines() {
         Recordset rs(c_);
-        rs.Open(QStringLiteral("SELECT DISTINCT e.ET_COMPANY, e.ET_EQUITY_ID, e.ET_TRXID_MAIN, e.ET_SRNO_MAIN, e.ET_TRXID_PLJV,"
-                               " CASE WHEN e.ET_QTY < 0 THEN 1 ELSE 0 END AS COPY, t.TM_GLCODE, t.TM_AMOUNT_CONVERTED,"
-                               " t.TM_DRCR_FLG, t.TM_FINALISED_FLG, t.TM_STATUS, t.TM_REV_TRXID, t.TM_EQCONTRACT_DATE") +
+        rs.Open(QStringLiteral("SELECT DISTINCT e.ET_COMPANY, e.ET_EQUITY_ID, e.ET_SRNO_MAIN, e.ET_TRXID_PLJV, ") +
+                    orv::server::Row_Facts_Sql(QStringLiteral("e")) +
+                    QStringLiteral(", t.TM_GLCODE, t.TM_AMOUNT_CONVERTED, t.TM_DRCR_FLG, t.TM_FINALISED_FLG, t.TM_REV_TRXID,"
+                                   " t.TM_EQCONTRACT_DATE") +
                     Sales_Sql(QStringLiteral(" JOIN ZB_FIN_TRXMAIN t ON t.TM_TRXID = e.ET_TRXID_MAIN AND t.TM_SRNO = e.ET_SRNO_MAIN"),
                               QString()),
                 f_.Company_Params());
         for (; !rs.Eof(); rs.MoveNext()) {
-            const Key key{rs["ET_TRXID_MAIN"].Lng(), rs["ET_SRNO_MAIN"].Lng()};
+            const orv::server::Row_Facts row = orv::server::Read_Row_Facts(rs);
+            const Key key{*row.document, rs["ET_SRNO_MAIN"].Lng()};
             const auto cost = costs_.find(key);
             if (cost == costs_.end()) continue;
             Line& l = lines_[key];
@@ -753,9 +809,9 @@ private:
             const qint64 amount = rs["TM_AMOUNT_CONVERTED"].Paise() * (rs["TM_DRCR_FLG"].Str() == QLatin1String("C") ? 1 : -1);
             l.want = amount - cost->second;
             l.posted = rs["TM_FINALISED_FLG"].Str() == QLatin1String("Y");
-            l.reversed = rs["TM_STATUS"].Str() == QLatin1String("R");
+            l.reversed = orv::server::Document_Reversed(row);
             if (l.reversed) l.reversal = rs["TM_REV_TRXID"].Lng();
-            l.copy = l.copy || rs["COPY"].Int() == 1;
+            l.copy = l.copy || orv::server::Is_Reversal_Copy(row);
             if (rs["ET_TRXID_PLJV"].IsNull()) l.unlinked = true;
             else l.journals.insert(rs["ET_TRXID_PLJV"].Lng());
         }
@@ -921,7 +977,7 @@ void CheckReversedPurchases(Connection& c, const Filter& f, QStringList& out) {
             params);
     std::map<qint64, std::pair<qint64, qint64>> lots;  // lot -> (document, shares held)
     for (; !rs.Eof(); rs.MoveNext())
-        lots[rs["ET_TRXID"].Lng()] = {rs["ET_TRXID_MAIN"].Lng(), rs["ET_BALQTY"].Figure().Units(kQtyScale)};
+        lots[rs["ET_TRXID"].Lng()] = {rs["ET_TRXID_MAIN"].Lng(), Share_Units(rs["ET_BALQTY"].Figure())};
     if (lots.empty()) return;
     rs.Open(QStringLiteral("SELECT r.ET_LINK_TRXID, r.ET_QTY FROM ZB_EQUITY_TRX l JOIN ZB_EQUITY_TRX r"
                            " ON r.ET_LINK_TRXID = l.ET_TRXID AND r.ET_EQUITY_TRX = 'S'"
@@ -929,7 +985,7 @@ void CheckReversedPurchases(Connection& c, const Filter& f, QStringList& out) {
                 .arg(reversed, byCompany),
             params);
     std::map<qint64, qint64> sold;
-    for (; !rs.Eof(); rs.MoveNext()) sold[rs["ET_LINK_TRXID"].Lng()] += rs["ET_QTY"].Figure().Units(kQtyScale);
+    for (; !rs.Eof(); rs.MoveNext()) sold[rs["ET_LINK_TRXID"].Lng()] += Share_Units(rs["ET_QTY"].Figure());
     for (const auto& [lot, held] : lots) {
         const qint64 drawn = sold[lot];
         if (held.second == 0 && drawn == 0) continue;
@@ -944,77 +1000,110 @@ void CheckReversedPurchases(Connection& c, const Filter& f, QStringList& out) {
 
 } // namespace
 
-QStringList Opening_Differences(Connection& c, int company) {
-    QStringList out;
-    const QString byCompany = company ? QStringLiteral(" AND GB_CHG_COMPANY = ?") : QString();
-    const QVariantList companyParam = company ? QVariantList{company} : QVariantList{};
-    // The typed openings of each company, debits less credits.
+namespace {
+
+// A party or bank GL of a company.
+using Gl_Key = std::pair<int, QString>;
+
+// The openings' filter by company (on `column`), and the value it binds.
+QString Opening_Company_Sql(int company, const QString& column) {
+    return company ? QStringLiteral(" AND %1 = ?").arg(column) : QString();
+}
+QVariantList Opening_Company_Param(int company) { return company ? QVariantList{company} : QVariantList{}; }
+
+// The typed openings of each company, debits less credits.
+void Typed_Openings_Balance(Connection& c, int company, QStringList& out) {
     Recordset rs(c);
     const QString opening = QStringLiteral("COALESCE(GB_OP_BAL_DR, 0) - COALESCE(GB_OP_BAL_CR, 0)");
     rs.Open(QStringLiteral("SELECT GB_CHG_COMPANY, %2 AS NET "
                            "FROM ZB_FIN_GLBALANCES WHERE GB_OPENING_YN = 'Y'%1 GROUP BY GB_CHG_COMPANY "
                            "ORDER BY GB_CHG_COMPANY")
-                .arg(byCompany, Sum_Paise_Sql(c, opening)),
-            companyParam);
+                .arg(Opening_Company_Sql(company, QStringLiteral("GB_CHG_COMPANY")), Sum_Paise_Sql(c, opening)),
+            Opening_Company_Param(company));
     for (; !rs.Eof(); rs.MoveNext())
         if (rs["NET"].Lng() != 0)
             out << QStringLiteral("Typed openings of company %1 differ by %2 (debits less credits)")
                        .arg(rs["GB_CHG_COMPANY"].Int())
                        .arg(PaiseText(rs["NET"].Lng()));
+}
 
-    // Each party or bank GL: its typed opening against what stands behind it.
-    using Key = std::pair<int, QString>;
-    std::map<Key, qint64> typed, items;
-    std::set<Key> keys;
+// What stands behind each GL's typed opening, and which GLs are a bank's.
+struct Openings_Behind {
+    std::map<Gl_Key, qint64> typed, items;
+    std::set<Gl_Key> keys;   // every GL of either
+    std::set<Gl_Key> banks;  // a bank account's GL, or one with a cleared opening
+};
+
+void Read_Typed_Openings(Connection& c, int company, Openings_Behind& o) {
+    Recordset rs(c);
     rs.Open(QStringLiteral("SELECT GB_CHG_COMPANY, GB_GLCODE, %2 - %3 AS NET "
                            "FROM ZB_FIN_GLBALANCES WHERE GB_OPENING_YN = 'Y'%1")
-                .arg(byCompany, Paise_Sql(QStringLiteral("COALESCE(GB_OP_BAL_DR, 0)")),
+                .arg(Opening_Company_Sql(company, QStringLiteral("GB_CHG_COMPANY")),
+                     Paise_Sql(QStringLiteral("COALESCE(GB_OP_BAL_DR, 0)")),
                      Paise_Sql(QStringLiteral("COALESCE(GB_OP_BAL_CR, 0)"))),
-            companyParam);
+            Opening_Company_Param(company));
     for (; !rs.Eof(); rs.MoveNext()) {
-        typed[{rs["GB_CHG_COMPANY"].Int(), rs["GB_GLCODE"].Str()}] = rs["NET"].Lng();
-        keys.insert({rs["GB_CHG_COMPANY"].Int(), rs["GB_GLCODE"].Str()});
+        o.typed[{rs["GB_CHG_COMPANY"].Int(), rs["GB_GLCODE"].Str()}] = rs["NET"].Lng();
+        o.keys.insert({rs["GB_CHG_COMPANY"].Int(), rs["GB_GLCODE"].Str()});
     }
+}
 
-    // opening items (document code 16): party bills, uncleared bank items
+// The opening items (document code 16: party bills, uncleared bank items)
+// and the bank accounts' cleared openings.
+void Read_Items_Behind(Connection& c, int company, Openings_Behind& o) {
+    Recordset rs(c);
     rs.Open(QStringLiteral("SELECT t.TM_CHARGE_COMPANY, t.TM_GLCODE, %1 AS NET FROM ZB_FIN_TRXMAIN t "
                            "JOIN ZB_TRXTYPE x ON x.TRX_COMPANY = t.TM_SRC_COMPANY AND x.TRX_TYPE = t.TM_TRXTYPE "
                            "WHERE TRIM(x.TRX_DOCCODE) = '16' AND t.TM_FINALISED_FLG = 'Y'%2 "
                            "GROUP BY t.TM_CHARGE_COMPANY, t.TM_GLCODE")
                 .arg(Sum_Paise_Sql(c, Signed_Amount(QStringLiteral("t."))),
-                     company ? QStringLiteral(" AND t.TM_CHARGE_COMPANY = ?") : QString()),
-            companyParam);
+                     Opening_Company_Sql(company, QStringLiteral("t.TM_CHARGE_COMPANY"))),
+            Opening_Company_Param(company));
     for (; !rs.Eof(); rs.MoveNext()) {
-        const Key key{rs["TM_CHARGE_COMPANY"].Int(), rs["TM_GLCODE"].Str()};
-        items[key] += rs["NET"].Lng();
-        keys.insert(key);
+        const Gl_Key key{rs["TM_CHARGE_COMPANY"].Int(), rs["TM_GLCODE"].Str()};
+        o.items[key] += rs["NET"].Lng();
+        o.keys.insert(key);
     }
-    // the bank accounts' cleared openings
-    std::set<Key> banks;
     rs.Open(QStringLiteral("SELECT TM_CHARGE_COMPANY, TM_GLCODE, %1 AS NET FROM ZB_FIN_CLEARTRX "
                            "WHERE TM_TRXID = 0 AND TM_TRXTYPE = 'OPB'%2 GROUP BY TM_CHARGE_COMPANY, TM_GLCODE")
-                .arg(Sum_Paise_Sql(c, Signed_Amount(QString())), company ? QStringLiteral(" AND TM_CHARGE_COMPANY = ?") : QString()),
-            companyParam);
+                .arg(Sum_Paise_Sql(c, Signed_Amount(QString())), Opening_Company_Sql(company, QStringLiteral("TM_CHARGE_COMPANY"))),
+            Opening_Company_Param(company));
     for (; !rs.Eof(); rs.MoveNext()) {
-        const Key key{rs["TM_CHARGE_COMPANY"].Int(), rs["TM_GLCODE"].Str()};
-        items[key] += rs["NET"].Lng();
-        keys.insert(key);
-        banks.insert(key);
+        const Gl_Key key{rs["TM_CHARGE_COMPANY"].Int(), rs["TM_GLCODE"].Str()};
+        o.items[key] += rs["NET"].Lng();
+        o.keys.insert(key);
+        o.banks.insert(key);
     }
     rs.Open(QStringLiteral("SELECT DISTINCT BA_COMPANY, BA_GLCODE_BNK FROM ZB_FIN_BANK_ACCOUNTS WHERE BA_GLCODE_BNK IS NOT NULL"));
-    for (; !rs.Eof(); rs.MoveNext()) banks.insert({rs["BA_COMPANY"].Int(), rs["BA_GLCODE_BNK"].Str()});
+    for (; !rs.Eof(); rs.MoveNext()) o.banks.insert({rs["BA_COMPANY"].Int(), rs["BA_GLCODE_BNK"].Str()});
+}
+
+std::set<QString> Read_Party_Gls(Connection& c) {
     std::set<QString> partyGls;
+    Recordset rs(c);
     rs.Open(QStringLiteral("SELECT GM_GLCODE FROM ZB_GLMST WHERE GM_PARTY_APPL IS NOT NULL AND GM_PARTY_APPL <> 'N'"));
     for (; !rs.Eof(); rs.MoveNext()) partyGls.insert(rs["GM_GLCODE"].Str());
+    return partyGls;
+}
 
-    for (const Key& key : keys) {
+} // namespace
+
+QStringList Opening_Differences(Connection& c, int company) {
+    QStringList out;
+    Typed_Openings_Balance(c, company, out);
+    // Each party or bank GL: its typed opening against what stands behind it.
+    Openings_Behind o;
+    Read_Typed_Openings(c, company, o);
+    Read_Items_Behind(c, company, o);
+    const std::set<QString> partyGls = Read_Party_Gls(c);
+    for (const Gl_Key& key : o.keys) {
         QString what;
-        if (banks.count(key)) what = QStringLiteral("its cleared opening and uncleared items");
+        if (o.banks.count(key)) what = QStringLiteral("its cleared opening and uncleared items");
         else if (partyGls.count(key.second)) what = QStringLiteral("its open items");
         else continue;
-        const auto t = typed.find(key);
-        const qint64 opening = t == typed.end() ? 0 : t->second;
-        const qint64 behind = items[key];
+        const auto t = o.typed.find(key);
+        const qint64 opening = t == o.typed.end() ? 0 : t->second;
+        const qint64 behind = o.items[key];
         if (opening != behind)
             out << QStringLiteral("Opening of GL %1 of company %2 is %3; %4 make %5")
                        .arg(key.second)

@@ -2,6 +2,7 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/Money.h"
+#include "platform/db/Reckon.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Share_Out.h"
 #include "platform/db/Sql_Filter.h"
@@ -9,6 +10,7 @@
 #include "platform/db/Typed_Kind.h"
 #include "server/Closed_Equity_Years.h"
 #include "server/Row_Standing.h"
+#include "server/Row_Words.h"
 #include "server/Weighted_Holdings.h"
 
 #include <algorithm>
@@ -24,15 +26,16 @@ using orv::db::Connection;
 using orv::db::Recordset;
 using orv::money::Figure;
 using orv::money::PaiseText;
+using orv::money::Share_Scale;
+using orv::money::Share_Units;
+using orv::money::Shares_Text;
 using orv::server::Contract_Day_Words;
 using orv::server::Row_Words;
 
 namespace {
 
-// Shares are kept to four decimals.
-constexpr int Qty_Scale = 4;
-
-QString Shares_Text(qint64 units) { return orv::money::Plain_Text(Figure{units, Qty_Scale}); }
+// A lot's rate (ET_RATE) is kept to four decimals.
+constexpr int Rate_Scale = 4;
 
 QString By_Company(int company, const QString& column) {
     return company ? QStringLiteral(" AND %1 = ?").arg(column) : QString();
@@ -82,6 +85,48 @@ QString Method_Words(bool weighted) {
     return weighted ? QStringLiteral("at weighted average") : QStringLiteral("first in, first out");
 }
 
+// A carry's rows of one equity and day paired: each closing sale with the
+// lot it carried, and those left over.
+struct Carry_Pairs {
+    std::vector<const Carry_Row*> sales, lots;  // paired with none
+    std::vector<std::pair<const Carry_Row*, const Carry_Row*>> pairs;
+};
+
+Carry_Pairs Pair_Carry_Rows(const std::vector<Carry_Row>& rows) {
+    Carry_Pairs p;
+    // A closing sale and the lot drawn right after it are a pair.
+    const Carry_Row* pending = nullptr;
+    for (const Carry_Row& r : rows) {
+        if (r.sale) {
+            if (pending) p.sales.push_back(pending);
+            pending = &r;
+        } else if (pending) {
+            p.pairs.push_back({pending, &r});
+            pending = nullptr;
+        } else {
+            p.lots.push_back(&r);
+        }
+    }
+    if (pending) p.sales.push_back(pending);
+    // Rows drawn otherwise: a sale and a lot of its shares, then in turn.
+    for (auto s = p.sales.begin(); s != p.sales.end();) {
+        const auto l = std::find_if(p.lots.begin(), p.lots.end(), [&](const Carry_Row* x) { return x->units == (*s)->units; });
+        if (l == p.lots.end()) {
+            ++s;
+            continue;
+        }
+        p.pairs.push_back({*s, *l});
+        p.lots.erase(l);
+        s = p.sales.erase(s);
+    }
+    while (!p.sales.empty() && !p.lots.empty()) {
+        p.pairs.push_back({p.sales.front(), p.lots.front()});
+        p.sales.erase(p.sales.begin());
+        p.lots.erase(p.lots.begin());
+    }
+    return p;
+}
+
 class Carry_Check {
 public:
     Carry_Check(Connection& c, int company, QStringList& out) : c_(c), company_(company), out_(out), words_(c) {}
@@ -89,23 +134,7 @@ public:
     void Run() {
         Read_Years();
         Recordset rs(c_);
-        // A closing sale's old lot is left with what its rows leave of it:
-        // the carry sells it whole.
-        rs.Open(QStringLiteral("SELECT r.ET_TRXID, r.ET_COMPANY, r.ET_EQUITYGRP, r.ET_EQUITY_ID, r.ET_EQCONTRACT_DATE,"
-                               " r.ET_EQUITY_TRX, r.ET_QTY, r.ET_AMOUNT, r.ET_COST, r.ET_COST_WTAVG, r.ET_LINK_TRXID,"
-                               " k.CR_TRXID, k.CR_LINK_TRXID, k.CR_RATE, CASE WHEN r.ET_EQUITY_TRX = 'S' THEN (SELECT ") +
-                    orv::money::Sum_Shares_Sql(QStringLiteral("CASE WHEN o.ET_EQUITY_TRX = 'P' THEN o.ET_QTY ELSE -o.ET_QTY END")) +
-                    QStringLiteral(" FROM ZB_EQUITY_TRX o WHERE o.ET_LINK_TRXID = r.ET_LINK_TRXID) END AS OLD_LEFT"
-                                   " FROM ZB_EQUITY_TRX r"
-                                   " LEFT JOIN ZB_EQUITY_CARRIED_RATES k ON r.ET_EQUITY_TRX = 'P' AND k.CR_TRXID = r.ET_TRXID"
-                                   " WHERE ") +
-                    orv::server::Carried_Row_Sql(QStringLiteral("r")) +
-                    QStringLiteral(" AND r.ET_QTY > 0 AND EXISTS (SELECT 1 FROM ZB_FIN_CALENDER y WHERE y.GC_COMPANY = r.ET_COMPANY"
-                                   " AND y.GC_YEAR_END_DATE = r.ET_EQCONTRACT_DATE)"
-                                   " AND (r.ET_EQUITY_TRX = 'S' OR (r.ET_EQUITY_TRX = 'P' AND r.ET_TRXID = r.ET_LINK_TRXID))") +
-                    By_Company(company_, QStringLiteral("r.ET_COMPANY")) +
-                    QStringLiteral(" ORDER BY r.ET_COMPANY, r.ET_EQUITYGRP, r.ET_EQUITY_ID, r.ET_EQCONTRACT_DATE, r.ET_TRXID"),
-                Company_Param(company_));
+        Open_Carry_Rows(rs);
         Carry_Key key;
         std::vector<Carry_Row> rows;
         for (; !rs.Eof(); rs.MoveNext()) {
@@ -117,19 +146,7 @@ public:
                 rows.clear();
             }
             key = k;
-            Carry_Row r;
-            r.id = rs["ET_TRXID"].Lng();
-            r.sale = rs["ET_EQUITY_TRX"].Str() == QLatin1String("S");
-            r.units = rs["ET_QTY"].Figure().Units(Qty_Scale);
-            r.amount = rs["ET_AMOUNT"].Paise();
-            if (!rs["ET_COST"].IsNull()) r.cost = rs["ET_COST"].Paise();
-            if (!rs["ET_COST_WTAVG"].IsNull()) r.costWtavg = rs["ET_COST_WTAVG"].Paise();
-            r.lot = rs["ET_LINK_TRXID"].Lng();
-            if (r.sale && !rs["OLD_LEFT"].IsNull()) r.left = rs["OLD_LEFT"].Lng();
-            r.recorded = !rs["CR_TRXID"].IsNull();
-            r.upgraded = r.recorded && rs["CR_LINK_TRXID"].IsNull();
-            if (!rs["CR_RATE"].IsNull()) r.rate = rs["CR_RATE"].Figure();
-            rows.push_back(std::move(r));
+            rows.push_back(Carry_Row_Of(rs));
         }
         if (!rows.empty()) Holding(key, rows);
     }
@@ -154,6 +171,45 @@ private:
         return orv::server::Weighted_Day(it->second, k.group, k.day, false);
     }
 
+    // A carry's rows on a year's last day: its closing sales and the lots
+    // they carried, each equity's and day's together in the order their
+    // ids were drawn.
+    void Open_Carry_Rows(Recordset& rs) {
+        // A closing sale's old lot is left with what its rows leave of it:
+        // the carry sells it whole.
+        rs.Open(QStringLiteral("SELECT r.ET_TRXID, r.ET_COMPANY, r.ET_EQUITYGRP, r.ET_EQUITY_ID, r.ET_EQCONTRACT_DATE,"
+                               " r.ET_EQUITY_TRX, r.ET_QTY, r.ET_AMOUNT, r.ET_COST, r.ET_COST_WTAVG, r.ET_LINK_TRXID,"
+                               " k.CR_TRXID, k.CR_LINK_TRXID, k.CR_RATE, CASE WHEN r.ET_EQUITY_TRX = 'S' THEN (SELECT ") +
+                    orv::money::Sum_Shares_Sql(QStringLiteral("CASE WHEN o.ET_EQUITY_TRX = 'P' THEN o.ET_QTY ELSE -o.ET_QTY END")) +
+                    QStringLiteral(" FROM ZB_EQUITY_TRX o WHERE o.ET_LINK_TRXID = r.ET_LINK_TRXID) END AS OLD_LEFT"
+                                   " FROM ZB_EQUITY_TRX r"
+                                   " LEFT JOIN ZB_EQUITY_CARRIED_RATES k ON r.ET_EQUITY_TRX = 'P' AND k.CR_TRXID = r.ET_TRXID"
+                                   " WHERE ") +
+                    orv::server::Carried_Row_Sql(QStringLiteral("r")) +
+                    QStringLiteral(" AND r.ET_QTY > 0 AND EXISTS (SELECT 1 FROM ZB_FIN_CALENDER y WHERE y.GC_COMPANY = r.ET_COMPANY"
+                                   " AND y.GC_YEAR_END_DATE = r.ET_EQCONTRACT_DATE)"
+                                   " AND (r.ET_EQUITY_TRX = 'S' OR (r.ET_EQUITY_TRX = 'P' AND r.ET_TRXID = r.ET_LINK_TRXID))") +
+                    By_Company(company_, QStringLiteral("r.ET_COMPANY")) +
+                    QStringLiteral(" ORDER BY r.ET_COMPANY, r.ET_EQUITYGRP, r.ET_EQUITY_ID, r.ET_EQCONTRACT_DATE, r.ET_TRXID"),
+                Company_Param(company_));
+    }
+
+    static Carry_Row Carry_Row_Of(const Recordset& rs) {
+        Carry_Row r;
+        r.id = rs["ET_TRXID"].Lng();
+        r.sale = rs["ET_EQUITY_TRX"].Str() == QLatin1String("S");
+        r.units = Share_Units(rs["ET_QTY"].Figure());
+        r.amount = rs["ET_AMOUNT"].Paise();
+        if (!rs["ET_COST"].IsNull()) r.cost = rs["ET_COST"].Paise();
+        if (!rs["ET_COST_WTAVG"].IsNull()) r.costWtavg = rs["ET_COST_WTAVG"].Paise();
+        r.lot = rs["ET_LINK_TRXID"].Lng();
+        if (r.sale && !rs["OLD_LEFT"].IsNull()) r.left = rs["OLD_LEFT"].Lng();
+        r.recorded = !rs["CR_TRXID"].IsNull();
+        r.upgraded = r.recorded && rs["CR_LINK_TRXID"].IsNull();
+        if (!rs["CR_RATE"].IsNull()) r.rate = rs["CR_RATE"].Figure();
+        return r;
+    }
+
     void Read_Years() {
         Recordset rs(c_);
         rs.Open(QStringLiteral("SELECT GC_COMPANY, GC_YEAR, GC_YEAR_END_DATE, GC_EQUITYYEAR_STATUS_01, GC_EQUITYYEAR_STATUS_02,"
@@ -164,9 +220,9 @@ private:
         for (; !rs.Eof(); rs.MoveNext()) {
             auto [y, fresh] = years_.try_emplace({rs["GC_COMPANY"].Int(), rs["GC_YEAR_END_DATE"].Date()});
             y->second.year = rs["GC_YEAR"].Str();
-            for (const char* g : {"01", "02", "03", "04"}) {
-                const bool closed = rs[QStringLiteral("GC_EQUITYYEAR_STATUS_%1").arg(QLatin1String(g))].Str() == QLatin1String("C");
-                auto [c, first] = y->second.closed.try_emplace(QLatin1String(g), closed);
+            for (const QString& g : orv::server::Equity_Year_Groups) {
+                const bool closed = rs[QStringLiteral("GC_EQUITYYEAR_STATUS_") + g].Str() == QLatin1String("C");
+                auto [c, first] = y->second.closed.try_emplace(g, closed);
                 if (!first) c->second = c->second && closed;
             }
             if (!rs["GC_EQUITYYEAR_METHOD_01"].IsNull()) y->second.method = rs["GC_EQUITYYEAR_METHOD_01"].Str().trimmed();
@@ -195,67 +251,44 @@ private:
     // The rows of one equity and day: a carry's when it has a closing sale
     // (the lots of no document of a day without one are none of a carry's).
     void Holding(const Carry_Key& k, const std::vector<Carry_Row>& rows) {
-        std::vector<const Carry_Row*> sales, lots;
-        // A closing sale and the lot drawn right after it are a pair.
-        const Carry_Row* pending = nullptr;
-        std::vector<std::pair<const Carry_Row*, const Carry_Row*>> pairs;
-        for (const Carry_Row& r : rows) {
-            if (r.sale) {
-                if (pending) sales.push_back(pending);
-                pending = &r;
-            } else if (pending) {
-                pairs.push_back({pending, &r});
-                pending = nullptr;
-            } else {
-                lots.push_back(&r);
-            }
-        }
-        if (pending) sales.push_back(pending);
-        if (pairs.empty() && sales.empty()) return;
+        const Carry_Pairs p = Pair_Carry_Rows(rows);
+        if (p.pairs.empty() && p.sales.empty()) return;
         Year_Closed(k);
-        // Rows drawn otherwise: a sale and a lot of its shares, then in turn.
-        for (auto s = sales.begin(); s != sales.end();) {
-            const auto l = std::find_if(lots.begin(), lots.end(), [&](const Carry_Row* x) { return x->units == (*s)->units; });
-            if (l == lots.end()) {
-                ++s;
-                continue;
-            }
-            pairs.push_back({*s, *l});
-            lots.erase(l);
-            s = sales.erase(s);
-        }
-        while (!sales.empty() && !lots.empty()) {
-            pairs.push_back({sales.front(), lots.front()});
-            sales.erase(sales.begin());
-            lots.erase(lots.begin());
-        }
         const QString carry = QStringLiteral("The carry of %1").arg(Contract_Day_Words(k.day));
-        const auto equity = [&] { return words_.Equity(k.equity); };  // read at a finding only
-        for (const Carry_Row* s : sales) {
+        Unpaired(k, carry, p);
+        for (const auto& [s, l] : p.pairs) Paired(k, carry, *s, *l);
+    }
+
+    // A closing sale that carried no lot, and a lot that follows no closing
+    // sale.
+    void Unpaired(const Carry_Key& k, const QString& carry, const Carry_Pairs& p) {
+        for (const Carry_Row* s : p.sales) {
             out_ << QStringLiteral("%1 sold %2 shares of %3 from %4 and carried none (closing sale %5 of company %6)")
-                        .arg(carry, Shares_Text(s->units), equity(), words_.Lot(s->lot))
+                        .arg(carry, Shares_Text(s->units), words_.Equity(k.equity), words_.Lot(s->lot))
                         .arg(s->id)
                         .arg(k.company);
             Sold_Whole(k, carry, *s);
         }
-        for (const Carry_Row* l : lots)
+        for (const Carry_Row* l : p.lots)
             out_ << QStringLiteral("Lot %1 carried forward of %2 on %3 (%4 shares, company %5) follows no closing sale of the "
                                    "carry")
                         .arg(l->id)
-                        .arg(equity(), Contract_Day_Words(k.day), Shares_Text(l->units))
+                        .arg(words_.Equity(k.equity), Contract_Day_Words(k.day), Shares_Text(l->units))
                         .arg(k.company);
-        for (const auto& [s, l] : pairs) {
-            Sold_Whole(k, carry, *s);
-            if (s->units != l->units) {
-                out_ << QStringLiteral("%1 sold %2 shares of %3 from %4 and carried %5 of the %2 shares it sold (lot %6 of "
-                                       "company %7)")
-                            .arg(carry, Shares_Text(s->units), equity(), words_.Lot(s->lot), Shares_Text(l->units))
-                            .arg(l->id)
-                            .arg(k.company);
-                continue;
-            }
-            Value(k, *s, *l);
+    }
+
+    // A closing sale and the lot it carried: of its shares, at its value.
+    void Paired(const Carry_Key& k, const QString& carry, const Carry_Row& s, const Carry_Row& l) {
+        Sold_Whole(k, carry, s);
+        if (s.units != l.units) {
+            out_ << QStringLiteral("%1 sold %2 shares of %3 from %4 and carried %5 of the %2 shares it sold (lot %6 of "
+                                   "company %7)")
+                        .arg(carry, Shares_Text(s.units), words_.Equity(k.equity), words_.Lot(s.lot), Shares_Text(l.units))
+                        .arg(l.id)
+                        .arg(k.company);
+            return;
         }
+        Value(k, s, l);
     }
 
     // The carry sells each open lot whole: its closing sale takes every
@@ -299,7 +332,7 @@ private:
             out_ << text + QStringLiteral(", and not at its market value of %1").arg(PaiseText(*value));
         else
             out_ << text + QStringLiteral(", and not at its value of %1 at the rate of %2 the carry recorded")
-                               .arg(PaiseText(*value), orv::typed::Figure_Text(Figure{lot.rate->Units(Qty_Scale), Qty_Scale}));
+                               .arg(PaiseText(*value), orv::typed::Figure_Text(Figure{lot.rate->Units(Rate_Scale), Rate_Scale}));
     }
 
     // What a lot is worth by a cost share: the lower of the share and its
@@ -309,7 +342,7 @@ private:
     static std::optional<qint64> Valued(const Carry_Row& lot, const std::optional<qint64>& share) {
         if (!share) return std::nullopt;
         if (!lot.rate) return share;
-        const std::optional<qint64> atRate = orv::money::ProductPaise(Figure{lot.units, Qty_Scale}, *lot.rate);
+        const std::optional<qint64> atRate = orv::money::ProductPaise(Figure{lot.units, Share_Scale}, *lot.rate);
         if (atRate && lot.upgraded) return atRate;
         return atRate ? std::min(*share, *atRate) : share;
     }
@@ -362,37 +395,42 @@ void Same_Place(const QDate& day, const QString& group, int company, const std::
     }
 }
 
-} // namespace
+using Line_Key = std::pair<qint64, qint64>;  // a document and its line
 
-void Check_Document_Lots(Connection& c, int company, QStringList& out) {
-    struct Line {
-        QString side;
-        qint64 equity = 0;
-        qint64 units = 0;
-        qint64 signedAmount = 0;  // debits positive
-        bool debit = false;
-        QDate day;
-        QString group;
-        int company = 0;
-        bool inventory = false;
-    };
-    struct Rows {
-        std::set<qint64> equities;
-        std::set<QString> sides;
-        std::set<QDate> days;
-        std::set<QString> groups;
-        std::set<int> companies;
-        qint64 units = 0;
-        qint64 amount = 0;  // the purchase rows' amounts
-        qint64 first = 0;   // the first row's id
-        QDate day;
-        bool copies = true;  // every row a reversal's copy
-    };
-    using Key = std::pair<qint64, qint64>;
-    std::map<Key, Line> lines;
-    // The trade lines on an inventory GL code, and those of the documents
-    // that have lot rows: two reads by the ledger's indexes, not a pass over
-    // every line.
+struct Trade_Line {
+    QString side;
+    qint64 equity = 0;
+    qint64 units = 0;
+    qint64 signedAmount = 0;  // debits positive
+    bool debit = false;
+    QDate day;
+    QString group;
+    int company = 0;
+    bool inventory = false;
+};
+
+// What the lot rows naming one line hold together.
+struct Line_Rows {
+    std::set<qint64> equities;
+    std::set<QString> sides;
+    std::set<QDate> days;
+    std::set<QString> groups;
+    std::set<int> companies;
+    qint64 units = 0;
+    qint64 amount = 0;  // the purchase rows' amounts
+    qint64 first = 0;   // the first row's id
+    QDate day;
+    bool copies = true;  // every row a reversal's copy
+};
+
+using Trade_Lines = std::map<Line_Key, Trade_Line>;
+using Lot_Rows = std::map<Line_Key, Line_Rows>;
+
+// The trade lines on an inventory GL code, and those of the documents that
+// have lot rows: two reads by the ledger's indexes, not a pass over every
+// line.
+Trade_Lines Read_Trade_Lines(Connection& c, int company) {
+    Trade_Lines lines;
     const QString read = QStringLiteral(
         "SELECT t.TM_TRXID, t.TM_SRNO, t.TM_EQUITY_TRX, t.TM_EQUITY_ID, t.TM_QTY, t.TM_AMOUNT_CONVERTED, t.TM_DRCR_FLG,"
         " t.TM_EQCONTRACT_DATE, t.TM_EQUITYGRP, t.TM_SRC_COMPANY, g.GM_MAINTAIN_INV FROM ZB_FIN_TRXMAIN t %1 ZB_GLMST g ON g.GM_GLCODE = t.TM_GLCODE%2"
@@ -409,10 +447,10 @@ void Check_Document_Lots(Connection& c, int company, QStringList& out) {
         if (sql.count(QLatin1Char('?')) > params.size()) params << Company_Param(company);
         rs.Open(sql, params);
         for (; !rs.Eof(); rs.MoveNext()) {
-            Line& l = lines[{rs["TM_TRXID"].Lng(), rs["TM_SRNO"].Lng()}];
+            Trade_Line& l = lines[{rs["TM_TRXID"].Lng(), rs["TM_SRNO"].Lng()}];
             l.side = rs["TM_EQUITY_TRX"].Str();
             l.equity = rs["TM_EQUITY_ID"].Lng();
-            l.units = rs["TM_QTY"].IsNull() ? 0 : rs["TM_QTY"].Figure().Units(Qty_Scale);
+            l.units = rs["TM_QTY"].IsNull() ? 0 : Share_Units(rs["TM_QTY"].Figure());
             l.debit = rs["TM_DRCR_FLG"].Str() == QLatin1String("D");
             l.signedAmount = rs["TM_AMOUNT_CONVERTED"].Paise() * (l.debit ? 1 : -1);
             l.day = rs["TM_EQCONTRACT_DATE"].Date();
@@ -421,81 +459,96 @@ void Check_Document_Lots(Connection& c, int company, QStringList& out) {
             l.inventory = rs["GM_MAINTAIN_INV"].Str() == QLatin1String("Y");
         }
     }
-    std::map<Key, Rows> rows;
-    rs.Open(QStringLiteral("SELECT e.ET_TRXID, e.ET_TRXID_MAIN, e.ET_SRNO_MAIN, e.ET_EQUITY_TRX, e.ET_EQUITY_ID, e.ET_QTY,"
-                           " e.ET_AMOUNT, e.ET_EQCONTRACT_DATE, e.ET_EQUITYGRP, e.ET_COMPANY FROM ZB_EQUITY_TRX e WHERE e.ET_TRXID_MAIN IS NOT NULL") +
+    return lines;
+}
+
+// The lot rows of a document, by the line they name.
+Lot_Rows Read_Lot_Rows(Connection& c, int company) {
+    Lot_Rows rows;
+    Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT e.ET_TRXID, e.ET_TRXID_MAIN, e.ET_SRNO_MAIN, e.ET_EQUITY_TRX, e.ET_EQUITY_ID, e.ET_AMOUNT,"
+                           " e.ET_EQCONTRACT_DATE, e.ET_EQUITYGRP, e.ET_COMPANY, ") +
+                orv::server::Row_Facts_Sql(QStringLiteral("e"), orv::server::Reversal::Unread) +
+                QStringLiteral(" FROM ZB_EQUITY_TRX e WHERE e.ET_TRXID_MAIN IS NOT NULL") +
                 By_Company(company, QStringLiteral("e.ET_COMPANY")) + QStringLiteral(" ORDER BY e.ET_TRXID"),
             Company_Param(company));
     for (; !rs.Eof(); rs.MoveNext()) {
-        Rows& r = rows[{rs["ET_TRXID_MAIN"].Lng(), rs["ET_SRNO_MAIN"].Lng()}];
+        Line_Rows& r = rows[{rs["ET_TRXID_MAIN"].Lng(), rs["ET_SRNO_MAIN"].Lng()}];
         const QString side = rs["ET_EQUITY_TRX"].Str();
         r.equities.insert(rs["ET_EQUITY_ID"].Lng());
         r.sides.insert(side);
         r.days.insert(rs["ET_EQCONTRACT_DATE"].Date());
         r.groups.insert(rs["ET_EQUITYGRP"].Str().trimmed());
         r.companies.insert(rs["ET_COMPANY"].Int());
-        const qint64 units = rs["ET_QTY"].Figure().Units(Qty_Scale);
-        r.units += units;
-        r.copies = r.copies && orv::server::Is_Reversal_Copy(true, units);
+        const orv::server::Row_Facts facts = orv::server::Read_Row_Facts(rs);
+        r.units += facts.qtyUnits;
+        r.copies = r.copies && orv::server::Is_Reversal_Copy(facts);
         if (side == QLatin1String("P")) r.amount += rs["ET_AMOUNT"].Paise();
         if (!r.first) {
             r.first = rs["ET_TRXID"].Lng();
             r.day = rs["ET_EQCONTRACT_DATE"].Date();
         }
     }
-    Row_Words words(c);
-    const auto sold = [](const QString& side, bool line) {
-        return side == QLatin1String("S") ? (line ? QStringLiteral("sold") : QStringLiteral("sell"))
-                                          : (line ? QStringLiteral("bought") : QStringLiteral("buy"));
-    };
-    for (const auto& [key, l] : lines) {
-        const auto& [document, number] = key;
-        // named as the user knows it only when there is a finding: the
-        // words cost a read a document
-        const auto name = [&, document = document, number = number] {
-            return QStringLiteral("%1 line %2/%3 (%4)")
-                .arg(l.side == QLatin1String("S") ? QStringLiteral("Sale") : QStringLiteral("Purchase"))
-                .arg(document)
-                .arg(number)
-                .arg(words.Of(document, number, l.equity, l.day));
-        };
-        const auto r = rows.find(key);
-        if (r == rows.end()) {
-            if (l.inventory && l.units != 0)
-                out << QStringLiteral("%1 %2 %3 shares and has no lot rows").arg(name(), sold(l.side, true), Shares_Text(l.units));
-            continue;
-        }
-        const Rows& got = r->second;
-        if (got.equities != std::set<qint64>{l.equity}) {
-            QStringList of;
-            for (const qint64 e : got.equities) of << words.Equity(e);
-            out << QStringLiteral("%1 is of %2; its lot rows are of %3").arg(name(), words.Equity(l.equity), of.join(QStringLiteral(", ")));
-        }
-        Same_Place(l.day, l.group, l.company, got.days, got.groups, got.companies, name, out);
-        if (got.sides != std::set<QString>{l.side})
-            out << QStringLiteral("%1 %2 shares; its lot rows %3")
-                       .arg(name(), sold(l.side, true),
-                            got.sides.count(l.side) ? QStringLiteral("both buy and sell") : sold(*got.sides.begin(), false));
-        // A reversal's copies take back the shares its document's line
-        // bought or sold: some reversals repeat the line's shares as they
-        // were, the bill's negates them.
-        else if (got.units != l.units && !(got.copies && got.units == -l.units))
-            out << QStringLiteral("%1 %2 %3 shares; its lot rows %4 %5")
-                       .arg(name(), sold(l.side, true), Shares_Text(l.units), sold(l.side, false), Shares_Text(got.units));
-        // A purchase lot stands at the line's amount: a debit buying (a
-        // journal's credit buys at nothing), or a reversal's copies taking
-        // the amount back, whichever side the reversal's line is on.
-        const qint64 amount = l.signedAmount < 0 ? -l.signedAmount : l.signedAmount;
-        const bool priced = (got.units > 0 && l.debit) || (got.copies && got.amount != 0);
-        if (l.side == QLatin1String("P") && got.sides == std::set<QString>{l.side} && priced &&
-            (got.units > 0 ? got.amount : -got.amount) != amount)
-            out << QStringLiteral("%1 %2 %3 shares for %4; its lot stands at %5")
-                       .arg(name(), sold(l.side, true), Shares_Text(l.units), PaiseText(amount),
-                            PaiseText(got.amount < 0 ? -got.amount : got.amount));
+    return rows;
+}
+
+QString Sold_Words(const QString& side, bool line) {
+    return side == QLatin1String("S") ? (line ? QStringLiteral("sold") : QStringLiteral("sell"))
+                                      : (line ? QStringLiteral("bought") : QStringLiteral("buy"));
+}
+
+// A trade line as the user knows it, named only when there is a finding:
+// the words cost a read a document.
+struct Trade_Line_Name {
+    Row_Words& words;
+    const Line_Key& key;
+    const Trade_Line& line;
+    QString operator()() const {
+        return QStringLiteral("%1 line %2/%3 (%4)")
+            .arg(line.side == QLatin1String("S") ? QStringLiteral("Sale") : QStringLiteral("Purchase"))
+            .arg(key.first)
+            .arg(key.second)
+            .arg(words.Of(key.first, key.second, line.equity, line.day));
     }
-    // Rows whose line is gone from a document the ledger holds; a document
-    // gone whole leaves the ledger's balances short of it, which its own
-    // checks name.
+};
+
+// A line's rows are of its equity, place and side, and together of its
+// shares; a purchase's lot stands at the line's amount.
+void Judge_Line_Rows(Row_Words& words, const Trade_Line_Name& name, const Trade_Line& l, const Line_Rows& got,
+                     QStringList& out) {
+    if (got.equities != std::set<qint64>{l.equity}) {
+        QStringList of;
+        for (const qint64 e : got.equities) of << words.Equity(e);
+        out << QStringLiteral("%1 is of %2; its lot rows are of %3").arg(name(), words.Equity(l.equity), of.join(QStringLiteral(", ")));
+    }
+    Same_Place(l.day, l.group, l.company, got.days, got.groups, got.companies, name, out);
+    if (got.sides != std::set<QString>{l.side})
+        out << QStringLiteral("%1 %2 shares; its lot rows %3")
+                   .arg(name(), Sold_Words(l.side, true),
+                        got.sides.count(l.side) ? QStringLiteral("both buy and sell") : Sold_Words(*got.sides.begin(), false));
+    // A reversal's copies take back the shares its document's line
+    // bought or sold: some reversals repeat the line's shares as they
+    // were, the bill's negates them.
+    else if (got.units != l.units && !(got.copies && got.units == -l.units))
+        out << QStringLiteral("%1 %2 %3 shares; its lot rows %4 %5")
+                   .arg(name(), Sold_Words(l.side, true), Shares_Text(l.units), Sold_Words(l.side, false), Shares_Text(got.units));
+    // A purchase lot stands at the line's amount: a debit buying (a
+    // journal's credit buys at nothing), or a reversal's copies taking
+    // the amount back, whichever side the reversal's line is on.
+    const qint64 amount = l.signedAmount < 0 ? -l.signedAmount : l.signedAmount;
+    const bool priced = (got.units > 0 && l.debit) || (got.copies && got.amount != 0);
+    if (l.side == QLatin1String("P") && got.sides == std::set<QString>{l.side} && priced &&
+        (got.units > 0 ? got.amount : -got.amount) != amount)
+        out << QStringLiteral("%1 %2 %3 shares for %4; its lot stands at %5")
+                   .arg(name(), Sold_Words(l.side, true), Shares_Text(l.units), PaiseText(amount),
+                        PaiseText(got.amount < 0 ? -got.amount : got.amount));
+}
+
+// Rows whose line is gone from a document the ledger holds; a document
+// gone whole leaves the ledger's balances short of it, which its own
+// checks name.
+void Name_Rows_Without_Line(Connection& c, Row_Words& words, const Trade_Lines& lines, const Lot_Rows& rows,
+                            QStringList& out) {
     std::map<qint64, bool> held;
     const auto in_ledger = [&](qint64 document) {
         const auto known = held.find(document);
@@ -520,43 +573,53 @@ void Check_Document_Lots(Connection& c, int company, QStringList& out) {
     }
 }
 
+} // namespace
+
+void Check_Document_Lots(Connection& c, int company, QStringList& out) {
+    const Trade_Lines lines = Read_Trade_Lines(c, company);
+    const Lot_Rows rows = Read_Lot_Rows(c, company);
+    Row_Words words(c);
+    for (const auto& [key, l] : lines) {
+        const Trade_Line_Name name{words, key, l};
+        const auto r = rows.find(key);
+        if (r != rows.end()) Judge_Line_Rows(words, name, l, r->second, out);
+        else if (l.inventory && l.units != 0)
+            out << QStringLiteral("%1 %2 %3 shares and has no lot rows").arg(name(), Sold_Words(l.side, true), Shares_Text(l.units));
+    }
+    Name_Rows_Without_Line(c, words, lines, rows, out);
+}
+
 // ---- a weighted-average sale and its profit-and-loss journal
 
 namespace {
 
-// The journals sale rows name that record no sale line and that the upgrade
-// did not keep as written before journals were recorded, among those the
-// ledger holds: one read, of those journals only.
-template <typename Sales, typename Journals>
-std::set<qint64> Held_Unrecorded(Connection& c, const Sales& sales, const Journals& journals, const std::set<qint64>& unrecorded) {
-    QVariantList ids;
-    for (const auto& [key, s] : sales)
-        for (const qint64 id : s.named)
-            if (!journals.count(id) && !unrecorded.count(id) && !ids.contains(id)) ids << id;
-    std::set<qint64> held;
-    if (ids.isEmpty()) return held;
-    const orv::db::Sql_Filter which = orv::db::In(QStringLiteral("TM_TRXID"), ids);
-    Recordset rs(c);
-    rs.Open(QStringLiteral("SELECT DISTINCT TM_TRXID FROM ZB_FIN_TRXMAIN WHERE 1 = 1") + which.text, which.values);
-    for (; !rs.Eof(); rs.MoveNext()) held.insert(rs["TM_TRXID"].Lng());
-    return held;
-}
+using Sale_Key = std::pair<qint64, qint64>;  // a sale's document and line
 
-} // namespace
+struct Journal_Line {
+    qint64 number = 0;
+    Sale_Key sale;
+    QString gl;
+    qint64 net = 0;  // debits less credits
+};
 
-void Check_Journal_Ties(Connection& c, int company, QStringList& out) {
-    using Key = std::pair<qint64, qint64>;  // a sale's document and line
-    struct Journal_Line {
-        qint64 number = 0;
-        Key sale;
-        QString gl;
-        qint64 net = 0;  // debits less credits
-    };
-    struct Journal {
-        std::vector<Journal_Line> lines;
-        bool standing = true;
-    };
-    std::map<qint64, Journal> journals;  // the journals recorded
+struct Journal {
+    std::vector<Journal_Line> lines;
+    bool standing = true;
+};
+
+struct Sale {
+    QString gl, plGl, type;
+    qint64 equity = 0;
+    QDate day;
+    std::set<qint64> named;  // the journals its rows name
+};
+
+using Journals = std::map<qint64, Journal>;  // the journals recorded
+using Sales = std::map<Sale_Key, Sale>;
+
+// The journals recorded as made for sale lines, line by line.
+Journals Read_Journals(Connection& c, int company) {
+    Journals journals;
     Recordset rs(c);
     rs.Open(QStringLiteral("SELECT p.PJ_TRXID, p.PJ_SRNO, p.PJ_TRXID_MAIN, p.PJ_SRNO_MAIN, j.TM_GLCODE, j.TM_STATUS,"
                            " j.TM_AMOUNT_CONVERTED, j.TM_DRCR_FLG FROM ZB_EQUITY_PLJV_LINES p JOIN ZB_FIN_TRXMAIN j"
@@ -570,15 +633,13 @@ void Check_Journal_Ties(Connection& c, int company, QStringList& out) {
                            rs["TM_DRCR_FLG"].Str() == QLatin1String("D") ? amount : -amount});
         if (rs["TM_STATUS"].Str() == QLatin1String("R")) j.standing = false;
     }
-    // The sale lines: those whose rows name a journal, and those a journal
-    // was recorded for.
-    struct Sale {
-        QString gl, plGl, type;
-        qint64 equity = 0;
-        QDate day;
-        std::set<qint64> named;  // the journals its rows name
-    };
-    std::map<Key, Sale> sales;
+    return journals;
+}
+
+// The sale lines: those whose rows name a journal, and those a journal was
+// recorded for.
+Sales Read_Sales(Connection& c, int company, const Journals& journals) {
+    Sales sales;
     const QString line = QStringLiteral(
         "SELECT t.TM_TRXID, t.TM_SRNO, t.TM_GLCODE, t.TM_EQUITYTYPE, t.TM_EQUITY_ID, t.TM_EQCONTRACT_DATE, q.EQ_GL_PL%1"
         " FROM ZB_FIN_TRXMAIN t LEFT JOIN ZB_EQUITY_TYPES q ON q.EQ_TYPE = t.TM_EQUITYTYPE%2");
@@ -593,6 +654,7 @@ void Check_Journal_Ties(Connection& c, int company, QStringList& out) {
             if (named) s.named.insert(r["ET_TRXID_PLJV"].Lng());
         }
     };
+    Recordset rs(c);
     rs.Open(line.arg(QStringLiteral(", e.ET_TRXID_PLJV"),
                      QStringLiteral(" JOIN (SELECT DISTINCT ET_TRXID_MAIN, ET_SRNO_MAIN, ET_TRXID_PLJV FROM ZB_EQUITY_TRX"
                                     " WHERE ET_EQUITY_TRX = 'S' AND ET_TRXID_PLJV IS NOT NULL%1) e ON e.ET_TRXID_MAIN = t.TM_TRXID"
@@ -607,86 +669,150 @@ void Check_Journal_Ties(Connection& c, int company, QStringList& out) {
                 Company_Param(company));
         read(rs, false);
     }
-    if (sales.empty()) return;
-    Row_Words words(c);
-    auto sale_name = [&](const Key& k) {
-        const auto s = sales.find(k);
-        if (s != sales.end())
+    return sales;
+}
+
+// A journal of a document written since journals recorded their sales has
+// its records: only the journals the upgrade could not record stand without
+// (schema: ZB_EQUITY_PLJV_UNRECORDED).
+std::set<qint64> Read_Unrecorded(Connection& c) {
+    std::set<qint64> unrecorded;
+    Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT PU_TRXID FROM ZB_EQUITY_PLJV_UNRECORDED"));
+    for (; !rs.Eof(); rs.MoveNext()) unrecorded.insert(rs["PU_TRXID"].Lng());
+    return unrecorded;
+}
+
+// The journals sale rows name that record no sale line and that the upgrade
+// did not keep as written before journals were recorded, among those the
+// ledger holds: one read, of those journals only.
+std::set<qint64> Held_Unrecorded(Connection& c, const Sales& sales, const Journals& journals, const std::set<qint64>& unrecorded) {
+    QVariantList ids;
+    for (const auto& [key, s] : sales)
+        for (const qint64 id : s.named)
+            if (!journals.count(id) && !unrecorded.count(id) && !ids.contains(id)) ids << id;
+    std::set<qint64> held;
+    if (ids.isEmpty()) return held;
+    const orv::db::Sql_Filter which = orv::db::In(QStringLiteral("TM_TRXID"), ids);
+    Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT DISTINCT TM_TRXID FROM ZB_FIN_TRXMAIN WHERE 1 = 1") + which.text, which.values);
+    for (; !rs.Eof(); rs.MoveNext()) held.insert(rs["TM_TRXID"].Lng());
+    return held;
+}
+
+QString Capitalised(QString s) {
+    if (!s.isEmpty()) s[0] = s[0].toUpper();
+    return s;
+}
+
+// The ties of the sales and the journals read, judged both ways.
+class Journal_Tie_Check {
+public:
+    Journal_Tie_Check(Connection& c, const Sales& sales, const Journals& journals, QStringList& out)
+        : c_(c), sales_(sales), journals_(journals), out_(out), words_(c) {}
+
+    // A sale names a journal made for it.
+    void Sales_Name_Their_Journals() {
+        const std::set<qint64> held = Held_Unrecorded(c_, sales_, journals_, Read_Unrecorded(c_));
+        std::set<qint64> told;  // journals without records, each named once
+        for (const auto& [key, s] : sales_)
+            for (const qint64 id : s.named) {
+                const auto j = journals_.find(id);
+                if (j == journals_.end()) {
+                    // (one the ledger does not hold is the weighted check's)
+                    if (held.count(id) && told.insert(id).second)
+                        out_ << QStringLiteral("%1 names %2, which records no sale line it was made for")
+                                    .arg(Capitalised(Sale_Name(key)), Journal_Name(id));
+                    continue;
+                }
+                Made_For(key, id, j->second);
+            }
+    }
+
+    // A journal made for a sale is named by it, while it stands, and its
+    // other side is on the equity type's profit-and-loss GL code.
+    void Journals_Tie_To_Their_Sales() {
+        for (const auto& [id, j] : journals_) {
+            std::set<Sale_Key> madeFor;
+            for (const Journal_Line& l : j.lines) {
+                madeFor.insert(l.sale);
+                Other_Side(id, l);
+            }
+            if (!j.standing) continue;
+            for (const Sale_Key& k : madeFor) {
+                const auto s = sales_.find(k);
+                if (s == sales_.end() || !s->second.named.count(id))
+                    out_ << QStringLiteral("%1, made for %2, is named by none of its sale rows")
+                                .arg(Capitalised(Journal_Name(id)), Sale_Name(k));
+            }
+        }
+    }
+
+private:
+    Connection& c_;
+    const Sales& sales_;
+    const Journals& journals_;
+    QStringList& out_;
+    Row_Words words_;
+
+    // A line of a document whose journal moved nothing for it (sold at its
+    // weighted cost) names the document's journal all the same.
+    void Made_For(const Sale_Key& key, qint64 id, const Journal& j) {
+        std::set<Sale_Key> madeFor;
+        bool ofDocument = false;
+        for (const Journal_Line& l : j.lines) {
+            madeFor.insert(l.sale);
+            ofDocument = ofDocument || l.sale.first == key.first;
+        }
+        if (ofDocument) return;
+        QStringList others;
+        for (const Sale_Key& k : madeFor) others << Sale_Name(k);
+        out_ << QStringLiteral("%1 names %2, which was made for %3")
+                    .arg(Capitalised(Sale_Name(key)), Journal_Name(id), others.join(QStringLiteral(" and ")));
+    }
+
+    void Other_Side(qint64 id, const Journal_Line& l) {
+        const auto s = sales_.find(l.sale);
+        if (s == sales_.end() || s->second.plGl.isEmpty() || l.gl == s->second.gl || l.gl == s->second.plGl) return;
+        out_ << QStringLiteral("%1 line %2, made for %3, moves %4 %5 on GL %6: its other side belongs on GL %7, the "
+                               "profit-and-loss GL code of equity type %8")
+                    .arg(Capitalised(Journal_Name(id)))
+                    .arg(l.number)
+                    .arg(Sale_Name(l.sale), PaiseText(l.net < 0 ? -l.net : l.net),
+                         l.net < 0 ? QStringLiteral("Cr") : QStringLiteral("Dr"), l.gl, s->second.plGl,
+                         s->second.type.trimmed());
+    }
+
+    QString Sale_Name(const Sale_Key& k) {
+        const auto s = sales_.find(k);
+        if (s != sales_.end())
             return QStringLiteral("sale line %1/%2 (%3)")
                 .arg(k.first)
                 .arg(k.second)
-                .arg(words.Of(k.first, k.second, s->second.equity, s->second.day));
-        const QString doc = words.Document(k.first);
+                .arg(words_.Of(k.first, k.second, s->second.equity, s->second.day));
+        const QString doc = words_.Document(k.first);
         return QStringLiteral("sale line %1/%2%3")
             .arg(k.first)
             .arg(k.second)
             .arg(doc.isEmpty() ? QString() : QStringLiteral(" (%1 line %2)").arg(doc).arg(k.second));
-    };
-    auto journal_name = [&](qint64 id) {
-        const QString doc = words.Number(id);
+    }
+
+    QString Journal_Name(qint64 id) {
+        const QString doc = words_.Number(id);
         return doc.isEmpty() ? QStringLiteral("profit-and-loss journal %1").arg(id)
                              : QStringLiteral("profit-and-loss journal %1 (%2)").arg(id).arg(doc);
-    };
-    auto cap = [](QString s) {
-        if (!s.isEmpty()) s[0] = s[0].toUpper();
-        return s;
-    };
-    // A journal of a document written since journals recorded their sales
-    // has its records: only the journals the upgrade could not record stand
-    // without (schema: ZB_EQUITY_PLJV_UNRECORDED).
-    std::set<qint64> unrecorded;
-    rs.Open(QStringLiteral("SELECT PU_TRXID FROM ZB_EQUITY_PLJV_UNRECORDED"));
-    for (; !rs.Eof(); rs.MoveNext()) unrecorded.insert(rs["PU_TRXID"].Lng());
-    const std::set<qint64> held = Held_Unrecorded(c, sales, journals, unrecorded);
-    std::set<qint64> told;  // journals without records, each named once
-    // A sale names a journal made for it.
-    for (const auto& [key, s] : sales)
-        for (const qint64 id : s.named) {
-            const auto j = journals.find(id);
-            if (j == journals.end()) {
-                // (one the ledger does not hold is the weighted check's)
-                if (held.count(id) && told.insert(id).second)
-                    out << QStringLiteral("%1 names %2, which records no sale line it was made for")
-                               .arg(cap(sale_name(key)), journal_name(id));
-                continue;
-            }
-            // A line of a document whose journal moved nothing for it (sold
-            // at its weighted cost) names the document's journal all the same.
-            std::set<Key> madeFor;
-            bool ofDocument = false;
-            for (const Journal_Line& l : j->second.lines) {
-                madeFor.insert(l.sale);
-                ofDocument = ofDocument || l.sale.first == key.first;
-            }
-            if (ofDocument) continue;
-            QStringList others;
-            for (const Key& k : madeFor) others << sale_name(k);
-            out << QStringLiteral("%1 names %2, which was made for %3")
-                       .arg(cap(sale_name(key)), journal_name(id), others.join(QStringLiteral(" and ")));
-        }
-    // A journal made for a sale is named by it, while it stands, and its
-    // other side is on the equity type's profit-and-loss GL code.
-    for (const auto& [id, j] : journals) {
-        std::set<Key> madeFor;
-        for (const Journal_Line& l : j.lines) {
-            madeFor.insert(l.sale);
-            const auto s = sales.find(l.sale);
-            if (s == sales.end() || s->second.plGl.isEmpty() || l.gl == s->second.gl || l.gl == s->second.plGl) continue;
-            out << QStringLiteral("%1 line %2, made for %3, moves %4 %5 on GL %6: its other side belongs on GL %7, the "
-                                  "profit-and-loss GL code of equity type %8")
-                       .arg(cap(journal_name(id)))
-                       .arg(l.number)
-                       .arg(sale_name(l.sale), PaiseText(l.net < 0 ? -l.net : l.net),
-                            l.net < 0 ? QStringLiteral("Cr") : QStringLiteral("Dr"), l.gl, s->second.plGl,
-                            s->second.type.trimmed());
-        }
-        if (!j.standing) continue;
-        for (const Key& k : madeFor) {
-            const auto s = sales.find(k);
-            if (s == sales.end() || !s->second.named.count(id))
-                out << QStringLiteral("%1, made for %2, is named by none of its sale rows").arg(cap(journal_name(id)), sale_name(k));
-        }
     }
+};
+
+} // namespace
+
+void Check_Journal_Ties(Connection& c, int company, QStringList& out) {
+    const Journals journals = Read_Journals(c, company);
+    const Sales sales = Read_Sales(c, company, journals);
+    if (sales.empty()) return;
+    Journal_Tie_Check check(c, sales, journals, out);
+    check.Sales_Name_Their_Journals();
+    check.Journals_Tie_To_Their_Sales();
 }
 
 } // namespace orv::ledger

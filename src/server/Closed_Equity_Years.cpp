@@ -3,7 +3,9 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Refusal.h"
+#include "platform/db/Sql_Filter.h"
 #include "server/Row_Standing.h"
+#include "server/Row_Words.h"
 #include "server/Weighted_Holdings.h"
 
 namespace orv::server {
@@ -118,75 +120,75 @@ void Close_Equity_Year_Groups(Connection& c, int company, const QString& year, c
               values + QVariantList{company, year});
 }
 
-void Refuse_Rows_In_Closed_Equity_Years(Connection& c, int company, const QString& rows, const QVariantList& values,
-                                        const Closed_Year_Save& save) {
-    // The company's closed years, each with its closed groups.
+namespace {
+
+// The company's closed years, each with its closed groups, as a condition
+// on a lot row (ZB_EQUITY_TRX) and the values it binds.
+struct Closed_Years_Filter {
     QStringList closedIn;
     QVariantList bound;
     std::vector<Closed_Equity_Year> years;  // each year's label and days
-    {
-        Recordset rs(c);
-        rs.Open(QStringLiteral("SELECT DISTINCT GC_YEAR, GC_YEAR_START_DATE, GC_YEAR_END_DATE, GC_EQUITYYEAR_STATUS_01,"
-                               " GC_EQUITYYEAR_STATUS_02, GC_EQUITYYEAR_STATUS_03, GC_EQUITYYEAR_STATUS_04"
-                               " FROM ZB_FIN_CALENDER WHERE GC_COMPANY = ? AND (GC_EQUITYYEAR_STATUS_01 = 'C'"
-                               " OR GC_EQUITYYEAR_STATUS_02 = 'C' OR GC_EQUITYYEAR_STATUS_03 = 'C'"
-                               " OR GC_EQUITYYEAR_STATUS_04 = 'C')"),
-                {company});
-        for (; !rs.Eof(); rs.MoveNext()) {
-            const QDate start = rs["GC_YEAR_START_DATE"].Date(), end = rs["GC_YEAR_END_DATE"].Date();
-            if (!start.isValid() || !end.isValid()) continue;
-            QStringList groups;
-            for (const QString& g : Equity_Year_Groups)
-                if (rs[Status_Column(g)].Str() == QLatin1String("C")) groups << g;
-            QStringList marks(groups.size(), QStringLiteral("?"));
-            closedIn << QStringLiteral("(ET_EQCONTRACT_DATE >= ? AND ET_EQCONTRACT_DATE < ? AND ET_EQUITYGRP IN (%1))")
-                            .arg(marks.join(QStringLiteral(", ")));
-            bound << start << end.addDays(1);
-            for (const QString& g : groups) bound << g;
-            years.push_back({rs["GC_YEAR"].Str(), start, end, QString()});
-        }
-    }
-    if (closedIn.isEmpty()) return;
+};
+
+Closed_Years_Filter Read_Closed_Years(Connection& c, int company) {
+    Closed_Years_Filter f;
     Recordset rs(c);
-    rs.Open(QStringLiteral("SELECT ET_EQUITY_ID, ET_EQUITYGRP, ET_EQCONTRACT_DATE, ET_TRXID_MAIN, ET_QTY, ET_OPENING_YN,"
-                           " EM_SHORTNAME FROM ZB_EQUITY_TRX LEFT JOIN ZB_EQUITYMST ON EM_ID = ET_EQUITY_ID"
-                           " WHERE ET_COMPANY = ? AND (") +
-                rows + QStringLiteral(") AND (") + closedIn.join(QStringLiteral(" OR ")) +
-                QStringLiteral(") ORDER BY ET_EQCONTRACT_DATE, ET_TRXID"),
-            QVariantList{company} + values + bound);
-    if (rs.Eof()) return;
-    const QDate day = rs["ET_EQCONTRACT_DATE"].Date();
-    const QString name = Equity_Words(rs["EM_SHORTNAME"].Str(), rs["ET_EQUITY_ID"].Lng());
-    const Closed_Equity_Year* year = Closed_Year_Of(years, day);
-    // The year by its label, or by its days where the calendar gives it none.
-    const QString yearWords = !year ? QStringLiteral("a year of the company's calendar")
-                              : !year->year.trimmed().isEmpty()
-                                  ? QStringLiteral("equity year %1").arg(year->year.trimmed())
-                                  : QStringLiteral("the equity year %1 to %2").arg(Day_Words(year->start), Day_Words(year->end));
-    const QString where = QStringLiteral("contracted %1 is in %2, closed for group %3")
-                              .arg(Day_Words(day), yearWords, rs["ET_EQUITYGRP"].Str());
-    const bool opening = rs["ET_OPENING_YN"].Str() == QLatin1String("Y");
-    // A reversal's copies carry the contract dates of the rows they take
-    // back: the document reversed is named as the user knows it.
-    if (Is_Reversal_Copy(!rs["ET_TRXID_MAIN"].IsNull(), rs["ET_QTY"].Figure().digits)) {
-        QString document = save.document.isEmpty() ? QStringLiteral("document") : save.document;
-        Recordset reversed(c);
-        reversed.Open(QStringLiteral("SELECT DISTINCT TM_TRXID FROM ZB_FIN_TRXMAIN WHERE TM_REV_TRXID = ?"),
-                      {rs["ET_TRXID_MAIN"].Lng()});
-        if (!reversed.Eof()) {
-            const qint64 id = reversed["TM_TRXID"].Lng();
-            document += QLatin1Char(' ') + Document_Names(c, {id})[id];
-        }
-        document[0] = document[0].toUpper();
-        throw orv::db::Refusal(Cannot_Reverse_Text)
-            .Informative(QStringLiteral("%1 traded %2: the trade %3, and a trade of a closed year is not reversed")
-                             .arg(document, name, where));
+    rs.Open(QStringLiteral("SELECT DISTINCT GC_YEAR, GC_YEAR_START_DATE, GC_YEAR_END_DATE, GC_EQUITYYEAR_STATUS_01,"
+                           " GC_EQUITYYEAR_STATUS_02, GC_EQUITYYEAR_STATUS_03, GC_EQUITYYEAR_STATUS_04"
+                           " FROM ZB_FIN_CALENDER WHERE GC_COMPANY = ? AND (GC_EQUITYYEAR_STATUS_01 = 'C'"
+                           " OR GC_EQUITYYEAR_STATUS_02 = 'C' OR GC_EQUITYYEAR_STATUS_03 = 'C'"
+                           " OR GC_EQUITYYEAR_STATUS_04 = 'C')"),
+            {company});
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const QDate start = rs["GC_YEAR_START_DATE"].Date(), end = rs["GC_YEAR_END_DATE"].Date();
+        if (!start.isValid() || !end.isValid()) continue;
+        QStringList groups;
+        for (const QString& g : Equity_Year_Groups)
+            if (rs[Status_Column(g)].Str() == QLatin1String("C")) groups << g;
+        QStringList marks(groups.size(), QStringLiteral("?"));
+        f.closedIn << QStringLiteral("(ET_EQCONTRACT_DATE >= ? AND ET_EQCONTRACT_DATE < ? AND ET_EQUITYGRP IN (%1))")
+                          .arg(marks.join(QStringLiteral(", ")));
+        f.bound << start << end.addDays(1);
+        for (const QString& g : groups) f.bound << g;
+        f.years.push_back({rs["GC_YEAR"].Str(), start, end, QString()});
     }
-    const QString row = opening ? QStringLiteral("The opening lot of %1").arg(name)
+    return f;
+}
+
+// Where the row stands, as a refusal words it: its contract day, its closed
+// year by its label (by its days where the calendar gives it none) and its
+// group.
+QString Closed_Place_Words(const std::vector<Closed_Equity_Year>& years, const QDate& day, const QString& group) {
+    const Closed_Equity_Year* year = Closed_Year_Of(years, day);
+    const QString yearWords =
+        year ? Equity_Year_Words(year->year, year->start, year->end) : QStringLiteral("a year of the company's calendar");
+    return QStringLiteral("contracted %1 is in %2, closed for group %3").arg(Day_Words(day), yearWords, group);
+}
+
+// A reversal's copies carry the contract dates of the rows they take back:
+// the document reversed is named as the user knows it.
+[[noreturn]] void Refuse_Reversal(Connection& c, const Row_Facts& r, const Closed_Year_Save& save, const QString& name,
+                                  const QString& where) {
+    QString document = save.document.isEmpty() ? QStringLiteral("document") : save.document;
+    Recordset reversed(c);
+    reversed.Open(QStringLiteral("SELECT DISTINCT TM_TRXID FROM ZB_FIN_TRXMAIN WHERE TM_REV_TRXID = ?"),
+                  {*r.document});
+    if (!reversed.Eof()) {
+        const qint64 id = reversed["TM_TRXID"].Lng();
+        document += QLatin1Char(' ') + Document_Names(c, {id})[id];
+    }
+    document[0] = document[0].toUpper();
+    throw orv::db::Refusal(Cannot_Reverse_Text)
+        .Informative(QStringLiteral("%1 traded %2: the trade %3, and a trade of a closed year is not reversed")
+                         .arg(document, name, where));
+}
+
+// A trade or an opening lot of a closed year; a lot moved, changed or
+// re-dated out of one, whose old date is the closed one.
+[[noreturn]] void Refuse_Trade(const Row_Facts& r, const Closed_Year_Save& save, const QString& name, const QString& where) {
+    const QString row = r.opening ? QStringLiteral("The opening lot of %1").arg(name)
                         : save.document.isEmpty() ? QStringLiteral("The trade of %1").arg(name)
                                                   : QStringLiteral("The %1's trade of %2").arg(save.document, name);
-    // A lot moved, changed or re-dated out of a closed year: its old date is
-    // the closed one.
     if (save.stood)
         throw orv::db::Refusal(Closed_Year_Trade_Text)
             .Informative(QStringLiteral("%1 %2: its old date is closed, so the lot is not moved, changed or re-dated "
@@ -194,6 +196,27 @@ void Refuse_Rows_In_Closed_Equity_Years(Connection& c, int company, const QStrin
                              .arg(row, where));
     throw orv::db::Refusal(Closed_Year_Trade_Text)
         .Informative(QStringLiteral("%1 %2: date it in an open equity year").arg(row, where));
+}
+
+} // namespace
+
+void Refuse_Rows_In_Closed_Equity_Years(Connection& c, int company, const orv::db::Sql_Filter& rows,
+                                        const Closed_Year_Save& save) {
+    const Closed_Years_Filter closed = Read_Closed_Years(c, company);
+    if (closed.closedIn.isEmpty()) return;
+    Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT ET_EQUITY_ID, ET_EQUITYGRP, ET_EQCONTRACT_DATE, EM_SHORTNAME, ") +
+                Row_Facts_Sql(QStringLiteral("ZB_EQUITY_TRX"), Reversal::Unread) +
+                QStringLiteral(" FROM ZB_EQUITY_TRX LEFT JOIN ZB_EQUITYMST ON EM_ID = ET_EQUITY_ID WHERE ET_COMPANY = ?") +
+                rows.text + QStringLiteral(" AND (") + closed.closedIn.join(QStringLiteral(" OR ")) +
+                QStringLiteral(") ORDER BY ET_EQCONTRACT_DATE, ET_TRXID"),
+            QVariantList{company} + rows.values + closed.bound);
+    if (rs.Eof()) return;
+    const QString name = Equity_Words(rs["EM_SHORTNAME"].Str(), rs["ET_EQUITY_ID"].Lng());
+    const QString where = Closed_Place_Words(closed.years, rs["ET_EQCONTRACT_DATE"].Date(), rs["ET_EQUITYGRP"].Str());
+    const Row_Facts row = Read_Row_Facts(rs);
+    if (Is_Reversal_Copy(row)) Refuse_Reversal(c, row, save, name, where);
+    Refuse_Trade(row, save, name, where);
 }
 
 } // namespace orv::server

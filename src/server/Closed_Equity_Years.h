@@ -1,22 +1,25 @@
 #pragma once
-// The equity years a company has closed, group by group: the calendar's
-// GC_EQUITYYEAR_STATUS_01 to _04, "C" once the year-end carry-forward of the
-// group ran (the carry of the Inventory group "03" closes all four) or Close
-// Equity Year closed the year. A closed year takes no trade and no reversal
-// of its trades: every writer of an equity holding's rows asks it at the end
-// of its save (Holding_Writer::Finish), so that a lot, a sale or a reversal's
-// copy contracted in a closed year is refused with nothing written, whether
-// or not the carry left a row of its equity.
+// The equity years a company has closed, group by group, told once: which
+// years are closed (the calendar's GC_EQUITYYEAR_STATUS_01 to _04 "C"),
+// which method values a holding's row on its day (Method_Of_Day in C++,
+// Method_Of_Row_Sql in SQL), closing a year's groups, and the writers'
+// refusal of a trade or a reversal in a closed year
+// (Refuse_Rows_In_Closed_Equity_Years).
 //
-// The investments (group "01") are costed by the company's method
+// Why so: a year is closed once the year-end carry-forward of its group ran
+// (the carry of the Inventory group "03" closes all four) or Close Equity
+// Year closed it. Every writer of an equity holding's rows asks it at the
+// end of its save (Holding_Writer::Finish), so that a lot, a sale or a
+// reversal's copy contracted in a closed year is refused with nothing
+// written, whether or not the carry left a row of its equity. The
+// investments (group "01") are costed by the company's method
 // (CP_EQUITY_PL_METHOD, server/Weighted_Holdings.h), and a closed year keeps
 // the method it was closed under (GC_EQUITYYEAR_METHOD_01, written when the
 // year's group "01" is closed): its costs, journals and carried lots stay as
-// that method made them, and the books checker judges its rows by it
-// (Method_Of_Day below says which method values a row). A change of method
-// (Define Company) applies from the first year no close has closed: the lots
-// the last carry opened are the open year's opening holding, at their
-// carried values.
+// that method made them, and the books checker judges its rows by it. A
+// change of method (Define Company) applies from the first year no close
+// has closed: the lots the last carry opened are the open year's opening
+// holding, at their carried values.
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -24,11 +27,15 @@
 
 #include <vector>
 
-namespace orv::db { class Connection; }
+namespace orv::db {
+class Connection;
+struct Sql_Filter;
+} // namespace orv::db
 
 namespace orv::server {
 
-// The equity groups that have an equity year of their own.
+// The equity groups that have an equity year of their own, each with its
+// status column: every list of the groups is this one.
 inline const QStringList Equity_Year_Groups{QStringLiteral("01"), QStringLiteral("02"), QStringLiteral("03"),
                                             QStringLiteral("04")};
 
@@ -68,8 +75,8 @@ Equity_Year_Methods Read_Equity_Year_Methods(orv::db::Connection& c, int company
 
 // The method that values a row of group `group` contracted `day` (invalid:
 // an undated row, of no closed year); `carriedLot` for a lot a year-end
-// carry opened (server/Row_Standing.h: a purchase of no document that is no
-// opening lot, Wtavg_Stage::Carried_Lot).
+// carry opened (a purchase of no document that is no opening lot:
+// Wtavg_Stage::Carried_Lot of server/Wtavg_Order.h).
 QString Method_Of_Day(const Equity_Year_Methods& m, const QString& group, const QDate& day, bool carriedLot);
 // The same, the company's methods read for the one row.
 QString Method_Of_Day(orv::db::Connection& c, int company, const QString& group, const QDate& day, bool carriedLot);
@@ -127,9 +134,9 @@ struct Closed_Year_Save {
 inline const QString Closed_Year_Trade_Text = QStringLiteral("Equity Year is closed ,cannot enter transactions");
 inline const QString Cannot_Reverse_Text = QStringLiteral("Cannot reverse bill");
 
-// Refuses (orv::db::Refusal) the rows `rows`, a condition on ZB_EQUITY_TRX's
-// columns with `values` bound, picks out of `company`'s rows when one is
-// contracted in a year closed for its group: a trade (or a lot as it stood)
+// Refuses (orv::db::Refusal) the rows `rows`, a filter on ZB_EQUITY_TRX's
+// columns, picks out of `company`'s rows when one is contracted in a year
+// closed for its group: a trade (or a lot as it stood)
 // in the words of the bill's lines (Closed_Year_Trade_Text), a reversal's
 // copy in the reversal's (Cannot_Reverse_Text); below, the kind of document
 // (`save`), the equity, its contract date, the year (by its days when the
@@ -137,7 +144,7 @@ inline const QString Cannot_Reverse_Text = QStringLiteral("Cannot reverse bill")
 // closed years and, when it has any, one for the rows. In the caller's
 // transaction, after the rows are written: their write holds the lot table
 // against a close until the commit.
-void Refuse_Rows_In_Closed_Equity_Years(orv::db::Connection& c, int company, const QString& rows,
-                                        const QVariantList& values, const Closed_Year_Save& save = {});
+void Refuse_Rows_In_Closed_Equity_Years(orv::db::Connection& c, int company, const orv::db::Sql_Filter& rows,
+                                        const Closed_Year_Save& save = {});
 
 } // namespace orv::server

@@ -8,11 +8,11 @@
 #include "platform/db/Sql_Filter.h"
 #include "server/Closed_Equity_Years.h"
 #include "server/Row_Standing.h"
+#include "server/Wtavg_Order.h"
 #include "server/Weighted_Holdings.h"
 #include "server/Wtavg_Standing.h"
 #include "server/Wtavg_Walk.h"
 
-#include <QStringList>
 #include <algorithm>
 #include <functional>
 #include <map>
@@ -33,9 +33,6 @@ const QString Unplaced_Text =
 [[noreturn]] void Out_Of_Order(const QString& what) { throw DbError(orv::db::ErrTransaction, what, Writer_Source); }
 
 QVariantList Values_Of(const std::vector<qint64>& ids) { return QVariantList(ids.begin(), ids.end()); }
-// A filter's condition without its leading " AND ".
-QString Condition_Of(const orv::db::Sql_Filter& f) { return f.text.mid(5); }
-
 
 // What a placing did: the rows placed, and the holdings (company, equity)
 // where it placed a sale without a weighted cost.
@@ -44,17 +41,17 @@ struct Placed {
     std::vector<std::pair<int, qint64>> uncosted;
 };
 
-// Places the rows `rows` picks out that have no place yet, of the weighted
-// holdings, after every row placed in their holding: by line (rows of no
-// line first), a line's sales before its purchases, then by id; a
-// reversal's copies (negative shares) the other way round, so that the
-// walk retraces the document they take back. `held` sees each holding
-// before anything of it is written and refuses one by throwing. The caller
-// holds the holdings' locks.
-Placed Place_Unplaced(Connection& c, const QString& rows, const QVariantList& values,
-                      const std::function<void(int, qint64)>& held) {
-    // Each holding's last place is looked up once, on one of its rows,
-    // however many of them the save wrote.
+// A row without a place, and the last place of its holding.
+struct Unplaced {
+    int company = 0;
+    qint64 equity = 0, id = 0, line = -1, last = 0;
+    bool sale = false, back = false, uncosted = false;
+};
+
+// The unplaced rows `rows` picks out, each holding's together in the order
+// they are placed. Each holding's last place is looked up once, on one of
+// its rows, however many of them the save wrote.
+std::vector<Unplaced> Read_Unplaced(Connection& c, const orv::db::Sql_Filter& rows) {
     Recordset rs(c);
     rs.Open(QStringLiteral(
                 "SELECT t.ET_COMPANY, t.ET_EQUITY_ID, t.ET_TRXID, t.ET_SRNO_MAIN,"
@@ -65,12 +62,7 @@ Placed Place_Unplaced(Connection& c, const QString& rows, const QVariantList& va
                 " THEN COALESCE((SELECT MAX(o.ET_WRITE_ORDER) FROM ZB_EQUITY_TRX o WHERE o.ET_COMPANY = t.ET_COMPANY"
                 " AND o.ET_EQUITYGRP = t.ET_EQUITYGRP AND o.ET_EQUITY_ID = t.ET_EQUITY_ID), 0) END AS LAST") +
                 Unplaced_Wtavg_Rows_Sql(rows),
-            values);
-    struct Unplaced {
-        int company = 0;
-        qint64 equity = 0, id = 0, line = -1, last = 0;
-        bool sale = false, back = false, uncosted = false;
-    };
+            rows.values);
     std::vector<Unplaced> found;
     std::map<std::pair<int, qint64>, qint64> lasts;
     for (; !rs.Eof(); rs.MoveNext()) {
@@ -85,11 +77,20 @@ Placed Place_Unplaced(Connection& c, const QString& rows, const QVariantList& va
             return std::tie(a.company, a.equity) < std::tie(b.company, b.equity);
         return Placed_Before({a.line, a.sale, a.back, a.id}, {b.line, b.sale, b.back, b.id});
     });
+    return found;
+}
+
+// Places the rows `rows` picks out that have no place yet, of the weighted
+// holdings, after every row placed in their holding, in the order of
+// Placed_Before (server/Wtavg_Order.h). `held` sees each holding before
+// anything of it is written and refuses one by throwing. The caller holds
+// the holdings' locks.
+Placed Place_Unplaced(Connection& c, const orv::db::Sql_Filter& rows, const std::function<void(int, qint64)>& held) {
     Placed out;
     std::vector<std::pair<qint64, qint64>> places;  // row, place
     std::pair<int, qint64> holding{0, -1};
     qint64 place = 0;
-    for (const Unplaced& u : found) {
+    for (const Unplaced& u : Read_Unplaced(c, rows)) {
         const std::pair<int, qint64> of{u.company, u.equity};
         if (of != holding) {
             if (held) held(of.first, of.second);
@@ -116,7 +117,7 @@ void Set_Wtavg_Places(Connection& c, const std::vector<std::pair<qint64, qint64>
     orv::db::Row::Update_Bulk(c, rows, QStringLiteral("ET_TRXID"));
 }
 
-void Lock_Wtavg_Holdings(Connection& c, std::vector<qint64> equityIds) {
+void Lock_Equity_Holdings(Connection& c, std::vector<qint64> equityIds) {
     std::sort(equityIds.begin(), equityIds.end());
     equityIds.erase(std::unique(equityIds.begin(), equityIds.end()), equityIds.end());
     if (equityIds.empty()) return;
@@ -127,24 +128,20 @@ void Lock_Wtavg_Holdings(Connection& c, std::vector<qint64> equityIds) {
             which.values);
 }
 
-int Place_Wtavg_Rows(Connection& c, const QString& rows, const QVariantList& values) {
+int Place_Wtavg_Rows(Connection& c, const orv::db::Sql_Filter& rows) {
     Recordset held(c);
-    held.Open(QStringLiteral("SELECT DISTINCT t.ET_EQUITY_ID") + Unplaced_Wtavg_Rows_Sql(rows), values);
+    held.Open(QStringLiteral("SELECT DISTINCT t.ET_EQUITY_ID") + Unplaced_Wtavg_Rows_Sql(rows), rows.values);
     std::vector<qint64> equities;
     for (; !held.Eof(); held.MoveNext()) equities.push_back(held["ET_EQUITY_ID"].Lng());
     if (equities.empty()) return 0;
-    Lock_Wtavg_Holdings(c, equities);
-    return Place_Unplaced(c, rows, values, {}).rows;
+    Lock_Equity_Holdings(c, equities);
+    return Place_Unplaced(c, rows, {}).rows;
 }
 
-QString Unplaced_Wtavg_Rows_Sql(const QString& rows) {
+QString Unplaced_Wtavg_Rows_Sql(const orv::db::Sql_Filter& rows) {
     return QStringLiteral(" FROM ZB_EQUITY_TRX t JOIN ZB_COMPANYMST ON CP_COMPANYID = t.ET_COMPANY WHERE ") +
            Weighted_Holding_Sql(QStringLiteral("CP_EQUITY_PL_METHOD"), QStringLiteral("t.ET_EQUITYGRP")) +
-           QStringLiteral(" AND t.ET_WRITE_ORDER IS NULL AND (") + rows + QLatin1Char(')');
-}
-
-int Place_Document_Rows(Connection& c, qint64 trxIdMain) {
-    return Place_Wtavg_Rows(c, QStringLiteral("ET_TRXID_MAIN = ?"), {trxIdMain});
+           QStringLiteral(" AND t.ET_WRITE_ORDER IS NULL") + rows.text;
 }
 
 namespace {
@@ -171,7 +168,7 @@ Holding_Writer::Holding_Writer(Connection& c, int company, std::vector<qint64> e
         // when its rows are written, never one changed under it. Both take
         // the company before the equities: the one order.
         method_ = Open_Year_Method(c, company, c.isPostgres() ? QStringLiteral(" FOR KEY SHARE") : QString());
-        if (c.isPostgres()) Lock_Wtavg_Holdings(c, held_);
+        if (c.isPostgres()) Lock_Equity_Holdings(c, held_);
     }
     hold_ = c.Hold_Commit(orv::db::Refusal(Unplaced_Text));
 }
@@ -187,7 +184,7 @@ bool Holding_Writer::Holds(qint64 equityId) const {
 }
 
 void Holding_Writer::Lock_Lot_Table() {
-    if (finished_ || !documents_.empty() || !rows_.empty() || !conditions_.empty())
+    if (finished_ || !documents_.empty() || !rows_.empty() || !written_.empty())
         Out_Of_Order(QStringLiteral("The lot table is taken after the holdings, before any row of them is written"));
     c_.LockTableForWrite(QStringLiteral("ZB_EQUITY_TRX"));
     table_ = true;
@@ -215,40 +212,32 @@ void Holding_Writer::Wrote_Document(qint64 trxIdMain) {
     documents_.insert(trxIdMain);
 }
 
-void Holding_Writer::Wrote_Rows(const QString& condition, const QVariantList& values) {
+void Holding_Writer::Wrote_Rows(const orv::db::Sql_Filter& rows) {
     if (finished_) Out_Of_Order(QStringLiteral("Lot rows are written after the save's rows were placed"));
-    conditions_.push_back({condition, values});
+    written_.push_back(rows);
 }
 
 int Holding_Writer::Finish() {
     if (finished_) Out_Of_Order(QStringLiteral("The rows of a save are placed once"));
     int placed = 0;
-    QStringList written;
-    QVariantList values;
-    auto add = [&](const orv::db::Sql_Filter& f) {
-        written << Condition_Of(f);
-        values << f.values;
-    };
+    std::vector<orv::db::Sql_Filter> each;
     if (!documents_.empty())
-        add(orv::db::In(QStringLiteral("ET_TRXID_MAIN"), QVariantList(documents_.begin(), documents_.end())));
-    if (!rows_.empty()) add(orv::db::In(QStringLiteral("ET_TRXID"), Values_Of(rows_)));
-    for (const auto& [condition, bound] : conditions_) {
-        written << QLatin1Char('(') + condition + QLatin1Char(')');
-        values << bound;
-    }
+        each.push_back(orv::db::In(QStringLiteral("ET_TRXID_MAIN"), QVariantList(documents_.begin(), documents_.end())));
+    if (!rows_.empty()) each.push_back(orv::db::In(QStringLiteral("ET_TRXID"), Values_Of(rows_)));
+    each.insert(each.end(), written_.begin(), written_.end());
+    const orv::db::Sql_Filter written = orv::db::Any_Of(each);
     // No trade, and no reversal of one, is written into an equity year
     // closed for its group, whatever the method and whether or not the
     // year's carry left a row of the equity. The year is read after the
     // rows are written: a carry or Close Equity Year takes the lot table,
     // which they hold until the commit, before it closes a year.
-    if (!written.isEmpty())
-        Refuse_Rows_In_Closed_Equity_Years(c_, company_, written.join(QStringLiteral(" OR ")), values, {document_});
-    if (Weighted(Wtavg_Group) && !written.isEmpty()) {
+    if (!each.empty()) Refuse_Rows_In_Closed_Equity_Years(c_, company_, written, {document_});
+    if (Weighted(Wtavg_Group) && !each.empty()) {
         // Nothing the save wrote may come before a sale already costed (the
         // year-end carry refuses a later sale of the group, and a second
         // carry, before it writes).
-        if (!table_) Refuse_Unplaced_Before_Standing_Sales(c_, company_, written.join(QStringLiteral(" OR ")), values);
-        const Placed p = Place_Unplaced(c_, written.join(QStringLiteral(" OR ")), values, [this](int company, qint64 equity) {
+        if (!table_) Refuse_Unplaced_Before_Standing_Sales(c_, company_, written);
+        const Placed p = Place_Unplaced(c_, written, [this](int company, qint64 equity) {
             if (company != company_ || !Holds(equity))
                 Out_Of_Order(QStringLiteral("Rows of equity %1 of company %2 were written without its holding's lock, "
                                             "which the save takes first with its other holdings")

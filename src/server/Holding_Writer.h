@@ -1,10 +1,14 @@
 #pragma once
 // The one writer of an equity holding's rows (ZB_EQUITY_TRX) for a save's
-// transaction: the broker bill, its reversal and the reversals of the
-// equity journal and the equity bank voucher, the equity journal, the trade
-// import, Opening Equity Stock and the year-end carry-forward each make one,
-// and no lot row is written without it (Write_Purchase_Lot, Write_Sale_Row,
-// Withdraw_Document_Lots take it). Its protocol, in the save's transaction:
+// transaction: made before anything else of the save, it takes the locks of
+// the holdings the save touches; every row written is told to it; its
+// Finish, once, before the commit, refuses a row of a closed equity year or
+// one that would come before a weighted sale already costed, then places
+// the rows and costs the sales among them. No lot row is written without
+// it (Write_Purchase_Lot, Write_Sale_Row, Withdraw_Document_Lots take it):
+// the broker bill and its reversal, the reversals of the equity journal and
+// the equity bank voucher, the equity journal, the trade import, Opening
+// Equity Stock and the year-end carry-forward each make one.
 //
 //     orv::server::Holding_Writer writer(c, company, equities);  // the locks, first
 //     ... the save draws its ids and writes its rows, each holding's through
@@ -12,58 +16,50 @@
 //     writer.Finish();                                       // placed and costed
 //     trx.Commit();
 //
-// 1. Made before any row of the holdings is read for update or written, and
-//    before the document draws its ids, it takes the lock of every holding
-//    the save touches, once, in one order: the master rows of the equities
-//    (ZB_EQUITYMST) FOR UPDATE, by id, in one statement, after the company's
-//    method (whether it values group "01" at weighted average,
-//    server/Weighted_Holdings.h) is read under
-//    a share of the company's row, which Define Company holds for update
-//    while it values a company at weighted average: company, then equities,
-//    for every save. On SQLite the transaction's write lock serialises the
-//    saves already, and only the company is read. An equity without a
-//    master row locks nothing: the program's equities come from the master.
-// 2. The save writes its rows. Every writer of a lot row asks Writes(equity)
-//    before it reads the lot for update or writes it: a row of a holding the
-//    writer did not lock first breaks the one order and is refused at once
-//    (orv::db::DbError), never locked late. The year-end carry, which
-//    writes every holding of a company's group, takes the lot table after
-//    its holdings (Lock_Lot_Table): every holding is its own from then on.
-// 3. Finish, once, at the end: a row it wrote (Wrote_Row, Wrote_Document,
-//    Wrote_Rows) contracted in an equity year closed for its group is
-//    refused (orv::db::Refusal, server/Closed_Equity_Years.h), whatever the
-//    company's method; a row of a weighted holding that would come before a sale that
-//    stands (one not reversed, or a carry's closing sales; a trade of the
-//    sale's day comes after it) is refused (orv::db::Refusal naming the sale,
-//    server/Wtavg_Standing.h), in one read of the rows and one of the sales;
-//    the year-end carry, which refuses a later sale itself, reads neither.
-//    The rows are placed after every row placed before them in their
-//    holding (ET_WRITE_ORDER, by the one rule of Place_Wtavg_Rows: by line,
-//    rows of no line first, a line's sales before its purchases, then by id;
-//    a reversal's copies the other way round), in one read and one update
-//    however many they are; a row of a holding not locked first is refused
-//    there too. Then the sales among them are costed by the weighted walk,
-//    by date: every holding that took one read in two statements and its
-//    costs written in one (Cost_Wtavg_Holdings), so that a save of many
-//    rows (the year-end carry's every holding) sends as many statements as
-//    a save of a few.
-//
-// From its making to its Finish the writer holds the transaction's commit
-// (Connection::Hold_Commit): a save that forgot Finish, or a writer gone out
-// of scope unfinished, cannot commit; the commit rolls back and refuses
-// "Nothing was saved: the rows of an equity holding were written and not
-// placed". A commit with no writer open pays one test of an empty list.
-//
-// The lock is taken for a first-in first-out company's equities too: with
-// every lot row of an equity read for update or written only under its
-// equity's lock, taken in id order before anything else of the save, no two
-// equity saves wait for each other's lot rows, and the carry's table lock
-// comes after the holdings it waits on. No two saves of the program can
-// then deadlock each other over an equity holding on either database. A
-// save of a first-in first-out company pays the two statements of its locks
-// (the company's read alone on SQLite) and Finish reads nothing. The saves that change only what
-// no walk reads of a lot (its demat account, type, original date or rate)
-// take the same locks first too (Lock_Lot_Holdings, equity/core/Equity_Lots.h).
+// Why so:
+// 1. The locks, in one order for every save: the company's method (whether
+//    it values group "01" at weighted average, server/Weighted_Holdings.h)
+//    read under a share of the company's row, which Define Company holds
+//    for update while it values a company at weighted average; then the
+//    equities' master rows (ZB_EQUITYMST) FOR UPDATE, by id, in one
+//    statement (Lock_Equity_Holdings), before any row of the holdings is
+//    read for update or written and before the document draws its ids. On
+//    SQLite the transaction's write lock serialises the saves already, and
+//    only the company is read. An equity without a master row locks
+//    nothing: the program's equities come from the master. A first-in
+//    first-out company's equities are locked too: with every lot row read
+//    for update or written only under its equity's lock, taken first, no two
+//    equity saves wait for each other's lot rows on either database. The
+//    saves that change only what no walk reads of a lot (its demat account,
+//    type, original date or rate) take the same locks first too
+//    (Lock_Lot_Holdings, equity/core/Equity_Lots.h).
+// 2. A row of a holding the writer did not lock first would break the one
+//    order: Writes(equity) refuses it at once (orv::db::DbError), never
+//    locking late. The year-end carry, which writes every holding of a
+//    company's group, takes the lot table after its holdings
+//    (Lock_Lot_Table): every holding is its own from then on, and the
+//    carry's table lock comes after the holdings it waits on.
+// 3. Finish reads the closed years after the rows are written
+//    (Refuse_Rows_In_Closed_Equity_Years, server/Closed_Equity_Years.h):
+//    their write holds the lot table against a carry or Close Equity Year
+//    until the commit. A row of a weighted holding before a sale that
+//    stands (server/Wtavg_Standing.h) is refused in one read of the rows
+//    and one of the sales; the year-end carry, which refuses a later sale
+//    itself, reads neither. The rows are placed after every row placed
+//    before them in their holding (ET_WRITE_ORDER, Placed_Before of
+//    server/Wtavg_Order.h) in one read and one update, and the sales costed
+//    by the walk (Cost_Wtavg_Holdings) in two reads and one write, however
+//    many rows the save wrote: the year-end carry's every holding sends as
+//    many statements as a bill. A save of a first-in first-out company pays
+//    its locks and Finish reads nothing.
+// 4. From its making to its Finish the writer holds the transaction's
+//    commit (Connection::Hold_Commit): a save that forgot Finish, or a
+//    writer gone out of scope unfinished, cannot commit; the commit rolls
+//    back and refuses "Nothing was saved: the rows of an equity holding
+//    were written and not placed". A commit with no writer open pays one
+//    test of an empty list.
+#include "platform/db/Sql_Filter.h"
+
 #include <QString>
 #include <QVariantList>
 #include <QtGlobal>
@@ -103,11 +99,11 @@ public:
     // not hold, or anything once it finished.
     void Writes(qint64 equityId) const;
     // What it wrote, to be placed at Finish: a row by its id, the rows of a
-    // document (ET_TRXID_MAIN), or the rows a condition on ZB_EQUITY_TRX's
-    // columns picks out (its '?' bound to `values`).
+    // document (ET_TRXID_MAIN), or the rows a filter on ZB_EQUITY_TRX's
+    // columns picks out.
     void Wrote_Row(qint64 trxId);
     void Wrote_Document(qint64 trxIdMain);
-    void Wrote_Rows(const QString& condition, const QVariantList& values);
+    void Wrote_Rows(const orv::db::Sql_Filter& rows);
 
     // The kind of document the save writes or reverses, as the refusal of a
     // row of a closed year names it below its fixed text ("bill", "equity
@@ -130,7 +126,29 @@ private:
     std::vector<qint64> held_;  // sorted
     std::set<qint64> documents_;
     std::vector<qint64> rows_;
-    std::vector<std::pair<QString, QVariantList>> conditions_;
+    std::vector<orv::db::Sql_Filter> written_;  // Wrote_Rows
 };
+
+// The writer's own steps, open for rows a test or the scenario runner writes
+// by SQL, outside the program's writers.
+//
+// Locks the master rows (ZB_EQUITYMST) of the equities, in id order, for the
+// rest of the caller's transaction (on SQLite the transaction's write lock
+// serialises the saves already): the lock of every save of a holding.
+void Lock_Equity_Holdings(orv::db::Connection& c, std::vector<qint64> equityIds);
+// Places the rows of ZB_EQUITY_TRX that `rows` picks out and that have no
+// place yet after every row placed of their holdings, under the holdings'
+// lock (taken here, in id order), in the caller's transaction, in the order
+// of Placed_Before (server/Wtavg_Order.h). Rows of holdings that are not
+// weighted (another group than "01", a company not valued at weighted
+// average) are left without a place. Returns the rows placed.
+int Place_Wtavg_Rows(orv::db::Connection& c, const orv::db::Sql_Filter& rows);
+// The FROM and WHERE of the rows without a place of the weighted holdings
+// (server/Weighted_Holdings.h) that `rows` picks out (ZB_EQUITY_TRX read as
+// `t`, the company's row as ZB_COMPANYMST): the rows a placing takes. The
+// caller binds `rows.values` after its own.
+QString Unplaced_Wtavg_Rows_Sql(const orv::db::Sql_Filter& rows);
+// Writes each row's place (row id, place), in one statement for all.
+void Set_Wtavg_Places(orv::db::Connection& c, const std::vector<std::pair<qint64, qint64>>& places);
 
 } // namespace orv::server

@@ -1,12 +1,8 @@
 #include "server/Row_Standing.h"
 
-#include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
-#include "platform/db/Sql_Filter.h"
-
-#include <algorithm>
-#include <tuple>
+#include "platform/db/Typed_Figure.h"
 
 namespace orv::server {
 
@@ -30,45 +26,48 @@ const QString& Row_Name(const QString& row) {
     return row;
 }
 
+// An opening lot: a row marked "Y", none unmarked.
+QString Opening_Sql(const QString& row) {
+    return QStringLiteral("COALESCE(%1.ET_OPENING_YN, 'N') = 'Y'").arg(Row_Name(row));
+}
+
 } // namespace
 
-bool Is_Carried(bool ofDocument, bool opening) { return !ofDocument && !opening; }
-
-Wtavg_Stage Stage_Of(bool sale, bool ofDocument, bool opening) {
-    if (!Is_Carried(ofDocument, opening)) return Wtavg_Stage::Trade;
-    return sale ? Wtavg_Stage::Closing_Sale : Wtavg_Stage::Carried_Lot;
+QString Row_Facts_Sql(const QString& row, Reversal reversal) {
+    const QString reversed = reversal == Reversal::Read
+                                 ? QStringLiteral("CASE WHEN %1 THEN 1 ELSE 0 END").arg(Reversed_Document_Sql(row))
+                                 : QStringLiteral("NULL");
+    return QStringLiteral("%1.ET_EQUITY_TRX AS RF_TRX, %1.ET_QTY AS RF_QTY, %1.ET_TRXID_MAIN AS RF_DOCUMENT,"
+                          " CASE WHEN %2 THEN 1 ELSE 0 END AS RF_OPENING, %3 AS RF_REVERSED")
+        .arg(Row_Name(row), Opening_Sql(row), reversed);
 }
 
-bool Wtavg_Walk_Key::operator<(const Wtavg_Walk_Key& o) const {
-    // An undated row first, then by day; on a day, a carry's closing sales
-    // after its trades and the lots carried after them; then by place (none
-    // first) and id.
-    const auto key = [](const Wtavg_Walk_Key& k) {
-        return std::tuple(k.day.isValid() ? 1 : 0, k.day.isValid() ? k.day.toJulianDay() : 0,
-                          static_cast<int>(k.stage), k.place, k.id);
-    };
-    return key(*this) < key(o);
+Row_Facts Read_Row_Facts(const orv::db::Recordset& rs) {
+    Row_Facts r;
+    r.sale = rs["RF_TRX"].Str() == QLatin1String("S");
+    r.qtyUnits = orv::money::Share_Units(rs["RF_QTY"].Figure());
+    if (!rs["RF_DOCUMENT"].IsNull()) r.document = rs["RF_DOCUMENT"].Lng();
+    if (!rs["RF_REVERSED"].IsNull()) r.reversed = rs["RF_REVERSED"].Int() == 1;
+    r.opening = rs["RF_OPENING"].Int() == 1;
+    return r;
 }
 
-bool Placed_Before(const Wtavg_Placing& a, const Wtavg_Placing& b) {
-    if (a.copy != b.copy) return !a.copy;
-    const auto forward = [](const Wtavg_Placing& p) { return std::tuple(p.line, p.sale ? 0 : 1, p.id); };
-    return a.copy ? forward(b) < forward(a) : forward(a) < forward(b);
+bool Of_Document(const Row_Facts& r) { return r.document.has_value(); }
+
+bool Document_Reversed(const Row_Facts& r) {
+    if (!Of_Document(r)) return false;
+    if (!r.reversed)
+        throw orv::db::DbError(orv::db::ErrGeneric,
+                               QStringLiteral("A row's document's reversal was asked of its facts read without it"),
+                               QStringLiteral("Row_Standing"));
+    return *r.reversed;
 }
 
-bool Is_Reversal_Copy(bool ofDocument, qint64 qtyUnits) { return ofDocument && qtyUnits < 0; }
+bool Is_Carried(const Row_Facts& r) { return !Of_Document(r) && !r.opening; }
 
-bool Sale_Stands(bool sale, qint64 qtyUnits, bool ofDocument, bool documentReversed) {
-    return sale && qtyUnits > 0 && (!ofDocument || !documentReversed);
-}
+bool Is_Reversal_Copy(const Row_Facts& r) { return Of_Document(r) && r.qtyUnits < 0; }
 
-bool Passed_Over(bool sale, qint64 qtyUnits, bool ofDocument, bool documentReversed) {
-    return sale && ofDocument && (Is_Reversal_Copy(ofDocument, qtyUnits) || documentReversed);
-}
-
-bool Costed_As_Written(std::optional<qint64> place, std::optional<qint64> lastAsWritten) {
-    return place && lastAsWritten && *place <= *lastAsWritten;
-}
+bool Passed_Over(const Row_Facts& r) { return r.sale && Of_Document(r) && (Is_Reversal_Copy(r) || Document_Reversed(r)); }
 
 QString Reversed_Document_Sql(const QString& row) {
     return QStringLiteral("(%1.ET_TRXID_MAIN IS NOT NULL AND EXISTS (SELECT 1 FROM ZB_FIN_TRXMAIN rs_doc"
@@ -97,136 +96,13 @@ QString Costed_As_Written_Sql(const QString& row) {
 }
 
 QString Carried_Row_Sql(const QString& row) {
-    return QStringLiteral("(%1.ET_TRXID_MAIN IS NULL AND COALESCE(%1.ET_OPENING_YN, 'N') <> 'Y')").arg(Row_Name(row));
+    return QStringLiteral("(%1.ET_TRXID_MAIN IS NULL AND NOT %2)").arg(Row_Name(row), Opening_Sql(row));
 }
 
 QString Imported_Document_Sql(const QString& row) {
     return QStringLiteral("(%1.ET_TRXID_MAIN IS NOT NULL AND EXISTS (SELECT 1 FROM ZB_EQUITY_TRX_IMPORT rs_imp"
                           " WHERE rs_imp.ET_TRXID_MAIN = %1.ET_TRXID_MAIN))")
         .arg(Row_Name(row));
-}
-
-QString Day_Words(const QDate& day) { return day.toString(QStringLiteral("dd-MMM-yyyy")); }
-
-QString Equity_Year_Words(const QString& label, const QDate& start, const QDate& end) {
-    if (!label.trimmed().isEmpty()) return QStringLiteral("equity year ") + label.trimmed();
-    return QStringLiteral("the equity year %1 to %2").arg(Day_Words(start), Day_Words(end));
-}
-
-QString Equity_Words(const QString& shortName, qint64 equityId) {
-    const QString name = shortName.trimmed();
-    return name.isEmpty() ? QStringLiteral("equity %1").arg(equityId) : name;
-}
-
-QString Document_Name(const QString& trxType, std::optional<qint64> docNo, qint64 trxId) {
-    const QString type = trxType.trimmed();
-    if (type.isEmpty()) return QStringLiteral("document %1").arg(trxId);
-    if (!docNo) return type;
-    return type + QLatin1Char(' ') + QString::number(*docNo);
-}
-
-QString Document_Kind_Word(const QString& docCode) {
-    const QString code = docCode.trimmed();
-    return code == QLatin1String("7")    ? QStringLiteral("bill")
-           : code == QLatin1String("19") ? QStringLiteral("equity journal")
-           : code == QLatin1String("15") ? QStringLiteral("journal")
-                                         : QStringLiteral("document");
-}
-
-std::map<qint64, QString> Document_Names(orv::db::Connection& c, const std::vector<qint64>& trxIds) {
-    std::map<qint64, QString> out;
-    if (trxIds.empty()) return out;
-    for (const qint64 id : trxIds) out[id] = Document_Name({}, std::nullopt, id);
-    const orv::db::Sql_Filter which = orv::db::In(QStringLiteral("TM_TRXID"), QVariantList(trxIds.begin(), trxIds.end()));
-    orv::db::Recordset rs(c);
-    // Every line of a document carries its type and number: its first says.
-    rs.Open(QStringLiteral("SELECT TM_TRXID, TM_TRXTYPE, TM_DOCNO FROM ZB_FIN_TRXMAIN WHERE 1 = 1") + which.text +
-                QStringLiteral(" ORDER BY TM_TRXID, TM_SRNO"),
-            which.values);
-    qint64 last = 0;
-    for (; !rs.Eof(); rs.MoveNext()) {
-        const qint64 id = rs["TM_TRXID"].Lng();
-        if (id == last) continue;
-        last = id;
-        out[id] = Document_Name(rs["TM_TRXTYPE"].Str(), rs["TM_DOCNO"].IsNull() ? std::nullopt : std::optional<qint64>(rs["TM_DOCNO"].Lng()), id);
-    }
-    return out;
-}
-
-QString Sale_Words(const QString& document, const QString& equity, const QDate& day) {
-    if (document.isEmpty()) return QStringLiteral("the year-end carry-forward of %1").arg(Day_Words(day));
-    return QStringLiteral("sale %1 of %2 %3")
-        .arg(document, equity,
-             day.isValid() ? QStringLiteral("contracted ") + Day_Words(day) : QStringLiteral("without a contract date"));
-}
-
-QString Contract_Day_Words(const QDate& day) {
-    return day.isValid() ? Day_Words(day) : QStringLiteral("no contract date");
-}
-
-const std::pair<QString, QString>& Row_Words::Known(qint64 document) {
-    const auto known = documents_.find(document);
-    if (known != documents_.end()) return known->second;
-    std::pair<QString, QString> name;
-    if (document) {
-        orv::db::Recordset rs(c_);
-        rs.Open(QStringLiteral("SELECT d.TM_TRXTYPE, d.TM_DOCNO, x.TRX_DOCCODE FROM ZB_FIN_TRXMAIN d LEFT JOIN ZB_TRXTYPE x"
-                               " ON x.TRX_COMPANY = d.TM_SRC_COMPANY AND x.TRX_TYPE = d.TM_TRXTYPE WHERE d.TM_TRXID = ?"
-                               " AND d.TM_DOCNO IS NOT NULL ORDER BY d.TM_SRNO"),
-                {document});
-        if (!rs.Eof()) {
-            name.first = Document_Kind_Word(rs["TRX_DOCCODE"].Str());
-            name.second = Document_Name(rs["TM_TRXTYPE"].Str(), rs["TM_DOCNO"].Lng(), document);
-        }
-    }
-    return documents_[document] = name;
-}
-
-QString Row_Words::Document(qint64 document) {
-    const auto& [kind, number] = Known(document);
-    return number.isEmpty() ? QString() : kind + QLatin1Char(' ') + number;
-}
-
-QString Row_Words::Number(qint64 document) { return Known(document).second; }
-
-QString Row_Words::Equity(qint64 equity) {
-    const auto known = equities_.find(equity);
-    if (known != equities_.end()) return known->second;
-    orv::db::Recordset rs(c_);
-    rs.Open(QStringLiteral("SELECT EM_SHORTNAME FROM ZB_EQUITYMST WHERE EM_ID = ?"), {equity});
-    return equities_[equity] = Equity_Words(rs.Eof() ? QString() : rs["EM_SHORTNAME"].Str(), equity);
-}
-
-QString Row_Words::Of(qint64 document, qint64 line, qint64 equity, const QDate& day) {
-    const QString doc = Document(document);
-    return (doc.isEmpty() ? QString() : QStringLiteral("%1 line %2, ").arg(doc).arg(line)) +
-           QStringLiteral("%1, %2").arg(Equity(equity), Contract_Day_Words(day));
-}
-
-QString Row_Words::After(qint64 document, qint64 line, qint64 equity, const QDate& day) {
-    if (Document(document).isEmpty()) return QString();
-    return QStringLiteral(" (%1)").arg(Of(document, line, equity, day));
-}
-
-QString Row_Words::Row_After(qint64 row) {
-    orv::db::Recordset rs(c_);
-    rs.Open(QStringLiteral("SELECT ET_TRXID_MAIN, ET_SRNO_MAIN, ET_EQUITY_ID, ET_EQCONTRACT_DATE FROM ZB_EQUITY_TRX"
-                           " WHERE ET_TRXID = ?"),
-            {row});
-    if (rs.Eof() || rs["ET_TRXID_MAIN"].IsNull()) return QString();
-    return After(rs["ET_TRXID_MAIN"].Lng(), rs["ET_SRNO_MAIN"].Lng(), rs["ET_EQUITY_ID"].Lng(), rs["ET_EQCONTRACT_DATE"].Date());
-}
-
-QString Row_Words::Lot(qint64 lot) {
-    const auto known = lots_.find(lot);
-    if (known != lots_.end()) return known->second;
-    orv::db::Recordset rs(c_);
-    rs.Open(QStringLiteral("SELECT ET_TRXID_MAIN, ET_SRNO_MAIN, ET_EQCONTRACT_DATE FROM ZB_EQUITY_TRX WHERE ET_TRXID = ?"), {lot});
-    if (rs.Eof()) return lots_[lot] = QStringLiteral("lot %1, which is gone,").arg(lot);
-    const QString doc = rs["ET_TRXID_MAIN"].IsNull() ? QString() : Document(rs["ET_TRXID_MAIN"].Lng());
-    const QString day = Contract_Day_Words(rs["ET_EQCONTRACT_DATE"].Date());
-    return lots_[lot] = doc.isEmpty() ? QStringLiteral("lot %1 (contracted %2)").arg(lot).arg(day)
-                                      : QStringLiteral("lot %1 (%2 line %3, %4)").arg(lot).arg(doc).arg(rs["ET_SRNO_MAIN"].Lng()).arg(day);
 }
 
 } // namespace orv::server

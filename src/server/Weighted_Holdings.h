@@ -11,9 +11,10 @@
 
 namespace orv::server {
 
-// The method of a company valued at weighted average, as Define Company
-// stores it (a pick list of such companies binds it).
+// The methods Define Company stores (CP_EQUITY_PL_METHOD): weighted average
+// (a pick list of such companies binds it) and first in, first out.
 inline const QString Wtavg_Method = QStringLiteral("W");
+inline const QString Fifo_Method = QStringLiteral("F");
 // The group such a company values so (the walk's and the costing's group).
 inline const QString Wtavg_Group = QStringLiteral("01");
 

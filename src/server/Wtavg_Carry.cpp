@@ -3,6 +3,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "server/Row_Standing.h"
+#include "server/Wtavg_Order.h"
 #include "server/Wtavg_Walk.h"
 
 #include <algorithm>
@@ -13,11 +14,19 @@ namespace {
 
 // A year-end carry's own row of that day: a closing sale or a lot it opened.
 bool Carried_On(const Wtavg_Row& r, const QDate& yearEnd) {
-    return r.day == yearEnd && Stage_Of(r.sale, r.trxIdMain != 0, r.opening) != Wtavg_Stage::Trade;
+    return r.day == yearEnd && Stage_Of(r) != Wtavg_Stage::Trade;
 }
 
 } // namespace
 
+// The split itself, on a holding already read (server/Wtavg_Walk.h, its
+// rows in walk order): the holding after every row dated on or before
+// `yearEnd` but a carry's own rows of that day (its closing sales and the
+// lots it opened), split over `lots` (the lots of that equity, any order) as
+// one sale of their shares. One share a lot, in the order of their ids:
+// what a carry of that day gave each closing sale, and may give it again.
+// Declared by the test that works a carry's split out again over the
+// holding it left; the program asks Wtavg_Carry_Shares.
 std::vector<Wtavg_Carry_Share> Wtavg_Carry_Split(const Wtavg_Equity& e, const QDate& yearEnd,
                                                  const std::vector<Wtavg_Open_Lot>& lots) {
     // The year as the walk holds it, then the closing sales as the carry
@@ -72,33 +81,17 @@ std::map<qint64, Wtavg_Carry_Share> Wtavg_Carry_Shares(orv::db::Connection& c, i
 
 std::optional<Wtavg_Standing_Sale> Sale_Costed_Past_Year_End(orv::db::Connection& c, int company, const QString& group,
                                                              const QDate& yearEnd) {
-    // What a sale costed as written stood on: the rows of its holding placed
-    // before it, but a reversed sale and its copies.
-    const QString stoodOn = QStringLiteral(
-        " FROM ZB_EQUITY_TRX r WHERE r.ET_COMPANY = s.ET_COMPANY AND r.ET_EQUITYGRP = s.ET_EQUITYGRP"
-        " AND r.ET_EQUITY_ID = s.ET_EQUITY_ID AND r.ET_WRITE_ORDER < s.ET_WRITE_ORDER AND NOT ") +
-        Passed_Over_Sql(QStringLiteral("r"));
+    const QString stoodOn = Stood_On_Sql();
     orv::db::Recordset rs(c);
-    rs.Open(QStringLiteral("SELECT s.ET_EQUITY_ID, s.ET_TRXID_MAIN, s.ET_EQCONTRACT_DATE, (SELECT MAX(r.ET_EQCONTRACT_DATE)") +
-                stoodOn + QStringLiteral(") AS STOOD_ON_TO, CASE WHEN ") + Imported_Document_Sql(QStringLiteral("s")) +
-                QStringLiteral(" THEN 1 ELSE 0 END AS IMPORTED, d.TM_TRXTYPE, d.TM_DOCNO, m.EM_SHORTNAME FROM ZB_EQUITY_TRX s"
-                               " LEFT JOIN ZB_FIN_TRXMAIN d ON d.TM_TRXID = s.ET_TRXID_MAIN AND d.TM_SRNO = s.ET_SRNO_MAIN"
-                               " LEFT JOIN ZB_EQUITYMST m ON m.EM_ID = s.ET_EQUITY_ID"
-                               " WHERE s.ET_COMPANY = ? AND s.ET_EQUITYGRP = ? AND s.ET_EQCONTRACT_DATE < ? AND ") +
+    rs.Open(QStringLiteral("SELECT (SELECT MAX(r.ET_EQCONTRACT_DATE)") + stoodOn + QStringLiteral(") AS STOOD_ON_TO, ") +
+                Standing_Sale_Name_Sql() +
+                QStringLiteral(" WHERE s.ET_COMPANY = ? AND s.ET_EQUITYGRP = ? AND s.ET_EQCONTRACT_DATE < ? AND ") +
                 Costed_As_Written_Sql(QStringLiteral("s")) + QStringLiteral(" AND ") + Sale_Stands_Sql(QStringLiteral("s")) +
                 QStringLiteral(" AND EXISTS (SELECT 1") + stoodOn +
                 QStringLiteral(" AND r.ET_EQCONTRACT_DATE >= ?) ORDER BY s.ET_EQCONTRACT_DATE DESC, s.ET_WRITE_ORDER DESC"),
             {company, group, yearEnd.addDays(1), yearEnd.addDays(1)});  // on or before the last day; after it
     if (rs.Eof()) return std::nullopt;
-    Wtavg_Standing_Sale s;
-    s.equity = rs["ET_EQUITY_ID"].Lng();
-    s.equityName = Equity_Words(rs["EM_SHORTNAME"].Str(), s.equity);
-    s.day = rs["ET_EQCONTRACT_DATE"].Date();
-    if (!rs["ET_TRXID_MAIN"].IsNull())
-        s.document = Document_Name(rs["TM_TRXTYPE"].Str(),
-                                   rs["TM_DOCNO"].IsNull() ? std::nullopt : std::optional<qint64>(rs["TM_DOCNO"].Lng()),
-                                   rs["ET_TRXID_MAIN"].Lng());
-    s.imported = rs["IMPORTED"].Int() == 1;
+    Wtavg_Standing_Sale s = Standing_Sale_Named(rs);
     s.stoodOnTo = rs["STOOD_ON_TO"].Date();
     return s;
 }

@@ -1,27 +1,27 @@
 #pragma once
 // What a year-end carry-forward carries of a weighted holding (group "01"
 // of a company valued at weighted average, server/Weighted_Holdings.h): its
-// closing sales are one sale of the holding as it stands after every row
-// of the year's last day (server/Wtavg_Walk.h), costed once at that
-// holding and split over the open lots by their shares, by running totals
-// (orv::money::Split_By_Shares), in the order of the lots' ids, the order
-// the carry draws their closing sales' ids in. The lots' shares of it add
-// up to the holding's cost exactly, rounded once, no paisa lost.
+// closing sales are one sale of the holding as it stands after every row of
+// the year's last day, costed once at that holding and split over the open
+// lots by their shares (orv::money::Split_By_Shares, by running totals, in
+// the order of the lots' ids), the lots' shares adding up to the holding's
+// cost exactly. The carry writes each closing sale at its lot's share, and
+// each new lot at that share or at its shares x the market rate where that
+// is lower; Valuation of Equity shows each lot at the same share.
 //
-// The holding is the one its walk gives as on the year's last day: an
-// older book's sale costed in the order written at a row dated after the
-// year (server/Wtavg_Walk.h, Cost_As_On_The_Day) is taken at the holding of
+// Why so: the figure the user approves on the sheet is the figure the carry
+// stores. The books checker does not ask this split: it holds each carried
+// lot to its exact share of the holding carried by a rule of its own
+// (server/Wtavg_Check.h), so that a fault here is not repeated by its check.
+//
+// The holding is the one its walk gives as on the year's last day
+// (server/Wtavg_Walk.h): an older book's sale costed in the order written at
+// a row dated after the year (Cost_As_On_The_Day) is taken at the holding of
 // its day, as every reader as on that day takes it. Such a sale would leave
 // the year's holding at a cost its own rows do not make once the carry
 // stands beside it, so the carry refuses while one stands
 // (Sale_Costed_Past_Year_End): reversed and entered again, it is costed by
 // the holding of its day.
-//
-// The carry writes each closing sale at its lot's share, and each new lot
-// at that share or at its shares x the market rate where that is lower;
-// the valuation sheet shows each lot at the same share, so that the figure
-// the user approves on the sheet is the figure the carry stores, and the
-// books checker holds a carried lot to it.
 #include "platform/db/Typed_Figure.h"
 #include "server/Wtavg_Standing.h"
 
@@ -50,18 +50,6 @@ struct Wtavg_Carry_Share {
     qint64 costPaise = 0;       // its closing sale's weighted cost
     orv::money::Figure rate;    // the holding's rate before the closing sales (ET_RATE_WTAVG)
 };
-
-struct Wtavg_Equity;
-
-// The split itself, on a holding already read (server/Wtavg_Walk.h, its
-// rows in walk order): the holding after every row dated on or before
-// `yearEnd` but a carry's own rows of that day (its closing sales and the
-// lots it opened), split over `lots` (the lots of that equity, any order)
-// as one sale of their shares. One share a lot, in the order of their ids.
-// What a carry of that day gave each closing sale, and may give it again:
-// the books checker holds a carried lot to it.
-std::vector<Wtavg_Carry_Share> Wtavg_Carry_Split(const Wtavg_Equity& e, const QDate& yearEnd,
-                                                 const std::vector<Wtavg_Open_Lot>& lots);
 
 // Each lot's share (by lot id) of its holding's cost after every row dated
 // on or before `yearEnd` (an undated row too: the walk takes it first), the

@@ -9,6 +9,8 @@
 #include "platform/db/Typed_Kind.h"
 #include "server/Closed_Equity_Years.h"
 #include "server/Row_Standing.h"
+#include "server/Row_Words.h"
+#include "server/Wtavg_Order.h"
 #include "server/Weighted_Holdings.h"
 #include "server/Wtavg_Walk.h"
 
@@ -28,29 +30,32 @@ using orv::money::Figure;
 using orv::money::PaiseText;
 using orv::money::Reckoning;
 using orv::money::Rounding;
+using orv::money::Share_Scale;
+using orv::money::Share_Units;
+using orv::money::Shares_Text;
 
 namespace {
 
-// Shares are kept to four decimals, and so is a weighted rate.
-constexpr int Qty_Scale = 4;
+// A weighted rate is kept to four decimals.
 constexpr int Rate_Scale = 4;
 
-struct Row {
+// A row of a holding: its facts (server/Row_Standing.h) and what the check
+// weighs of it.
+struct Row : orv::server::Row_Facts {
     qint64 id = 0;
-    bool sale = false;
-    qint64 units = 0;               // ten-thousandths of a share; a reversal copy's are negative
     qint64 amount = 0;              // a purchase's ET_AMOUNT
     std::optional<qint64> cost;     // a sale's ET_COST_WTAVG
     std::optional<Figure> rate;     // a sale's ET_RATE_WTAVG
     Figure lotRate;                 // a purchase's ET_RATE
-    qint64 document = 0, line = 0;  // ET_TRXID_MAIN, ET_SRNO_MAIN; 0 for none
+    qint64 line = 0;                // ET_SRNO_MAIN; 0 for none
     qint64 lot = 0;                 // ET_LINK_TRXID
     QDate day;
     bool placed = false;
     qint64 place = 0;               // ET_WRITE_ORDER
-    bool opening = false;           // an opening lot (ET_OPENING_YN "Y")
     bool asWritten = false;         // costed in the order written, before the walk went by date
     bool otherMethod = false;       // of an equity year closed under another method, which it keeps
+    // Its document's id, 0 for a row of none: the id a finding names.
+    qint64 Document_Id() const { return document.value_or(0); }
 };
 
 struct Holding {
@@ -62,7 +67,7 @@ struct Holding {
 // The walk's order of a row (server/Wtavg_Walk.h): by date, a carry's
 // closing sales and then its lots after the day's trades, by place.
 orv::server::Wtavg_Walk_Key Walk_Key(const Row& r) {
-    return {r.day, orv::server::Stage_Of(r.sale, r.document != 0, r.opening), r.place, r.id};
+    return {r.day, orv::server::Stage_Of(r), r.place, r.id};
 }
 
 // The rule a holding's rows are checked by: the order they were written in
@@ -111,7 +116,6 @@ struct Found {
 };
 
 QString Rate_Text(const Figure& rate) { return orv::typed::Figure_Text(Figure{rate.Units(Rate_Scale), Rate_Scale}); }
-QString Shares_Text(qint64 units) { return orv::money::Plain_Text(Figure{units, Qty_Scale}); }
 QString Day_Text(const QDate& d) { return orv::server::Contract_Day_Words(d); }
 
 // The opening stock of each holding checked (of a company valued at
@@ -135,7 +139,7 @@ std::map<std::pair<int, qint64>, Opening> Read_Openings(Connection& c, int compa
                     : QVariantList{orv::server::Wtavg_Opening_Year});
     for (; !rs.Eof(); rs.MoveNext()) {
         Opening& o = out[{rs["OR_COMPANY"].Int(), rs["OR_EQUITY_ID"].Lng()}];
-        const Figure shares{rs["OR_OP_STOCK"].Figure().Units(Qty_Scale), Qty_Scale};
+        const Figure shares{Share_Units(rs["OR_OP_STOCK"].Figure()), Share_Scale};
         o.units += shares.digits;
         o.cost.Plus(Reckoning(shares).Times(rs["OR_OP_RATE"].Figure()));
     }
@@ -146,24 +150,23 @@ std::vector<Holding> Read_Holdings(Connection& c, int company) {
     std::vector<Holding> out;
     Recordset rs(c);
     rs.Open(QStringLiteral(
-                "SELECT ET_COMPANY, ET_EQUITY_ID, ET_TRXID, ET_EQUITY_TRX, ET_QTY, ET_AMOUNT, ET_RATE, ET_COST_WTAVG,"
-                " ET_RATE_WTAVG, ET_TRXID_MAIN, ET_SRNO_MAIN, ET_LINK_TRXID, ET_EQCONTRACT_DATE, ET_WRITE_ORDER, ET_OPENING_YN,"
-                " CASE WHEN %3 THEN 1 ELSE 0 END AS AS_WRITTEN"
+                "SELECT ET_COMPANY, ET_EQUITY_ID, ET_TRXID, ET_AMOUNT, ET_RATE, ET_COST_WTAVG, ET_RATE_WTAVG, ET_SRNO_MAIN,"
+                " ET_LINK_TRXID, ET_EQCONTRACT_DATE, ET_WRITE_ORDER, %4, CASE WHEN %3 THEN 1 ELSE 0 END AS AS_WRITTEN"
                 " FROM ZB_EQUITY_TRX JOIN ZB_COMPANYMST ON CP_COMPANYID = ET_COMPANY"
                 " WHERE %1%2"
                 " ORDER BY ET_COMPANY, ET_EQUITY_ID, CASE WHEN ET_WRITE_ORDER IS NULL THEN 0 ELSE 1 END,"
                 " ET_WRITE_ORDER, CASE WHEN ET_EQCONTRACT_DATE IS NULL THEN 0 ELSE 1 END, ET_EQCONTRACT_DATE, ET_TRXID")
                 .arg(Checked_Holding_Sql(QString()), company ? QStringLiteral(" AND ET_COMPANY = ?") : QString(),
-                     orv::server::Costed_As_Written_Sql(QStringLiteral("ZB_EQUITY_TRX"))),
+                     orv::server::Costed_As_Written_Sql(QStringLiteral("ZB_EQUITY_TRX")),
+                     orv::server::Row_Facts_Sql(QStringLiteral("ZB_EQUITY_TRX"), orv::server::Reversal::Unread)),
             company ? QVariantList{company} : QVariantList{});
     for (; !rs.Eof(); rs.MoveNext()) {
         const int co = rs["ET_COMPANY"].Int();
         const qint64 equity = rs["ET_EQUITY_ID"].Lng();
         if (out.empty() || out.back().company != co || out.back().equity != equity) out.push_back({co, equity, {}});
         Row r;
+        static_cast<orv::server::Row_Facts&>(r) = orv::server::Read_Row_Facts(rs);
         r.id = rs["ET_TRXID"].Lng();
-        r.sale = rs["ET_EQUITY_TRX"].Str() == QLatin1String("S");
-        r.units = rs["ET_QTY"].Figure().Units(Qty_Scale);
         if (r.sale) {
             if (!rs["ET_COST_WTAVG"].IsNull()) r.cost = rs["ET_COST_WTAVG"].Paise();
             if (!rs["ET_RATE_WTAVG"].IsNull()) r.rate = rs["ET_RATE_WTAVG"].Figure();
@@ -171,13 +174,11 @@ std::vector<Holding> Read_Holdings(Connection& c, int company) {
             r.amount = rs["ET_AMOUNT"].Paise();
             r.lotRate = rs["ET_RATE"].Figure();
         }
-        r.document = rs["ET_TRXID_MAIN"].Lng();
         r.line = rs["ET_SRNO_MAIN"].Lng();
         r.lot = rs["ET_LINK_TRXID"].Lng();
         r.day = rs["ET_EQCONTRACT_DATE"].Date();
         r.placed = !rs["ET_WRITE_ORDER"].IsNull();
         r.place = r.placed ? rs["ET_WRITE_ORDER"].Lng() : 0;
-        r.opening = rs["ET_OPENING_YN"].Str() == QLatin1String("Y");
         r.asWritten = r.placed && rs["AS_WRITTEN"].Int() == 1;
         out.back().rows.push_back(std::move(r));
     }
@@ -188,7 +189,7 @@ std::vector<Holding> Read_Holdings(Connection& c, int company) {
 // document their day.
 using Line_Key = std::tuple<qint64, qint64, qint64>;
 Line_Key Key_Of(const Row& r) {
-    if (r.document) return {r.document, r.line, 0};
+    if (Of_Document(r)) return {*r.document, r.line, 0};
     return {0, 0, r.day.isValid() ? r.day.toJulianDay() : 0};
 }
 
@@ -224,9 +225,9 @@ public:
         for (size_t i = 0; i < rows.size(); ++i) {
             const Row& r = rows[i];
             if (!r.sale) {
-                units_ += r.units;
+                units_ += r.qtyUnits;
                 paise_ += r.amount;
-                moved_[i] = {r.units, r.amount};
+                moved_[i] = {r.qtyUnits, r.amount};
                 if (Judged(r)) No_Shares_No_Cost(QStringLiteral("row %1").arg(r.id) + Known(r));
                 continue;
             }
@@ -261,17 +262,17 @@ private:
     bool Judged(const Row& r) const { return !r.otherMethod && r.asWritten == (rule_ == Rule::As_Written); }
 
     QString Row_Name(const Row& r) const {
-        const QString known = found_.words.After(r.document, r.line, h_.equity, r.day);
+        const QString known = found_.words.After(r.Document_Id(), r.line, h_.equity, r.day);
         return QStringLiteral("%1 %2 (%3)")
             .arg(r.sale ? QStringLiteral("Sale") : QStringLiteral("Purchase"))
             .arg(r.id)
-            .arg(!r.document      ? QStringLiteral("no document")
-                 : known.isEmpty() ? QStringLiteral("document %1").arg(r.document)
-                                   : QStringLiteral("document %1, %2").arg(r.document).arg(known.mid(2, known.size() - 3)));
+            .arg(!Of_Document(r)   ? QStringLiteral("no document")
+                 : known.isEmpty() ? QStringLiteral("document %1").arg(*r.document)
+                                   : QStringLiteral("document %1, %2").arg(*r.document).arg(known.mid(2, known.size() - 3)));
     }
     // The row's document, line, equity and contract date as the user knows
     // them, after its ids: " (bill EB 12 line 1, Tarn Steel, 05-Jun-2024)".
-    QString Known(const Row& r) const { return found_.words.After(r.document, r.line, h_.equity, r.day); }
+    QString Known(const Row& r) const { return found_.words.After(r.Document_Id(), r.line, h_.equity, r.day); }
 
     // Every writer places the rows it writes, under the holding's lock, and
     // a company valued at weighted average has its rows written before
@@ -299,21 +300,21 @@ private:
             if (!r.placed) continue;
             const Row* before = last;
             last = &r;
-            if (!r.document || (before && before->document == r.document)) {
-                highest = std::max(highest, r.document);
+            if (!Of_Document(r) || (before && before->document == r.document)) {
+                highest = std::max(highest, r.Document_Id());
                 continue;
             }
-            if (r.document < highest && named.insert(r.document).second)
+            if (*r.document < highest && named.insert(*r.document).second)
                 out_ << QStringLiteral("%1 of %2 is placed after the rows of document %3, saved after it: its place does "
                                        "not rise with its document")
                             .arg(Row_Name(r), who_)
                             .arg(highest);
-            else if (r.document == highest && before && named.insert(r.document).second)
+            else if (*r.document == highest && before && named.insert(*r.document).second)
                 out_ << QStringLiteral("%1 of %2 is placed apart from its document's other rows, after %3 %4: its place "
                                        "does not rise with its document")
                             .arg(Row_Name(r), who_, before->sale ? QStringLiteral("sale") : QStringLiteral("purchase"))
                             .arg(before->id);
-            highest = std::max(highest, r.document);
+            highest = std::max(highest, *r.document);
         }
     }
 
@@ -327,7 +328,7 @@ private:
             std::vector<Take> out;
             for (size_t k : line) {
                 if (!rows[k].cost) return std::vector<Take>{};
-                out.push_back({rows[k].lot, sign * rows[k].units, sign * *rows[k].cost});
+                out.push_back({rows[k].lot, sign * rows[k].qtyUnits, sign * *rows[k].cost});
             }
             std::sort(out.begin(), out.end());
             return out;
@@ -353,9 +354,9 @@ private:
         const std::vector<Row>& rows = h_.rows;
         std::map<qint64, size_t> purchases;
         for (size_t i = 0; i < rows.size(); ++i)
-            if (!rows[i].sale && rows[i].units > 0) purchases[rows[i].id] = i;
+            if (!rows[i].sale && rows[i].qtyUnits > 0) purchases[rows[i].id] = i;
         for (size_t i = 0; i < rows.size(); ++i)
-            if (!rows[i].sale && orv::server::Is_Reversal_Copy(rows[i].document != 0, rows[i].units))
+            if (!rows[i].sale && orv::server::Is_Reversal_Copy(rows[i]))
                 if (const auto p = purchases.find(rows[i].lot); p != purchases.end() && p->second < i)
                     takenBack_.push_back({p->second, i});
     }
@@ -373,49 +374,26 @@ private:
         return name == orv::server::Equity_Words(QString(), h_.equity) ? QString() : QStringLiteral(" (%1)").arg(name);
     }
 
+    // What a sale line sells from, what its shares of it cost, and what its
+    // rows were costed at.
+    struct Line_Weighed {
+        qint64 heldUnits = 0, heldPaise = 0;  // the holding it sells from
+        qint64 sold = 0;                      // its shares, a reversal copy's negative
+        std::optional<qint64> reckoned;       // its shares' cost at the holding's; none beyond the widest amount
+        Figure rate;                          // the holding's rate before it
+        std::vector<qint64> split;            // each row's share of the reckoned cost
+        qint64 taken = 0;                     // its rows' costs as stored, a row without one at its share
+        bool uncosted = false;                // a row of it has no cost
+    };
+
     void Sale_Line(size_t first, const std::vector<size_t>& line) {
-        const std::vector<Row>& rows = h_.rows;
-        const Row& r = rows[first];
+        const Row& r = h_.rows[first];
         const bool judged = Judged(r);
-        // What the line sells from: the holding, and for the closing sales
-        // of a year the year's holding (in the order written, rows dated
-        // after their day written before them stay beside the lots the carry
-        // opens; by date they come after it).
-        qint64 heldUnits = units_, heldPaise = paise_;
-        if (rule_ == Rule::As_Written && orv::server::Is_Carried(r.document != 0, r.opening) && r.day.isValid())
-            for (size_t k = 0; k < first; ++k)
-                if (rows[k].day.isValid() && rows[k].day > r.day) {
-                    heldUnits -= moved_[k].first;
-                    heldPaise -= moved_[k].second;
-                }
-        qint64 sold = 0;
-        std::vector<qint64> weights;
-        for (size_t k : line) {
-            sold += rows[k].units;
-            weights.push_back(rows[k].units < 0 ? -rows[k].units : rows[k].units);
-        }
-        const std::optional<qint64> reckoned =
-            heldUnits > 0 ? orv::money::Mul_Div_Paise(heldPaise, sold, heldUnits) : std::optional<qint64>(0);
-        const Figure rate =
-            heldUnits > 0
-                ? Reckoning(heldPaise).Over(Figure{heldUnits, Qty_Scale}).As_Figure(Rate_Scale).value_or(Figure{})
-                : Figure{};
-        const std::vector<qint64> split = orv::money::Split_By_Shares(reckoned.value_or(0), weights);
-        bool uncosted = false;
-        qint64 taken = 0;
-        for (size_t k = 0; k < line.size(); ++k) {
-            const Row& row = rows[line[k]];
-            if (!row.cost) {
-                uncosted = true;
-                if (judged) out_ << QStringLiteral("Sale %1%3 of %2 has no weighted-average cost").arg(row.id).arg(who_, Known(row));
-            }
-            const qint64 cost = row.cost ? *row.cost : split[k];
-            taken += cost;
-            moved_[line[k]] = {-row.units, -cost};
-        }
-        if (r.document && judged) found_.lineCosts[{r.document, r.line}] = taken;
-        const QString name = r.document ? QStringLiteral("sale line %1/%2").arg(r.document).arg(r.line) + Known(r)
-                                        : QStringLiteral("the closing sales of %1").arg(Day_Text(r.day));
+        Line_Weighed w = Weigh_Line(first, line);
+        Take_Costs(line, judged, w);
+        if (Of_Document(r) && judged) found_.lineCosts[{*r.document, r.line}] = w.taken;
+        const QString name = Of_Document(r) ? QStringLiteral("sale line %1/%2").arg(*r.document).arg(r.line) + Known(r)
+                                            : QStringLiteral("the closing sales of %1").arg(Day_Text(r.day));
         // A sale its reversal gives back whole is no fault of the holding,
         // however it was costed: a cost the holding before it does not make
         // is left out of the holding together with its reversal, as if
@@ -423,70 +401,125 @@ private:
         // weighed at the holding without it); one it makes stays, as the
         // costing took it.
         if (reversedExactly_.count(Key_Of(r))) {
-            if (!reckoned || taken != *reckoned) {
+            if (!w.reckoned || w.taken != *w.reckoned) {
                 leftOut_.insert(reversalOf_.at(Key_Of(r)));
                 for (size_t k : line) moved_[k] = {0, 0};
                 return;
             }
-            units_ -= sold;
-            paise_ -= taken;
+            units_ -= w.sold;
+            paise_ -= w.taken;
             if (judged) No_Shares_No_Cost(name);
             return;
         }
         // A reversal copy of a sale gives back the cost of the sale it
         // cancels, as stored; it is only asked to have one.
-        if (sold >= 0 && judged) {
-            Line_Cost(r, taken, reckoned, uncosted, heldUnits);
-            for (size_t k = 0; k < line.size(); ++k) {
-                const Row& row = rows[line[k]];
-                if (!row.cost) continue;  // named above
-                if (reckoned && (uncosted || taken == *reckoned) && *row.cost != split[k])
-                    out_ << QStringLiteral("Sale %1%5 of %2 is costed at %3; its share of its line's weighted cost is %4")
-                                .arg(row.id)
-                                .arg(who_, PaiseText(*row.cost), PaiseText(split[k]), Known(row));
-                if (!row.rate)
-                    out_ << QStringLiteral("Sale %1%3 of %2 has no weighted-average rate").arg(row.id).arg(who_, Known(row));
-                else if (row.rate->Units(Rate_Scale) != rate.Units(Rate_Scale))
-                    out_ << QStringLiteral("Sale %1%5 of %2 is rated at %3; the holding before it stands at %4")
-                                .arg(row.id)
-                                .arg(who_, Rate_Text(*row.rate), Rate_Text(rate), Known(row));
-            }
+        if (w.sold >= 0 && judged) {
+            Line_Cost(r, w);
+            Row_Costs(line, w);
             Averaged_Purchases(first, line);
         }
-        units_ -= sold;
-        paise_ -= taken;
+        units_ -= w.sold;
+        paise_ -= w.taken;
         if (!judged) return;
         No_Shares_No_Cost(name);
-        if (orv::server::Is_Carried(r.document != 0, r.opening) && sold > 0) Carried_Lots(line, reckoned.value_or(taken));
+        if (orv::server::Is_Carried(r) && w.sold > 0) Carried_Lots(line, w.reckoned.value_or(w.taken));
     }
 
-    void Line_Cost(const Row& r, qint64 taken, const std::optional<qint64>& reckoned, bool uncosted, qint64 heldUnits) {
-        const QString should = reckoned ? PaiseText(*reckoned) : QStringLiteral("beyond the widest amount");
-        if (r.document) {
-            if (!uncosted && (!reckoned || taken != *reckoned))
+    // What the line sells from: the holding, and for the closing sales of a
+    // year the year's holding (in the order written, rows dated after their
+    // day written before them stay beside the lots the carry opens; by date
+    // they come after it); and its shares' weighted cost, split over its
+    // rows by their shares.
+    Line_Weighed Weigh_Line(size_t first, const std::vector<size_t>& line) const {
+        const std::vector<Row>& rows = h_.rows;
+        const Row& r = rows[first];
+        Line_Weighed w;
+        w.heldUnits = units_;
+        w.heldPaise = paise_;
+        if (rule_ == Rule::As_Written && orv::server::Is_Carried(r) && r.day.isValid())
+            for (size_t k = 0; k < first; ++k)
+                if (rows[k].day.isValid() && rows[k].day > r.day) {
+                    w.heldUnits -= moved_[k].first;
+                    w.heldPaise -= moved_[k].second;
+                }
+        std::vector<qint64> weights;
+        for (size_t k : line) {
+            w.sold += rows[k].qtyUnits;
+            weights.push_back(rows[k].qtyUnits < 0 ? -rows[k].qtyUnits : rows[k].qtyUnits);
+        }
+        w.reckoned = w.heldUnits > 0 ? orv::money::Mul_Div_Paise(w.heldPaise, w.sold, w.heldUnits) : std::optional<qint64>(0);
+        w.rate = w.heldUnits > 0
+                     ? Reckoning(w.heldPaise).Over(Figure{w.heldUnits, Share_Scale}).As_Figure(Rate_Scale).value_or(Figure{})
+                     : Figure{};
+        w.split = orv::money::Split_By_Shares(w.reckoned.value_or(0), weights);
+        return w;
+    }
+
+    // The line's rows take their stored costs off the holding, a row without
+    // one its share (and named, when judged).
+    void Take_Costs(const std::vector<size_t>& line, bool judged, Line_Weighed& w) {
+        for (size_t k = 0; k < line.size(); ++k) {
+            const Row& row = h_.rows[line[k]];
+            if (!row.cost) {
+                w.uncosted = true;
+                if (judged) out_ << QStringLiteral("Sale %1%3 of %2 has no weighted-average cost").arg(row.id).arg(who_, Known(row));
+            }
+            const qint64 cost = row.cost ? *row.cost : w.split[k];
+            w.taken += cost;
+            moved_[line[k]] = {-row.qtyUnits, -cost};
+        }
+    }
+
+    // Each costed row of a line costed whole at its weighted cost takes its
+    // share of it, and every costed row is rated at the holding before it.
+    void Row_Costs(const std::vector<size_t>& line, const Line_Weighed& w) {
+        for (size_t k = 0; k < line.size(); ++k) {
+            const Row& row = h_.rows[line[k]];
+            if (!row.cost) continue;  // named as it was taken
+            if (w.reckoned && (w.uncosted || w.taken == *w.reckoned) && *row.cost != w.split[k])
+                out_ << QStringLiteral("Sale %1%5 of %2 is costed at %3; its share of its line's weighted cost is %4")
+                            .arg(row.id)
+                            .arg(who_, PaiseText(*row.cost), PaiseText(w.split[k]), Known(row));
+            if (!row.rate)
+                out_ << QStringLiteral("Sale %1%3 of %2 has no weighted-average rate").arg(row.id).arg(who_, Known(row));
+            else if (row.rate->Units(Rate_Scale) != w.rate.Units(Rate_Scale))
+                out_ << QStringLiteral("Sale %1%5 of %2 is rated at %3; the holding before it stands at %4")
+                            .arg(row.id)
+                            .arg(who_, Rate_Text(*row.rate), Rate_Text(w.rate), Known(row));
+        }
+    }
+
+    // The line's cost against what the holding before it makes it, and
+    // never below nothing from a holding of shares.
+    void Line_Cost(const Row& r, const Line_Weighed& w) {
+        const QString should = w.reckoned ? PaiseText(*w.reckoned) : QStringLiteral("beyond the widest amount");
+        const bool off = !w.uncosted && (!w.reckoned || w.taken != *w.reckoned);
+        const bool belowNothing = w.taken < 0 && w.heldUnits > 0;
+        if (Of_Document(r)) {
+            if (off)
                 out_ << QStringLiteral("Sale line %1/%2%6 of %3 is costed at %4; the holding before it makes it %5")
-                            .arg(r.document)
+                            .arg(*r.document)
                             .arg(r.line)
-                            .arg(who_, PaiseText(taken), should, Known(r));
-            if (taken < 0 && heldUnits > 0)
+                            .arg(who_, PaiseText(w.taken), should, Known(r));
+            if (belowNothing)
                 out_ << QStringLiteral("Sale line %1/%2%6 of %3 is costed at %4, below nothing, from a holding of %5 shares")
-                            .arg(r.document)
+                            .arg(*r.document)
                             .arg(r.line)
-                            .arg(who_, PaiseText(taken), Shares_Text(heldUnits), Known(r));
+                            .arg(who_, PaiseText(w.taken), Shares_Text(w.heldUnits), Known(r));
             return;
         }
-        if (!uncosted && (!reckoned || taken != *reckoned))
+        if (off)
             out_ << QStringLiteral("The closing sales of equity %1%6 of company %2 on %3 cost %4; the holding they carried "
                                    "cost %5")
                         .arg(h_.equity)
                         .arg(h_.company)
-                        .arg(Day_Text(r.day), PaiseText(taken), should, Named());
-        if (taken < 0 && heldUnits > 0)
+                        .arg(Day_Text(r.day), PaiseText(w.taken), should, Named());
+        if (belowNothing)
             out_ << QStringLiteral("The closing sales of equity %1%6 of company %2 on %3 cost %4, below nothing, from a "
                                    "holding of %5 shares")
                         .arg(h_.equity)
                         .arg(h_.company)
-                        .arg(Day_Text(r.day), PaiseText(taken), Shares_Text(heldUnits), Named());
+                        .arg(Day_Text(r.day), PaiseText(w.taken), Shares_Text(w.heldUnits), Named());
     }
 
     // A purchase walked before the line and taken back by a reversal placed
@@ -500,10 +533,10 @@ private:
             // Taken back after the line was written (by date its copy stands
             // beside the purchase, before the line).
             if (bought >= first || rows[copy].place <= r.place || p.document == r.document) continue;
-            if (rule_ == Rule::As_Written && orv::server::Is_Carried(r.document != 0, r.opening) && p.day.isValid() &&
+            if (rule_ == Rule::As_Written && orv::server::Is_Carried(r) && p.day.isValid() &&
                 r.day.isValid() && p.day > r.day)
                 continue;
-            found_.averaged.push_back({p.id, p.document, rows[line.front()].id, r.document, h_.equity, h_.company});
+            found_.averaged.push_back({p.id, p.Document_Id(), rows[line.front()].id, r.Document_Id(), h_.equity, h_.company});
         }
     }
 
@@ -519,24 +552,24 @@ private:
         const size_t first = sales.front();
         const QDate day = rows[first].day;
         std::vector<size_t> lots;
-        for (size_t j = first + 1; j < rows.size() && !rows[j].document && rows[j].day == day; ++j)
-            if (!rows[j].sale && orv::server::Is_Carried(false, rows[j].opening)) lots.push_back(j);
+        for (size_t j = first + 1; j < rows.size() && !Of_Document(rows[j]) && rows[j].day == day; ++j)
+            if (!rows[j].sale && orv::server::Is_Carried(rows[j])) lots.push_back(j);
         if (lots.empty()) return;
         qint64 shares = 0, total = 0;
         for (size_t j : lots) {
-            shares += rows[j].units > 0 ? rows[j].units : 0;
+            shares += rows[j].qtyUnits > 0 ? rows[j].qtyUnits : 0;
             total += rows[j].amount;
         }
         const QString where = QStringLiteral("equity %1 of company %2").arg(h_.equity).arg(h_.company);
         bool writtenDown = false;
         for (size_t j : lots) {
             const Row& lot = rows[j];
-            if (shares <= 0 || lot.units <= 0) continue;
-            const std::optional<qint64> up = Reckoning(cost).Times(lot.units).Over(shares).Paise(Rounding::Ceiling);
-            const std::optional<qint64> down = Reckoning(-cost).Times(lot.units).Over(shares).Paise(Rounding::Ceiling);
-            const std::optional<qint64> share = orv::money::Mul_Div_Paise(cost, lot.units, shares);
+            if (shares <= 0 || lot.qtyUnits <= 0) continue;
+            const std::optional<qint64> up = Reckoning(cost).Times(lot.qtyUnits).Over(shares).Paise(Rounding::Ceiling);
+            const std::optional<qint64> down = Reckoning(-cost).Times(lot.qtyUnits).Over(shares).Paise(Rounding::Ceiling);
+            const std::optional<qint64> share = orv::money::Mul_Div_Paise(cost, lot.qtyUnits, shares);
             if (!up || !down || !share) continue;
-            const std::optional<qint64> atRate = orv::money::ProductPaise(Figure{lot.units, Qty_Scale}, lot.lotRate);
+            const std::optional<qint64> atRate = orv::money::ProductPaise(Figure{lot.qtyUnits, Share_Scale}, lot.lotRate);
             const bool byRate = atRate && *atRate == lot.amount;
             if (byRate && lot.amount < *up) writtenDown = true;
             if (lot.amount > *up)
@@ -546,7 +579,7 @@ private:
                 out_ << QStringLiteral("%1 stands at %2, below its share of the holding carried (%3), and not at its %4 shares "
                                        "at its rate of %5 (%6)")
                             .arg(Carried_Lot_Words(lot, sales, day), PaiseText(lot.amount), PaiseText(*share),
-                                 Shares_Text(lot.units), Rate_Text(lot.lotRate), where);
+                                 Shares_Text(lot.qtyUnits), Rate_Text(lot.lotRate), where);
         }
         if (total > cost || (total < cost && !writtenDown))
             out_ << QStringLiteral("The lots carried forward of %1%5 on %2 cost %3; the holding they carried cost %4")
@@ -573,58 +606,76 @@ private:
 
 } // namespace
 
+namespace {
+
+// Each row of a year closed under the other method is marked, to be walked
+// at the cost it booked; a company valued first in, first out now places no
+// row of its open years: only its weighted years' rows are held to their
+// places.
+void Mark_Other_Method(Connection& c, Holding& h, std::map<int, orv::server::Equity_Year_Methods>& methods) {
+    auto m = methods.find(h.company);
+    if (m == methods.end()) m = methods.emplace(h.company, orv::server::Read_Equity_Year_Methods(c, h.company)).first;
+    for (Row& r : h.rows) {
+        // The lots a carry opens on its year's last day open the next.
+        const bool carried = orv::server::Stage_Of(r) == orv::server::Wtavg_Stage::Carried_Lot;
+        r.otherMethod = !orv::server::Weighted_Day(m->second, orv::server::Wtavg_Group, r.day, carried);
+    }
+    if (!orv::server::Is_Weighted_Holding(m->second.now, orv::server::Wtavg_Group))
+        std::erase_if(h.rows, [](const Row& r) { return r.otherMethod && !r.placed; });
+}
+
+// A holding's places, then its rows by the rule that costed them: an older
+// book's rows by the order they were written, which costed them; every
+// other row by the walk by date, the older rows among them at their stored
+// costs.
+void Check_Holding(const Holding& h, const Opening* opening, const Reversals& reversals, QStringList& out, Found& found) {
+    Holding_Check(h, Rule::As_Written, opening, reversals, out, found).Run_Places();
+    const bool written = std::any_of(h.rows.begin(), h.rows.end(), [](const Row& r) { return r.asWritten; });
+    const bool dated = std::any_of(h.rows.begin(), h.rows.end(), [](const Row& r) { return !r.asWritten; });
+    if (written) Holding_Check(h, Rule::As_Written, opening, reversals, out, found).Run();
+    if (dated) {
+        Holding byDate = h;
+        std::stable_sort(byDate.rows.begin(), byDate.rows.end(),
+                         [](const Row& a, const Row& b) { return Walk_Key(a) < Walk_Key(b); });
+        Holding_Check(byDate, Rule::By_Date, opening, reversals, out, found).Run();
+    }
+}
+
+// A purchase of a reversed document averaged into a sale's cost is named
+// while the sale stands.
+void Name_Averaged(Connection& c, int company, Found& found, QStringList& out) {
+    if (found.averaged.empty()) return;
+    const std::set<qint64> reversed = orv::server::Reversed_Wtavg_Sales(c, company);
+    for (const Found::Averaged& a : found.averaged)
+        if (!a.saleDoc || !reversed.count(a.saleDoc))
+            out << QStringLiteral("Lot %1%6 of reversed document %2 is in the weighted-average cost of sale %3%7 of "
+                                  "equity %4 of company %5, which still stands")
+                       .arg(a.lot)
+                       .arg(a.document)
+                       .arg(a.sale)
+                       .arg(a.equity)
+                       .arg(a.company)
+                       .arg(found.words.Row_After(a.lot), found.words.Row_After(a.sale));
+}
+
+} // namespace
+
 Wtavg_Line_Costs Check_Wtavg_Holdings(Connection& c, int company, QStringList& out) {
     const std::map<std::pair<int, qint64>, Opening> openings = Read_Openings(c, company);
     Found found(c);
     const Reversals reversals = Read_Reversals(c, company);
-    // Each company's methods by year, read once.
-    std::map<int, orv::server::Equity_Year_Methods> methods;
+    std::map<int, orv::server::Equity_Year_Methods> methods;  // each company's methods by year, read once
     for (Holding& h : Read_Holdings(c, company)) {
-        auto m = methods.find(h.company);
-        if (m == methods.end()) m = methods.emplace(h.company, orv::server::Read_Equity_Year_Methods(c, h.company)).first;
-        for (Row& r : h.rows) {
-            // The lots a carry opens on its year's last day open the next.
-            const bool carried = orv::server::Stage_Of(r.sale, r.document != 0, r.opening) ==
-                                 orv::server::Wtavg_Stage::Carried_Lot;
-            r.otherMethod = !orv::server::Weighted_Day(m->second, orv::server::Wtavg_Group, r.day, carried);
-        }
-        // A company valued first in, first out now places no row of its open
-        // years: only its weighted years' rows are held to their places.
-        if (!orv::server::Is_Weighted_Holding(m->second.now, orv::server::Wtavg_Group))
-            std::erase_if(h.rows, [](const Row& r) { return r.otherMethod && !r.placed; });
+        Mark_Other_Method(c, h, methods);
         const auto o = openings.find({h.company, h.equity});
         const Opening* opening = o == openings.end() ? nullptr : &o->second;
         if (opening && !opening->cost.Paise())
             out << QStringLiteral("The opening stock of equity %1 of weighted-average company %2 is beyond the widest amount")
                        .arg(h.equity)
                        .arg(h.company);
-        Holding_Check(h, Rule::As_Written, opening, reversals, out, found).Run_Places();
-        // An older book's rows by the order they were written, which costed
-        // them; every other row by the walk by date, the older rows among
-        // them at their stored costs.
-        const bool written = std::any_of(h.rows.begin(), h.rows.end(), [](const Row& r) { return r.asWritten; });
-        const bool dated = std::any_of(h.rows.begin(), h.rows.end(), [](const Row& r) { return !r.asWritten; });
-        if (written) Holding_Check(h, Rule::As_Written, opening, reversals, out, found).Run();
-        if (dated) {
-            Holding byDate = h;
-            std::stable_sort(byDate.rows.begin(), byDate.rows.end(),
-                             [](const Row& a, const Row& b) { return Walk_Key(a) < Walk_Key(b); });
-            Holding_Check(byDate, Rule::By_Date, opening, reversals, out, found).Run();
-        }
+        Check_Holding(h, opening, reversals, out, found);
     }
-    if (!found.averaged.empty()) {
-        const std::set<qint64> reversed = orv::server::Reversed_Wtavg_Sales(c, company);
-        for (const Found::Averaged& a : found.averaged)
-            if (!a.saleDoc || !reversed.count(a.saleDoc))
-                out << QStringLiteral("Lot %1%6 of reversed document %2 is in the weighted-average cost of sale %3%7 of "
-                                      "equity %4 of company %5, which still stands")
-                           .arg(a.lot)
-                           .arg(a.document)
-                           .arg(a.sale)
-                           .arg(a.equity)
-                           .arg(a.company)
-                           .arg(found.words.Row_After(a.lot), found.words.Row_After(a.sale));
-    }
+    Name_Averaged(c, company, found, out);
     return found.lineCosts;
 }
 

@@ -2,8 +2,9 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
+#include "server/Document_Codes.h"
+#include "server/Row_Standing.h"
 #include "server/Weighted_Holdings.h"
-
 
 namespace orv::server {
 
@@ -19,14 +20,14 @@ std::set<qint64> Wtavg_Journal_Documents(Connection& c, int company) {
             params);
     for (; !rs.Eof(); rs.MoveNext()) imported.insert(rs["ET_TRXID_MAIN"].Lng());
     // The bills, by their broker line, with the reversal of a reversed one.
-    rs.Open(QStringLiteral("SELECT DISTINCT b.TM_TRXID, b.TM_STATUS, b.TM_REV_TRXID FROM ZB_EQUITY_TRX e"
-                           " JOIN ZB_COMPANYMST ON CP_COMPANYID = e.ET_COMPANY"
-                           " JOIN ZB_FIN_TRXMAIN b ON b.TM_TRXID = e.ET_TRXID_MAIN AND b.TM_SRNO = 0"
-                           " JOIN ZB_TRXTYPE x ON x.TRX_COMPANY = b.TM_SRC_COMPANY AND x.TRX_TYPE = b.TM_TRXTYPE"
-                           " WHERE e.ET_EQUITY_TRX = 'S' AND ") +
+    rs.Open(QStringLiteral("SELECT DISTINCT b.TM_TRXID, b.TM_REV_TRXID, ") + Row_Facts_Sql(QStringLiteral("e")) +
+                QStringLiteral(" FROM ZB_EQUITY_TRX e JOIN ZB_COMPANYMST ON CP_COMPANYID = e.ET_COMPANY"
+                               " JOIN ZB_FIN_TRXMAIN b ON b.TM_TRXID = e.ET_TRXID_MAIN AND b.TM_SRNO = 0"
+                               " JOIN ZB_TRXTYPE x ON x.TRX_COMPANY = b.TM_SRC_COMPANY AND x.TRX_TYPE = b.TM_TRXTYPE"
+                               " WHERE e.ET_EQUITY_TRX = 'S' AND ") +
                 Weighted_Years_Sql(QStringLiteral("CP_EQUITY_PL_METHOD"), QStringLiteral("e.ET_EQUITYGRP"),
                                    QStringLiteral("e.ET_COMPANY")) +
-                QStringLiteral(" AND TRIM(x.TRX_DOCCODE) = '7'") +
+                QStringLiteral(" AND TRIM(x.TRX_DOCCODE) = '%1'").arg(Bill_Doc_Code) +
                 (company ? QStringLiteral(" AND e.ET_COMPANY = ?") : QString()),
             params);
     std::set<qint64> out;
@@ -34,7 +35,7 @@ std::set<qint64> Wtavg_Journal_Documents(Connection& c, int company) {
         const qint64 bill = rs["TM_TRXID"].Lng();
         if (imported.count(bill)) continue;
         out.insert(bill);
-        if (rs["TM_STATUS"].Str() == QLatin1String("R") && !rs["TM_REV_TRXID"].IsNull()) out.insert(rs["TM_REV_TRXID"].Lng());
+        if (Document_Reversed(Read_Row_Facts(rs)) && !rs["TM_REV_TRXID"].IsNull()) out.insert(rs["TM_REV_TRXID"].Lng());
     }
     return out;
 }

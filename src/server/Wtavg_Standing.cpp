@@ -5,7 +5,10 @@
 #include "platform/db/Refusal.h"
 #include "platform/db/Sql_Filter.h"
 #include "server/Closed_Equity_Years.h"
+#include "server/Holding_Writer.h"
 #include "server/Row_Standing.h"
+#include "server/Row_Words.h"
+#include "server/Wtavg_Order.h"
 #include "server/Weighted_Holdings.h"
 
 #include <algorithm>
@@ -65,93 +68,125 @@ bool Later(const Weighed_Sale& a, const Weighed_Sale& b) {
     return b.key < a.key;
 }
 
+// A save's rows by their holding, and the earliest day among them.
+struct Landings {
+    std::map<qint64, std::vector<const Wtavg_Landing*>> held;
+    std::vector<qint64> equities;
+    std::optional<QDate> first;  // the earliest dated row; an undated one comes before every dated sale
+    bool undated = false;
+};
+
+Landings Landings_Of(const std::vector<Wtavg_Landing>& rows) {
+    Landings l;
+    for (const Wtavg_Landing& r : rows) {
+        l.held[r.equity].push_back(&r);
+        if (!r.day.isValid()) l.undated = true;
+        else if (!l.first || r.day < *l.first) l.first = r.day;
+    }
+    for (const auto& [equity, of] : l.held) l.equities.push_back(equity);
+    return l;
+}
+
+
+// The standing weighted sales of the holdings `which` names that may stand
+// after the save's rows, with what they stood on and how they are named.
+void Open_Standing_Sales(Recordset& rs, int company, const QString& method, const orv::db::Sql_Filter& which,
+                         const Landings& l, qint64 except) {
+    const QString stoodOn = Stood_On_Sql();
+    const QString asWritten = Costed_As_Written_Sql(QStringLiteral("s"));
+    QString sql = QStringLiteral("SELECT s.ET_TRXID, s.ET_WRITE_ORDER, ") +
+                  Row_Facts_Sql(QStringLiteral("s"), Reversal::Unread) +
+                  QStringLiteral(", CASE WHEN %1 THEN (SELECT MAX(r.ET_EQCONTRACT_DATE)%2) END AS STOOD_ON_TO,"
+                                 " CASE WHEN %1 THEN 1 ELSE 0 END AS AS_WRITTEN, ")
+                      .arg(asWritten, stoodOn) +
+                  Standing_Sale_Name_Sql() + QStringLiteral(" WHERE s.ET_COMPANY = ? AND ") +
+                  Weighted_Holding_Sql(QStringLiteral("?"), QStringLiteral("s.ET_EQUITYGRP")) + QStringLiteral(" AND ") +
+                  Sale_Stands_Sql(QStringLiteral("s")) + QStringLiteral(" AND s.ET_WRITE_ORDER IS NOT NULL");
+    QVariantList values{company, method};
+    sql += which.text;
+    values << which.values;
+    if (except) {
+        sql += QStringLiteral(" AND (s.ET_TRXID_MAIN IS NULL OR s.ET_TRXID_MAIN <> ?)");
+        values << except;
+    }
+    // Only a sale dated on or after the earliest row can stand after it by
+    // date; an older book's sale stands after it too when a row it stood on
+    // is dated so.
+    if (!l.undated) {
+        sql += QStringLiteral(" AND (s.ET_EQCONTRACT_DATE >= ? OR (") + Costed_As_Written_Sql(QStringLiteral("s")) +
+               QStringLiteral(" AND EXISTS (SELECT 1") + stoodOn + QStringLiteral(" AND r.ET_EQCONTRACT_DATE >= ?)))");
+        values << *l.first << *l.first;
+    }
+    rs.Open(sql, values);
+}
+
+// The sale read, as the refusal names it, with the save's row it stands
+// after.
+Wtavg_Standing_Sale Standing_Sale_Of(const Recordset& rs, const Weighed_Sale& sale, const Wtavg_Landing& before) {
+    Wtavg_Standing_Sale s = Standing_Sale_Named(rs);
+    if (sale.key < sale.reach) s.stoodOnTo = sale.reach.day;
+    s.landing = before.day;
+    s.landingRow = before.row;
+    return s;
+}
+
 // Standing_Sale_After of a company whose method `method` was read.
 std::optional<Wtavg_Standing_Sale> Sale_After(Connection& c, int company, const QString& method,
                                               const std::vector<Wtavg_Landing>& rows, qint64 except) {
     if (rows.empty() || !Is_Weighted_Holding(method, Wtavg_Group)) return std::nullopt;
-    std::map<qint64, std::vector<const Wtavg_Landing*>> held;
-    std::optional<QDate> first;  // the earliest dated row; an undated one comes before every dated sale
-    bool undated = false;
-    for (const Wtavg_Landing& r : rows) {
-        held[r.equity].push_back(&r);
-        if (!r.day.isValid()) undated = true;
-        else if (!first || r.day < *first) first = r.day;
-    }
-    std::vector<qint64> equities;
-    for (const auto& [equity, of] : held) equities.push_back(equity);
-
-    // What a sale costed as written stood on: the rows of its holding placed
-    // before it, but a reversed sale and its copies.
-    const QString stoodOn = QStringLiteral(
-        " FROM ZB_EQUITY_TRX r WHERE r.ET_COMPANY = s.ET_COMPANY AND r.ET_EQUITYGRP = s.ET_EQUITYGRP"
-        " AND r.ET_EQUITY_ID = s.ET_EQUITY_ID AND r.ET_WRITE_ORDER < s.ET_WRITE_ORDER AND NOT ") +
-        Passed_Over_Sql(QStringLiteral("r"));
+    const Landings l = Landings_Of(rows);
     std::optional<Wtavg_Standing_Sale> latest;
     std::optional<Weighed_Sale> latestSale;
-    for (size_t from = 0; from < equities.size(); from += Holdings_Per_Statement) {
-        const size_t to = std::min(equities.size(), from + Holdings_Per_Statement);
+    for (size_t from = 0; from < l.equities.size(); from += Holdings_Per_Statement) {
+        const size_t to = std::min(l.equities.size(), from + Holdings_Per_Statement);
         const orv::db::Sql_Filter which = orv::db::In(
-            QStringLiteral("s.ET_EQUITY_ID"), QVariantList(equities.begin() + static_cast<long>(from), equities.begin() + static_cast<long>(to)));
-        QString sql = QStringLiteral(
-            "SELECT s.ET_TRXID, s.ET_EQUITY_ID, s.ET_TRXID_MAIN, s.ET_EQCONTRACT_DATE, s.ET_WRITE_ORDER,"
-            " CASE WHEN ") + Costed_As_Written_Sql(QStringLiteral("s")) +
-            QStringLiteral(" THEN (SELECT MAX(r.ET_EQCONTRACT_DATE)") + stoodOn + QStringLiteral(") END AS STOOD_ON_TO,"
-            " CASE WHEN ") + Costed_As_Written_Sql(QStringLiteral("s")) + QStringLiteral(" THEN 1 ELSE 0 END AS AS_WRITTEN,"
-            " CASE WHEN ") + Imported_Document_Sql(QStringLiteral("s")) + QStringLiteral(" THEN 1 ELSE 0 END AS IMPORTED,"
-            " d.TM_TRXTYPE, d.TM_DOCNO, m.EM_SHORTNAME FROM ZB_EQUITY_TRX s"
-            " LEFT JOIN ZB_FIN_TRXMAIN d ON d.TM_TRXID = s.ET_TRXID_MAIN AND d.TM_SRNO = s.ET_SRNO_MAIN"
-            " LEFT JOIN ZB_EQUITYMST m ON m.EM_ID = s.ET_EQUITY_ID"
-            " WHERE s.ET_COMPANY = ? AND ") +
-            Weighted_Holding_Sql(QStringLiteral("?"), QStringLiteral("s.ET_EQUITYGRP")) + QStringLiteral(" AND ") +
-            Sale_Stands_Sql(QStringLiteral("s")) + QStringLiteral(" AND s.ET_WRITE_ORDER IS NOT NULL");
-        QVariantList values{company, method};
-        sql += which.text;
-        values << which.values;
-        if (except) {
-            sql += QStringLiteral(" AND (s.ET_TRXID_MAIN IS NULL OR s.ET_TRXID_MAIN <> ?)");
-            values << except;
-        }
-        // Only a sale dated on or after the earliest row can stand after it
-        // by date; an older book's sale stands after it too when a row it
-        // stood on is dated so.
-        if (!undated) {
-            sql += QStringLiteral(" AND (s.ET_EQCONTRACT_DATE >= ? OR (") + Costed_As_Written_Sql(QStringLiteral("s")) +
-                   QStringLiteral(" AND EXISTS (SELECT 1") + stoodOn + QStringLiteral(" AND r.ET_EQCONTRACT_DATE >= ?)))");
-            values << *first << *first;
-        }
+            QStringLiteral("s.ET_EQUITY_ID"), QVariantList(l.equities.begin() + static_cast<long>(from), l.equities.begin() + static_cast<long>(to)));
         Recordset rs(c);
-        rs.Open(sql, values);
+        Open_Standing_Sales(rs, company, method, which, l, except);
         for (; !rs.Eof(); rs.MoveNext()) {
-            const qint64 equity = rs["ET_EQUITY_ID"].Lng();
-            const bool ofDocument = !rs["ET_TRXID_MAIN"].IsNull();
-            const Wtavg_Walk_Key key{rs["ET_EQCONTRACT_DATE"].Date(), Stage_Of(true, ofDocument, false),
+            const Wtavg_Walk_Key key{rs["ET_EQCONTRACT_DATE"].Date(), Stage_Of(Read_Row_Facts(rs)),
                                      rs["ET_WRITE_ORDER"].Lng(), rs["ET_TRXID"].Lng()};
             const Weighed_Sale sale{key, Reach_Of(key, rs["STOOD_ON_TO"].Date()), rs["AS_WRITTEN"].Int() == 1};
-            const Wtavg_Walk_Key& reach = sale.reach;
             const Wtavg_Landing* before = nullptr;
-            for (const Wtavg_Landing* r : held[equity])
-                if (Stands_After(sale, *r) && (!before || r->day < before->day)) before = r;
+            if (const auto of = l.held.find(rs["ET_EQUITY_ID"].Lng()); of != l.held.end())
+                for (const Wtavg_Landing* r : of->second)
+                    if (Stands_After(sale, *r) && (!before || r->day < before->day)) before = r;
             if (!before || (latestSale && !Later(sale, *latestSale))) continue;
             latestSale = sale;
-            Wtavg_Standing_Sale s;
-            s.equity = equity;
-            s.equityName = Equity_Words(rs["EM_SHORTNAME"].Str(), equity);
-            s.day = key.day;
-            if (ofDocument)
-                s.document = Document_Name(rs["TM_TRXTYPE"].Str(),
-                                           rs["TM_DOCNO"].IsNull() ? std::nullopt : std::optional<qint64>(rs["TM_DOCNO"].Lng()),
-                                           rs["ET_TRXID_MAIN"].Lng());
-            s.imported = rs["IMPORTED"].Int() == 1;
-            if (key < reach) s.stoodOnTo = reach.day;
-            s.landing = before->day;
-            s.landingRow = before->row;
-            latest = s;
+            latest = Standing_Sale_Of(rs, sale, *before);
         }
     }
     return latest;
 }
 
 } // namespace
+
+QString Stood_On_Sql() {
+    return QStringLiteral(" FROM ZB_EQUITY_TRX r WHERE r.ET_COMPANY = s.ET_COMPANY AND r.ET_EQUITYGRP = s.ET_EQUITYGRP"
+                          " AND r.ET_EQUITY_ID = s.ET_EQUITY_ID AND r.ET_WRITE_ORDER < s.ET_WRITE_ORDER AND NOT ") +
+           Passed_Over_Sql(QStringLiteral("r"));
+}
+
+QString Standing_Sale_Name_Sql() {
+    return QStringLiteral("CASE WHEN ") + Imported_Document_Sql(QStringLiteral("s")) +
+           QStringLiteral(" THEN 1 ELSE 0 END AS IMPORTED, s.ET_EQUITY_ID, s.ET_TRXID_MAIN, s.ET_EQCONTRACT_DATE,"
+                          " d.TM_TRXTYPE, d.TM_DOCNO, m.EM_SHORTNAME FROM ZB_EQUITY_TRX s"
+                          " LEFT JOIN ZB_FIN_TRXMAIN d ON d.TM_TRXID = s.ET_TRXID_MAIN AND d.TM_SRNO = s.ET_SRNO_MAIN"
+                          " LEFT JOIN ZB_EQUITYMST m ON m.EM_ID = s.ET_EQUITY_ID");
+}
+
+Wtavg_Standing_Sale Standing_Sale_Named(const Recordset& rs) {
+    Wtavg_Standing_Sale s;
+    s.equity = rs["ET_EQUITY_ID"].Lng();
+    s.equityName = Equity_Words(rs["EM_SHORTNAME"].Str(), s.equity);
+    s.day = rs["ET_EQCONTRACT_DATE"].Date();
+    if (!rs["ET_TRXID_MAIN"].IsNull())
+        s.document = Document_Name(rs["TM_TRXTYPE"].Str(),
+                                   rs["TM_DOCNO"].IsNull() ? std::nullopt : std::optional<qint64>(rs["TM_DOCNO"].Lng()),
+                                   rs["ET_TRXID_MAIN"].Lng());
+    s.imported = rs["IMPORTED"].Int() == 1;
+    return s;
+}
 
 std::optional<Wtavg_Standing_Sale> Standing_Sale_After(Connection& c, int company, const std::vector<Wtavg_Landing>& rows,
                                                       qint64 except) {
@@ -266,25 +301,25 @@ orv::db::Refusal Valuing_Before_Sale_Refusal(const Wtavg_Standing_Sale& s, const
             .arg(s.equityName, s.landing.isValid() ? Day_Words(s.landing) : QStringLiteral("(no date)"), sale));
 }
 
-void Refuse_Unplaced_Before_Standing_Sales(Connection& c, int company, const QString& rows, const QVariantList& values,
+void Refuse_Unplaced_Before_Standing_Sales(Connection& c, int company, const orv::db::Sql_Filter& rows,
                                            orv::db::Refusal (*refusal)(const Wtavg_Standing_Sale&, const QString&,
                                                                        const QString&)) {
+    const orv::db::Sql_Filter unplaced =
+        orv::db::Sql_Filter()
+            .And(QStringLiteral("t.ET_COMPANY = ? AND NOT ") + Reversal_Copy_Sql(QStringLiteral("t")), {company})
+            .And(rows);
     Recordset rs(c);
-    rs.Open(QStringLiteral("SELECT t.ET_TRXID, t.ET_EQUITY_ID, t.ET_EQUITY_TRX, t.ET_TRXID_MAIN, t.ET_OPENING_YN,"
-                           " t.ET_EQCONTRACT_DATE") +
-                Unplaced_Wtavg_Rows_Sql(QStringLiteral("t.ET_COMPANY = ? AND NOT ") + Reversal_Copy_Sql(QStringLiteral("t")) +
-                                        QStringLiteral(" AND (") + rows + QLatin1Char(')')),
-            QVariantList{company} + values);
+    rs.Open(QStringLiteral("SELECT t.ET_TRXID, t.ET_EQUITY_ID, t.ET_EQCONTRACT_DATE, ") + Row_Facts_Sql(QStringLiteral("t"), Reversal::Unread) +
+                Unplaced_Wtavg_Rows_Sql(unplaced),
+            unplaced.values);
     // A reversal's copies stand beside the rows they take back, which its
     // check weighed where they stand (Check_Bill_Lots): they are not landed
     // again at their dates, where an older sale's reach would refuse the
     // taking back of a row its cost never took in.
     std::vector<Wtavg_Landing> landing;
     for (; !rs.Eof(); rs.MoveNext())
-        landing.push_back({rs["ET_EQUITY_ID"].Lng(), rs["ET_EQCONTRACT_DATE"].Date(),
-                           Stage_Of(rs["ET_EQUITY_TRX"].Str() == QLatin1String("S"), !rs["ET_TRXID_MAIN"].IsNull(),
-                                    rs["ET_OPENING_YN"].Str() == QLatin1String("Y")),
-                           0, std::nullopt, rs["ET_TRXID"].Lng()});
+        landing.push_back({rs["ET_EQUITY_ID"].Lng(), rs["ET_EQCONTRACT_DATE"].Date(), Stage_Of(Read_Row_Facts(rs)), 0,
+                           std::nullopt, rs["ET_TRXID"].Lng()});
     if (const std::optional<Wtavg_Standing_Sale> s = Standing_Sale_After(c, company, landing))
         throw refusal(*s, {}, QStringLiteral("trade"));
 }

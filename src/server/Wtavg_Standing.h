@@ -1,25 +1,28 @@
 #pragma once
-// Nothing slips in before a weighted-average sale already costed. A sale of
-// a weighted holding is costed once, at its save, at the holding before it
-// in the walk by date (server/Wtavg_Walk.h), and that cost and its journal
-// never change: so a row written into the holding, or taken back from it,
-// may not come before a sale that stands (a sale of a document not
-// reversed, or a year-end carry's closing sales). A trade dated the day of
-// a sale comes after it; a trade dated the last day of a year carried
-// forward comes before the carry's closing sales. An older book's sale,
-// costed in the order written (server/Row_Standing.h), stood on every row
-// placed before it whatever their dates: a trade that would come, by date,
-// before the latest of those rows comes before the sale. A reversed sale
-// and its copies stand on nothing.
-//
-// The rule is read once a save, for all its holdings at once: one read of
-// the standing sales of the save's holdings dated on or after the earliest
-// of its rows (a statement for every 500 holdings), weighed against the
-// rows' places in the walk here. The save's one writer asks it of every row
-// it wrote before it places them (Holding_Writer::Finish), the reversal of a
+// Nothing slips in before a weighted-average sale already costed: the
+// latest sale that stands after a save's rows (Standing_Sale_After) or
+// across Opening Equity Stock's lots (Standing_Sale_Across_Lots), the words
+// that refuse a trade or a reversal before it, and the refusal of a save's
+// unplaced rows (Refuse_Unplaced_Before_Standing_Sales), read once a save
+// for all its holdings. The save's one writer asks it of every row it wrote
+// before it places them (Holding_Writer::Finish), the reversal of a
 // document of the rows it takes back, Define Company of the rows it places
 // when it values a company at weighted average, Opening Equity Stock of the
 // lots it enters, re-dates, changes or moves.
+//
+// Why so: a sale of a weighted holding is costed once, at its save, at the
+// holding before it in the walk by date (server/Wtavg_Walk.h), and that cost
+// and its journal never change; so a row written into the holding, or taken
+// back from it, may not come before a sale that stands (a sale of a document
+// not reversed, or a year-end carry's closing sales). A trade dated the day
+// of a sale comes after it; a trade dated the last day of a year carried
+// forward comes before the carry's closing sales. An older book's sale,
+// costed in the order written (server/Row_Standing.h), stood on every row
+// placed before it whatever their dates: a trade that would come, by date,
+// before the latest of those rows comes before the sale. A reversed sale and
+// its copies stand on nothing. One read of the standing sales of the save's
+// holdings dated on or after the earliest of its rows (a statement for every
+// 500 holdings) is weighed against the rows' places in the walk here.
 #include "platform/db/Refusal.h"
 #include "server/Wtavg_Walk.h"
 
@@ -28,7 +31,11 @@
 #include <optional>
 #include <vector>
 
-namespace orv::db { class Connection; }
+namespace orv::db {
+class Connection;
+class Recordset;
+struct Sql_Filter;
+} // namespace orv::db
 
 namespace orv::server {
 
@@ -68,7 +75,7 @@ struct Wtavg_Standing_Sale {
 };
 
 // The latest sale (in the walk) of a weighted holding of `company` that
-// stands after one of `rows` (Sale_Stands of server/Row_Standing.h), placed,
+// stands after one of `rows` (Sale_Stands_Sql of server/Row_Standing.h), placed,
 // not of document `except` (the document a reversal takes back). Of two
 // older sales costed in the order written the one placed later is the later;
 // so the sale named can be taken back before the other. Nothing when none;
@@ -117,14 +124,24 @@ struct Wtavg_Lot_Change {
 std::optional<Wtavg_Standing_Sale> Standing_Sale_Across_Lots(orv::db::Connection& c, int company,
                                                              const std::vector<Wtavg_Lot_Change>& lots);
 
+// How a read of standing sales (ZB_EQUITY_TRX as `s`) names each sale, for
+// this refusal and the carry's of a sale costed past its year's end
+// (server/Wtavg_Carry.h): what an older book's sale costed in the order
+// written stood on (" FROM ... r WHERE ...": the rows of its holding placed
+// before it, but a reversed sale and its copies); the columns and joins that
+// name it, from its own columns to its FROM; the sale so named (its equity,
+// day, document and whether the trade import wrote it).
+QString Stood_On_Sql();
+QString Standing_Sale_Name_Sql();
+Wtavg_Standing_Sale Standing_Sale_Named(const orv::db::Recordset& rs);
+
 // Refuses (the orv::db::Refusal `refusal` makes) the rows that `rows`, a
-// condition on ZB_EQUITY_TRX's columns with `values` bound, picks out of
+// filter on ZB_EQUITY_TRX's columns, picks out of
 // `company`'s weighted holdings and that have no place yet, when one would
 // come before a sale that stands. A reversal's copies are no such rows: they
 // stand beside the rows they take back, which the reversal's own check
 // weighed where they stand (a placed row taken back, above).
-void Refuse_Unplaced_Before_Standing_Sales(orv::db::Connection& c, int company, const QString& rows,
-                                           const QVariantList& values,
+void Refuse_Unplaced_Before_Standing_Sales(orv::db::Connection& c, int company, const orv::db::Sql_Filter& rows,
                                            orv::db::Refusal (*refusal)(const Wtavg_Standing_Sale&, const QString&,
                                                                        const QString&) = Trade_Before_Sale_Refusal);
 

@@ -1,6 +1,7 @@
 #include "server/Wtavg_Walk.h"
 
 #include "platform/db/Connection.h"
+#include "platform/db/Money.h"
 #include "platform/db/Reckon.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Refusal.h"
@@ -21,41 +22,34 @@ using orv::db::Connection;
 using orv::db::Recordset;
 using orv::money::Figure;
 using orv::money::Reckoning;
+using orv::money::Share_Scale;
 
 namespace {
 
-// Shares are kept to four decimals, and so is a weighted rate (ET_RATE_WTAVG).
-constexpr int Qty_Scale = 4;
+// A weighted rate (ET_RATE_WTAVG) is kept to four decimals.
 constexpr int Rate_Scale = 4;
 
 // The rows of a walk, in the same order on both databases (an undated row
 // first).
 QString Row_Columns() {
     const QString row = QStringLiteral("ZB_EQUITY_TRX");
-    return QStringLiteral(
-               "ET_COMPANY, ET_EQUITY_ID, ET_TRXID, ET_EQUITY_TRX, ET_QTY, ET_AMOUNT, ET_COST_WTAVG, ET_RATE_WTAVG,"
-               " ET_TRXID_MAIN, ET_SRNO_MAIN, ET_LINK_TRXID, ET_EQCONTRACT_DATE, ET_WRITE_ORDER, ET_OPENING_YN,"
-               " CASE WHEN ") + Passed_Over_Sql(row) + QStringLiteral(" THEN 1 ELSE 0 END AS PASSED_OVER, CASE WHEN ") +
-           Costed_As_Written_Sql(row) + QStringLiteral(" THEN 1 ELSE 0 END AS AS_WRITTEN");
+    return QStringLiteral("ET_COMPANY, ET_EQUITY_ID, ET_TRXID, ET_AMOUNT, ET_COST_WTAVG, ET_RATE_WTAVG, ET_SRNO_MAIN,"
+                          " ET_LINK_TRXID, ET_EQCONTRACT_DATE, ET_WRITE_ORDER, ") +
+           Row_Facts_Sql(row) + QStringLiteral(", CASE WHEN ") + Costed_As_Written_Sql(row) +
+           QStringLiteral(" THEN 1 ELSE 0 END AS AS_WRITTEN");
 }
 
 Wtavg_Row Row_Of(const Recordset& rs) {
     Wtavg_Row r;
+    static_cast<Row_Facts&>(r) = Read_Row_Facts(rs);
     r.id = rs["ET_TRXID"].Lng();
-    r.sale = rs["ET_EQUITY_TRX"].Str() == QLatin1String("S");
-    r.qtyUnits = rs["ET_QTY"].Figure().Units(Qty_Scale);
     if (!r.sale) r.amountPaise = rs["ET_AMOUNT"].Paise();
     if (r.sale && !rs["ET_COST_WTAVG"].IsNull()) r.costPaise = rs["ET_COST_WTAVG"].Paise();
     if (r.sale && !rs["ET_RATE_WTAVG"].IsNull()) r.rate = rs["ET_RATE_WTAVG"].Figure();
-    if (!rs["ET_TRXID_MAIN"].IsNull()) {
-        r.trxIdMain = rs["ET_TRXID_MAIN"].Lng();
-        r.srNoMain = rs["ET_SRNO_MAIN"].Lng();
-    }
+    if (Of_Document(r)) r.srNoMain = rs["ET_SRNO_MAIN"].Lng();
     if (!rs["ET_LINK_TRXID"].IsNull()) r.lot = rs["ET_LINK_TRXID"].Lng();
     r.day = rs["ET_EQCONTRACT_DATE"].Date();
     if (!rs["ET_WRITE_ORDER"].IsNull()) r.place = rs["ET_WRITE_ORDER"].Lng();
-    r.opening = rs["ET_OPENING_YN"].Str() == QLatin1String("Y");
-    r.passedOver = rs["PASSED_OVER"].Int() == 1;
     r.asWritten = rs["AS_WRITTEN"].Int() == 1;
     return r;
 }
@@ -66,7 +60,7 @@ struct Opening_Sum {
     qint64 qtyUnits = 0;
     Reckoning cost{Figure{}};
     void Add(const orv::db::Field& qty, const orv::db::Field& rate) {
-        const Figure shares{qty.Figure().Units(Qty_Scale), Qty_Scale};
+        const Figure shares{qty.Figure().Units(Share_Scale), Share_Scale};
         qtyUnits += shares.digits;
         cost.Plus(Reckoning(shares).Times(rate.Figure()));
     }
@@ -112,7 +106,7 @@ orv::db::Sql_Filter Of_Equities(Connection& c, const QString& column, const std:
 // document their day.
 using Line_Key = std::tuple<qint64, qint64, qint64>;
 Line_Key Key_Of(const Wtavg_Row& r) {
-    if (r.trxIdMain) return {r.trxIdMain, r.srNoMain, 0};
+    if (Of_Document(r)) return {*r.document, r.srNoMain, 0};
     return {0, 0, r.day.isValid() ? r.day.toJulianDay() : 0};
 }
 
@@ -120,7 +114,7 @@ Line_Key Key_Of(const Wtavg_Row& r) {
 
 Figure Wtavg_Holding::Rate() const {
     if (qtyUnits <= 0) return Figure{};
-    return Reckoning(costPaise).Over(Figure{qtyUnits, Qty_Scale}).As_Figure(Rate_Scale).value_or(Figure{});
+    return Reckoning(costPaise).Over(Figure{qtyUnits, Share_Scale}).As_Figure(Rate_Scale).value_or(Figure{});
 }
 
 qint64 Wtavg_Holding::Cost_Of_Units(qint64 shares) const {
@@ -128,12 +122,12 @@ qint64 Wtavg_Holding::Cost_Of_Units(qint64 shares) const {
     const std::optional<qint64> cost = Reckoning(costPaise).Times(shares).Over(qtyUnits).Paise();
     if (!cost)
         throw orv::db::Refusal(orv::money::Too_Wide_Text(
-            QStringLiteral("The weighted cost of %1 shares").arg(orv::typed::Figure_Text(Figure{shares, Qty_Scale}))));
+            QStringLiteral("The weighted cost of %1 shares").arg(orv::typed::Figure_Text(Figure{shares, Share_Scale}))));
     return *cost;
 }
 
 Wtavg_Walk_Key Walk_Key_Of(const Wtavg_Row& r) {
-    return {r.day, Stage_Of(r.sale, r.trxIdMain != 0, r.opening), r.place, r.id};
+    return {r.day, Stage_Of(r), r.place, r.id};
 }
 
 bool Wtavg_Line::Stood(size_t row) const { return !rows.empty() && row < rows.front(); }
@@ -156,10 +150,10 @@ Wtavg_Holding Walk_Wtavg(const Wtavg_Equity& e, const std::function<void(const W
             Wtavg_Line l;
             l.rows = std::move(it->second);
             lines.erase(it);
-            l.trxIdMain = r.trxIdMain;
+            l.trxIdMain = r.document.value_or(0);
             l.srNoMain = r.srNoMain;
             l.day = r.day;
-            l.passedOver = r.passedOver;
+            l.passedOver = Passed_Over(r);
             std::vector<qint64> weights;
             for (size_t k : l.rows) {
                 l.soldUnits += e.rows[k].qtyUnits;
@@ -230,7 +224,7 @@ Wtavg_Equity Read_Wtavg_Equity(Connection& c, int company, const QString& group,
 void Cost_As_On_The_Day(std::vector<Wtavg_Row>& rows, const std::function<bool(const Wtavg_Row&)>& later) {
     std::optional<qint64> firstLater;
     for (const Wtavg_Row& r : rows)
-        if (r.asWritten && !r.passedOver && later(r) && (!firstLater || r.place < *firstLater)) firstLater = r.place;
+        if (r.asWritten && !Passed_Over(r) && later(r) && (!firstLater || r.place < *firstLater)) firstLater = r.place;
     if (!firstLater) return;
     for (Wtavg_Row& r : rows)
         if (r.sale && r.asWritten && r.place > *firstLater && !later(r)) {
@@ -267,7 +261,7 @@ Wtavg_Holding Walk_Wtavg_Through(const Wtavg_Equity& e, size_t through, const QD
     Wtavg_Holding h = e.opening;
     for (size_t k = 0; k <= through && k < e.rows.size(); ++k) {
         const Wtavg_Row& r = e.rows[k];
-        if (!r.day.isValid() || r.day > asOn || r.passedOver) continue;
+        if (!r.day.isValid() || r.day > asOn || Passed_Over(r)) continue;
         if (!r.sale) {
             h.qtyUnits += r.qtyUnits;
             h.costPaise += r.amountPaise;
@@ -302,10 +296,6 @@ std::set<qint64> Reversed_Wtavg_Sales(Connection& c, int company, qint64 equityI
     std::set<qint64> out;
     for (; !rs.Eof(); rs.MoveNext()) out.insert(rs["ET_TRXID_MAIN"].Lng());
     return out;
-}
-
-int Cost_Wtavg_Sales(Connection& c, int company, const QString& group, qint64 equityId) {
-    return Cost_Wtavg_Holdings(c, company, group, {equityId});
 }
 
 int Cost_Wtavg_Holdings(Connection& c, int company, const QString& group, const std::vector<qint64>& equityIds) {

@@ -63,7 +63,7 @@
 // counted (Find_Equity_Rate through a row, the cardex's rate after each
 // purchase) is the walk up to that row (Wtavg_Counted_Through).
 #include "platform/db/Typed_Figure.h"
-#include "server/Row_Standing.h"
+#include "server/Wtavg_Order.h"
 
 #include <QDate>
 #include <QString>
@@ -95,25 +95,22 @@ struct Wtavg_Holding {
     qint64 Cost_Of_Units(qint64 shares) const;
 };
 
-// A row of ZB_EQUITY_TRX as the walk takes it.
-struct Wtavg_Row {
+// A row of ZB_EQUITY_TRX as the walk takes it: its facts (whether it is a
+// sale, its shares, its document, that document reversed, an opening lot:
+// server/Row_Standing.h), and what the walk weighs.
+struct Wtavg_Row : Row_Facts {
     qint64 id = 0;
-    bool sale = false;
-    qint64 qtyUnits = 0;       // ten-thousandths; a reversal copy's are negative
     qint64 amountPaise = 0;    // a purchase's amount
     std::optional<qint64> costPaise;           // a sale's ET_COST_WTAVG
     std::optional<orv::money::Figure> rate;    // a sale's ET_RATE_WTAVG
-    qint64 trxIdMain = 0;      // its document; 0 for none (an opening lot, a carry-forward's row)
     qint64 srNoMain = 0;       // its document's line
     qint64 lot = 0;            // ET_LINK_TRXID: the lot it opens (a purchase) or draws on
     QDate day;                 // its contract date
     qint64 place = 0;          // ET_WRITE_ORDER: its place in the order written; 0 for none
-    bool opening = false;      // an opening lot (ET_OPENING_YN "Y")
-    bool passedOver = false;   // a reversed sale or a sale's reversal copy (Passed_Over, server/Row_Standing.h)
-    bool asWritten = false;    // costed in the order written (Costed_As_Written)
+    bool asWritten = false;    // costed in the order written (Costed_As_Written_Sql)
 };
 
-// A row's position in the walk (Wtavg_Walk_Key, server/Row_Standing.h).
+// A row's position in the walk (Wtavg_Walk_Key, server/Wtavg_Order.h).
 Wtavg_Walk_Key Walk_Key_Of(const Wtavg_Row& r);
 
 // One equity of a company's group: its opening stock and its rows in walk
@@ -181,33 +178,6 @@ std::vector<Wtavg_Equity> Read_Wtavg_Equities(orv::db::Connection& c, int compan
 Wtavg_Equity Read_Wtavg_Equity(orv::db::Connection& c, int company, const QString& group, qint64 equityId,
                                const QDate& upTo = {}, qint64 throughId = 0);
 
-// The writer's own steps (server/Holding_Writer.h), open for rows a test or
-// the scenario runner writes by SQL, outside the program's writers.
-// Locks the master rows (ZB_EQUITYMST) of the equities, in id order, for the
-// rest of the caller's transaction (on SQLite the transaction's write lock
-// serialises the saves already).
-void Lock_Wtavg_Holdings(orv::db::Connection& c, std::vector<qint64> equityIds);
-// Places the rows of ZB_EQUITY_TRX that `rows`, a condition on its columns
-// with `values` bound, selects and that have no place yet after every row
-// placed of their holdings, under the holdings' lock (taken here, in id
-// order), in the caller's transaction: by line (rows of no line first), a
-// line's sales before its purchases, then by id; a reversal's copies (rows
-// of negative shares) in the reverse of that, by line from the last, a
-// line's purchases before its sales, then by id from the highest, so that
-// the walk retraces the document they take back. Rows of holdings that are
-// not weighted (another group than "01", a company not valued at weighted
-// average) are left without a place. Returns the rows placed.
-int Place_Wtavg_Rows(orv::db::Connection& c, const QString& rows, const QVariantList& values);
-// The rows of a document (ET_TRXID_MAIN).
-int Place_Document_Rows(orv::db::Connection& c, qint64 trxIdMain);
-// The FROM and WHERE of the rows without a place of the weighted holdings
-// (server/Weighted_Holdings.h) that `rows`, a condition on the columns of
-// ZB_EQUITY_TRX (read as `t`, the company's as ZB_COMPANYMST's), picks out:
-// the rows a placing takes.
-QString Unplaced_Wtavg_Rows_Sql(const QString& rows);
-// Writes each row's place (row id, place), in one statement for all.
-void Set_Wtavg_Places(orv::db::Connection& c, const std::vector<std::pair<qint64, qint64>>& places);
-
 // The documents reversed (TM_STATUS "R") among those that hold sales of
 // group "01" of the weighted-average companies, or of the companies valued
 // first in, first out since that closed a year at weighted average
@@ -215,12 +185,10 @@ void Set_Wtavg_Places(orv::db::Connection& c, const std::vector<std::pair<qint64
 // of every one.
 std::set<qint64> Reversed_Wtavg_Sales(orv::db::Connection& c, int company = 0, qint64 equityId = 0);
 
-// The costing: walks the equity and writes ET_COST_WTAVG and ET_RATE_WTAVG
+// The costing: walks each equity and writes ET_COST_WTAVG and ET_RATE_WTAVG
 // on every sale row that has no weighted cost yet, at what the walk makes
-// of it. In the caller's transaction; returns the rows costed.
-int Cost_Wtavg_Sales(orv::db::Connection& c, int company, const QString& group, qint64 equityId);
-// The same for several equities (a year-end carry's every holding), read in
-// two statements (Read_Wtavg_Equities) and costed in one.
+// of it; the equities read in two statements (Read_Wtavg_Equities) and
+// costed in one. In the caller's transaction; returns the rows costed.
 int Cost_Wtavg_Holdings(orv::db::Connection& c, int company, const QString& group, const std::vector<qint64>& equityIds);
 
 } // namespace orv::server

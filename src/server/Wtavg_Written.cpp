@@ -7,6 +7,7 @@
 #include "platform/db/Row.h"
 #include "platform/db/Typed_Kind.h"
 #include "server/Closed_Equity_Years.h"
+#include "server/Holding_Writer.h"
 #include "server/Row_Standing.h"
 #include "server/Weighted_Holdings.h"
 #include "server/Wtavg_Standing.h"
@@ -40,23 +41,22 @@ void Add(Write& w, qint64 id) {
 }
 
 // The writes of the rows, in the order they were written (Wtavg_Written.h).
-std::vector<Write> Writes_In_Order(Connection& c, const QString& rows, const QVariantList& values,
-                                   std::vector<qint64>& equities) {
+std::vector<Write> Writes_In_Order(Connection& c, const orv::db::Sql_Filter& rows, std::vector<qint64>& equities) {
     std::map<qint64, Write> documents;                         // by document id
     std::map<std::tuple<int, qint64, qint64>, Write> carries;  // by company, equity and day
     std::vector<Write> loose;
     std::set<qint64> held;
     Recordset rs(c);
-    rs.Open(QStringLiteral("SELECT t.ET_TRXID, t.ET_COMPANY, t.ET_EQUITY_ID, t.ET_TRXID_MAIN, t.ET_EQCONTRACT_DATE,"
-                           " t.ET_OPENING_YN") +
-                Unplaced_Wtavg_Rows_Sql(rows) + QStringLiteral(" ORDER BY t.ET_TRXID"),
-            values);
+    rs.Open(QStringLiteral("SELECT t.ET_TRXID, t.ET_COMPANY, t.ET_EQUITY_ID, t.ET_EQCONTRACT_DATE, ") +
+                Row_Facts_Sql(QStringLiteral("t"), Reversal::Unread) + Unplaced_Wtavg_Rows_Sql(rows) + QStringLiteral(" ORDER BY t.ET_TRXID"),
+            rows.values);
     for (; !rs.Eof(); rs.MoveNext()) {
         const qint64 id = rs["ET_TRXID"].Lng();
         held.insert(rs["ET_EQUITY_ID"].Lng());
-        if (!rs["ET_TRXID_MAIN"].IsNull()) {
-            Add(documents[rs["ET_TRXID_MAIN"].Lng()], id);
-        } else if (!Is_Carried(false, rs["ET_OPENING_YN"].Str() == QLatin1String("Y"))) {
+        const Row_Facts row = Read_Row_Facts(rs);
+        if (Of_Document(row)) {
+            Add(documents[*row.document], id);
+        } else if (!Is_Carried(row)) {
             loose.emplace_back();
             Add(loose.back(), id);
         } else {
@@ -79,18 +79,15 @@ std::vector<Write> Writes_In_Order(Connection& c, const QString& rows, const QVa
 
 } // namespace
 
-int Place_Rows_As_Written(Connection& c, const QString& rows, const QVariantList& values) {
+int Place_Rows_As_Written(Connection& c, const orv::db::Sql_Filter& rows) {
     std::vector<qint64> equities;
-    const std::vector<Write> writes = Writes_In_Order(c, rows, values, equities);
+    const std::vector<Write> writes = Writes_In_Order(c, rows, equities);
     if (writes.empty()) return 0;
     // Every holding at once, in id order, as a writer takes them: each
     // write below finds its own already held.
-    Lock_Wtavg_Holdings(c, equities);
+    Lock_Equity_Holdings(c, equities);
     int placed = 0;
-    for (const Write& w : writes) {
-        const orv::db::Sql_Filter mine = orv::db::In(QStringLiteral("ET_TRXID"), w.ids);
-        placed += Place_Wtavg_Rows(c, QStringLiteral("1 = 1") + mine.text, mine.values);
-    }
+    for (const Write& w : writes) placed += Place_Wtavg_Rows(c, orv::db::In(QStringLiteral("ET_TRXID"), w.ids));
     return placed;
 }
 
@@ -111,7 +108,7 @@ int Keep_Closed_Years_Costs(Connection& c, int company, const Equity_Year_Method
             {company, Wtavg_Group, last.addDays(1)});
     for (; !rs.Eof(); rs.MoveNext()) {
         if (Weighted_Day(methods, Wtavg_Group, rs["ET_EQCONTRACT_DATE"].Date(), false)) continue;
-        const qint64 units = rs["ET_QTY"].Figure().Units(4), cost = rs["ET_COST"].Paise();
+        const qint64 units = orv::money::Share_Units(rs["ET_QTY"].Figure()), cost = rs["ET_COST"].Paise();
         const Wtavg_Holding rate{units < 0 ? -units : units, cost < 0 ? -cost : cost};
         kept.push_back(orv::db::Row(QStringLiteral("ZB_EQUITY_TRX"))
                            .Set(QStringLiteral("ET_TRXID"), rs["ET_TRXID"].Lng())
@@ -122,39 +119,29 @@ int Keep_Closed_Years_Costs(Connection& c, int company, const Equity_Year_Method
     return static_cast<int>(kept.size());
 }
 
-} // namespace
+// The company's weighted holdings' rows, of the method read (its company
+// and method bound first).
+QString Weighted_Rows_Sql() {
+    return QStringLiteral(" WHERE ET_COMPANY = ? AND ") + Weighted_Holding_Sql(QStringLiteral("?"), QStringLiteral("ET_EQUITYGRP"));
+}
 
-Wtavg_Valued Value_Company_At_Wtavg(Connection& c, int company, const std::vector<Closed_Equity_Year>* closedYears) {
-    Wtavg_Valued valued;
-    const QString method = Open_Year_Method(c, company);
-    if (!Is_Weighted_Holding(method, Wtavg_Group)) return valued;
-    const Equity_Year_Methods methods{method, closedYears ? *closedYears : Closed_Investment_Years(c, company)};
-    const QDate last = Last_Closed_Day(methods.closed);
-    // The company's weighted holdings' rows, of the method read.
-    const QString weighted = QStringLiteral(" WHERE ET_COMPANY = ? AND ") +
-                             Weighted_Holding_Sql(QStringLiteral("?"), QStringLiteral("ET_EQUITYGRP"));
-    // The holdings it places rows of or costs sales of, locked first.
+// The holdings the valuing places rows of or costs sales of.
+std::vector<qint64> Equities_To_Value(Connection& c, int company, const QString& method) {
     std::vector<qint64> equities;
     Recordset held(c);
-    held.Open(QStringLiteral("SELECT DISTINCT ET_EQUITY_ID FROM ZB_EQUITY_TRX") + weighted +
+    held.Open(QStringLiteral("SELECT DISTINCT ET_EQUITY_ID FROM ZB_EQUITY_TRX") + Weighted_Rows_Sql() +
                   QStringLiteral(" AND (ET_WRITE_ORDER IS NULL OR ET_EQUITY_TRX = 'S') ORDER BY ET_EQUITY_ID"),
               {company, method});
     for (; !held.Eof(); held.MoveNext()) equities.push_back(held["ET_EQUITY_ID"].Lng());
-    if (equities.empty()) return valued;
-    Lock_Wtavg_Holdings(c, equities);
-    // A sale costed at weighted average before the company was valued first
-    // in, first out keeps its cost: no row written meanwhile may come before it.
-    // A closed year keeps what it booked: only the open years' rows count.
-    if (last.isValid())
-        Refuse_Unplaced_Before_Standing_Sales(c, company, QStringLiteral("ET_COMPANY = ? AND ET_EQCONTRACT_DATE >= ?"),
-                                              {company, last.addDays(1)}, Valuing_Before_Sale_Refusal);
-    else
-        Refuse_Unplaced_Before_Standing_Sales(c, company, QStringLiteral("ET_COMPANY = ?"), {company}, Valuing_Before_Sale_Refusal);
-    valued.placed = Place_Rows_As_Written(c, QStringLiteral("ET_COMPANY = ?"), {company});
-    Keep_Closed_Years_Costs(c, company, methods);
-    // The document lines about to be costed, and then what they cost.
-    const QString sales =
-        QStringLiteral(" FROM ZB_EQUITY_TRX") + weighted + QStringLiteral(" AND ET_EQUITY_TRX = 'S' AND ET_TRXID_MAIN IS NOT NULL");
+    return equities;
+}
+
+// The holdings' sales costed, handing back the document lines costed now:
+// a line costed now was never costed before, so names no journal yet.
+void Cost_Document_Lines(Connection& c, int company, const QString& method, const std::vector<qint64>& equities,
+                         Wtavg_Valued& valued) {
+    const QString sales = QStringLiteral(" FROM ZB_EQUITY_TRX") + Weighted_Rows_Sql() +
+                          QStringLiteral(" AND ET_EQUITY_TRX = 'S' AND ET_TRXID_MAIN IS NOT NULL");
     std::set<std::pair<qint64, qint64>> uncosted;
     Recordset lines(c);
     lines.Open(QStringLiteral("SELECT DISTINCT ET_TRXID_MAIN, ET_SRNO_MAIN") + sales +
@@ -162,8 +149,7 @@ Wtavg_Valued Value_Company_At_Wtavg(Connection& c, int company, const std::vecto
                {company, method});
     for (; !lines.Eof(); lines.MoveNext()) uncosted.insert({lines["ET_TRXID_MAIN"].Lng(), lines["ET_SRNO_MAIN"].Lng()});
     Cost_Wtavg_Holdings(c, company, Wtavg_Group, equities);
-    if (uncosted.empty()) return valued;
-    // A line costed now was never costed before, so names no journal yet.
+    if (uncosted.empty()) return;
     lines.Open(QStringLiteral("SELECT ET_TRXID_MAIN, ET_SRNO_MAIN, ") +
                    orv::money::Sum_Paise_Sql(c, QStringLiteral("ET_COST_WTAVG")) + QStringLiteral(" AS COST") + sales +
                    QStringLiteral(" AND ET_TRXID_PLJV IS NULL GROUP BY ET_TRXID_MAIN, ET_SRNO_MAIN"
@@ -173,6 +159,30 @@ Wtavg_Valued Value_Company_At_Wtavg(Connection& c, int company, const std::vecto
         const std::pair<qint64, qint64> key{lines["ET_TRXID_MAIN"].Lng(), lines["ET_SRNO_MAIN"].Lng()};
         if (uncosted.count(key)) valued.costed.push_back({key.first, key.second, lines["COST"].Lng()});
     }
+}
+
+} // namespace
+
+Wtavg_Valued Value_Company_At_Wtavg(Connection& c, int company, const std::vector<Closed_Equity_Year>* closedYears) {
+    Wtavg_Valued valued;
+    const QString method = Open_Year_Method(c, company);
+    if (!Is_Weighted_Holding(method, Wtavg_Group)) return valued;
+    const Equity_Year_Methods methods{method, closedYears ? *closedYears : Closed_Investment_Years(c, company)};
+    const QDate last = Last_Closed_Day(methods.closed);
+    // The holdings it places rows of or costs sales of, locked first.
+    const std::vector<qint64> equities = Equities_To_Value(c, company, method);
+    if (equities.empty()) return valued;
+    Lock_Equity_Holdings(c, equities);
+    // A sale costed at weighted average before the company was valued first
+    // in, first out keeps its cost: no row written meanwhile may come before it.
+    // A closed year keeps what it booked: only the open years' rows count.
+    orv::db::Sql_Filter open;
+    open.And(QStringLiteral("ET_COMPANY = ?"), {company});
+    if (last.isValid()) open.And(orv::db::After_Day(QStringLiteral("ET_EQCONTRACT_DATE"), last));
+    Refuse_Unplaced_Before_Standing_Sales(c, company, open, Valuing_Before_Sale_Refusal);
+    valued.placed = Place_Rows_As_Written(c, orv::db::Sql_Filter().And(QStringLiteral("ET_COMPANY = ?"), {company}));
+    Keep_Closed_Years_Costs(c, company, methods);
+    Cost_Document_Lines(c, company, method, equities, valued);
     return valued;
 }
 

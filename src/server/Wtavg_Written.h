@@ -4,7 +4,7 @@
 // Company now values at weighted average (a book kept before the rows had
 // places was placed by its upgrade, by a copy of this rule of that day kept
 // in the migration's own source). Every writer places its own rows as it writes them
-// (Place_Wtavg_Rows, server/Wtavg_Walk.h); these rows are placed here
+// (Place_Wtavg_Rows, server/Holding_Writer.h); these rows are placed here
 // afterwards, in the order the rows tell they were written, each write in
 // turn through that same function, so that afterwards no weighted row is
 // without a place.
@@ -24,22 +24,24 @@
 #include "server/Closed_Equity_Years.h"
 
 #include <QString>
-#include <QVariantList>
 #include <QtGlobal>
 
 #include <vector>
 
-namespace orv::db { class Connection; }
+namespace orv::db {
+class Connection;
+struct Sql_Filter;
+} // namespace orv::db
 
 namespace orv::server {
 
 // Places the rows of the weighted-average holdings (group "01" of the
-// companies valued at weighted average) that `rows`, a condition on the
-// columns of ZB_EQUITY_TRX with `values` bound, selects and that have no
+// companies valued at weighted average) that `rows`, a filter on the
+// columns of ZB_EQUITY_TRX, selects and that have no
 // place yet, after every row placed of their holdings, in the order above,
 // in the caller's transaction, under the holdings' lock (taken here, in id
 // order, before the first place is drawn). Returns the rows placed.
-int Place_Rows_As_Written(orv::db::Connection& c, const QString& rows, const QVariantList& values);
+int Place_Rows_As_Written(orv::db::Connection& c, const orv::db::Sql_Filter& rows);
 
 // A sale line of a document the valuing below costed: its stored weighted
 // cost now.
@@ -59,7 +61,7 @@ struct Wtavg_Valued {
 // CP_EQUITY_PL_METHOD written "W" where it was not): places its group
 // "01" rows written before, as Place_Rows_As_Written does, and costs every
 // sale among them that has no weighted cost yet at the holding before it by
-// date (Cost_Wtavg_Sales), so that its holdings check whole and the
+// date (Cost_Wtavg_Holdings), so that its holdings check whole and the
 // weighted-average reports find a cost on every sale. A sale that carries a
 // weighted cost keeps it: a row written meanwhile that would come before
 // such a sale that stands refuses the valuing (orv::db::Refusal,

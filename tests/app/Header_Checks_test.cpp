@@ -4,6 +4,7 @@
 #include "app/Session_State.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Refusal.h"
+#include "platform/session/Business_Day.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Guard.h"
@@ -89,8 +90,10 @@ TEST_F(HeaderChecks, ChequeNumberMustLieInABookOfTheAccountAndReuseIsAsked) {
 // ---- minimum balance -------------------------------------------------------------
 
 TEST_F(HeaderChecks, MinimumBalanceIsCheckedInWholePaiseOnTodaysBalance) {
-    // Bank GL 1000 opens the current financial year with 10000 debit.
-    const QDate today = QDate::currentDate();
+    // Bank GL 1000 opens the financial year of the business day with 10000
+    // debit: the check weighs the balance up to the server's day.
+    conn().SetServerNowOverride(QDateTime(QDate(2024, 9, 16), QTime(11, 30)));
+    const QDate today = orv::session::Business_Day();
     const QDate yearStart(today.month() >= 4 ? today.year() : today.year() - 1, 4, 1);
     orv::test::Define_Company(conn(), 1);
     orv::test::Define_Year(conn(), 1, Get_Fin_Year(today), yearStart);

@@ -1,4 +1,5 @@
 #include "equity/core/Equity_Bank.h"
+#include "platform/db/Sql_Filter.h"
 #include "server/Wtavg_Written.h"
 #include "banking/Bank_Docs.h"
 #include "banking/forms/Reversal_Request.h"
@@ -310,7 +311,7 @@ TEST_F(EquityBank, ReversalRefusalsOfTheEquityKindWriteNothing) {
                    " 5, 'S', ?, 1, 10)",
                    {s.trxId.value() + 1, QDate(2024, 4, 2)});
     // placed as their writers place them, the voucher's before the sale
-    orv::server::Place_Rows_As_Written(conn(), QStringLiteral("ET_TRXID IN (9001, 9002, 9003)"), {});
+    orv::server::Place_Rows_As_Written(conn(), orv::db::In(QStringLiteral("ET_TRXID"), {9001, 9002, 9003}));
     const std::optional<orv::db::Refusal> refused = Check_Equity_Bank_Lots(conn(), s.trxId.value());
     ASSERT_TRUE(refused.has_value());
     EXPECT_EQ(refused->text, QStringLiteral("Cannot reverse bill"));

@@ -19,11 +19,14 @@
 #include "platform/ui/Message_Box.h"
 #include "platform/ui/Test_Hooks.h"
 #include "server/Books_Check.h"
+#include "server/Closed_Equity_Years.h"
+#include "server/Holding_Writer.h"
 #include "server/Wtavg_Walk.h"
 #include "equity/Equity_Bill_Fixture.h"
 #include "support/Broker_Bill.h"
 #include "support/Lot_Writes.h"
 #include "support/TestDatabase.h"
+#include "support/Wtavg_Places.h"
 
 #include <QFile>
 #include <QProcess>
@@ -36,6 +39,21 @@ using orv::equity::fixture::Equity_Bill_Save;
 using orv::equity::fixture::Weighted_Bills;
 
 namespace {
+
+// Costs the sale rows a document booked of the equities a weighted-average
+// company holds in group "01", and any other uncosted sale row of them: what
+// a save's writer does at its end (Holding_Writer::Finish), for the rows a
+// test uncosted by SQL.
+void Cost_Weighted_Sales(orv::db::Connection& c, qint64 trxIdMain) {
+    orv::db::Recordset sold(c);
+    sold.Open(QStringLiteral("SELECT DISTINCT ET_COMPANY, ET_EQUITYGRP, ET_EQUITY_ID FROM ZB_EQUITY_TRX WHERE ET_TRXID_MAIN = ?"
+                             " AND ET_EQUITY_TRX = 'S' AND ") +
+                  orv::server::Weighted_Row_Sql(c, QStringLiteral("ZB_EQUITY_TRX")) +
+                  QStringLiteral(" ORDER BY ET_COMPANY, ET_EQUITY_ID"),
+              {trxIdMain});
+    for (; !sold.Eof(); sold.MoveNext())
+        orv::server::Cost_Wtavg_Holdings(c, sold["ET_COMPANY"].Int(), sold["ET_EQUITYGRP"].Str(), {sold["ET_EQUITY_ID"].Lng()});
+}
 
 TEST_F(Equity_Bill_Save, PurchaseOpensALotHeldInTheDematAccountAndPostsTheBill) {
     Bill_Doc b = Bill(QStringLiteral("P-1"));
@@ -946,7 +964,7 @@ TEST_F(Weighted_Bills, BooksCheckerFlagsAReversedPurchaseAveragedIntoASaleThatSt
     conn().Execute(QStringLiteral("UPDATE ZB_COMPANYMST SET CP_EQUITY_PL_METHOD = 'F' WHERE CP_COMPANYID = 1"));
     orv::test::Through_Writer(conn(), 1, 13, [&](auto& w) { Withdraw_Document_Lots(conn(), w, bought, journal); });
     conn().Execute(QStringLiteral("UPDATE ZB_COMPANYMST SET CP_EQUITY_PL_METHOD = 'W' WHERE CP_COMPANYID = 1"));
-    orv::server::Place_Document_Rows(conn(), journal);
+    orv::test::Place_Document_Rows(conn(), journal);
     conn().Execute(QStringLiteral("UPDATE ZB_FIN_TRXMAIN SET TM_STATUS = 'R' WHERE TM_TRXID = ?"), {bought});
     QStringList found = orv::ledger::Check_Books(conn());
     found.removeIf([](const QString& p) { return !p.contains(QLatin1String("reversed document")); });

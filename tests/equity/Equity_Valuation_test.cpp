@@ -18,6 +18,7 @@
 #include "platform/db/Transaction.h"
 #include "server/Books_Check.h"
 #include "server/Wtavg_Carry.h"
+#include "server/Holding_Writer.h"
 #include "server/Wtavg_Walk.h"
 #include "support/Sent_Sql.h"
 #include "support/TestDatabase.h"
@@ -32,6 +33,15 @@
 
 using namespace orv::equity;
 using orv::test::DbTest;
+
+namespace orv::server {
+// A carry's split of a holding already read over its open lots, as the
+// carry gave it (server/Wtavg_Carry.cpp): the program asks it only through
+// Wtavg_Carry_Shares, which leaves a holding carried that day out; a test
+// works it out again over the holding the carry left.
+std::vector<Wtavg_Carry_Share> Wtavg_Carry_Split(const Wtavg_Equity& e, const QDate& yearEnd,
+                                                 const std::vector<Wtavg_Open_Lot>& lots);
+} // namespace orv::server
 
 namespace {
 
@@ -600,7 +610,7 @@ protected:
                            " VALUES (?, ?, ?, '01', ?, 'P', ?, ?, ?, ?, ?, ?, 'B', '2025', ?, 1)"),
                        {lot.id, lot.id, company, equity, day, Units_Text(lot.units), QLatin1String(rate), Paise_Text(lot.paise),
                         Units_Text(lot.units), Paise_Text(lot.paise), lot.id});
-        orv::server::Place_Document_Rows(conn(), lot.id);
+        orv::test::Place_Document_Rows(conn(), lot.id);
         trx.Commit();
         return lot;
     }
@@ -623,8 +633,8 @@ protected:
             conn().Execute(QStringLiteral("UPDATE ZB_EQUITY_TRX SET ET_BALQTY = ?, ET_BALAMT = ? WHERE ET_TRXID = ?"),
                            {Units_Text(lot->units), Paise_Text(lot->paise), lot->id});
         }
-        orv::server::Place_Document_Rows(conn(), document);
-        orv::server::Cost_Wtavg_Sales(conn(), Co, QStringLiteral("01"), equity);
+        orv::test::Place_Document_Rows(conn(), document);
+        orv::server::Cost_Wtavg_Holdings(conn(), Co, QStringLiteral("01"), {equity});
         trx.Commit();
         return Paise_Of(QStringLiteral("SELECT %1 FROM ZB_EQUITY_TRX WHERE ET_TRXID_MAIN = ?")
                            .arg(orv::test::Summed_Amount(conn(), QStringLiteral("ET_COST_WTAVG"))),
@@ -971,7 +981,7 @@ TEST_F(Weighted_Carry, ACarryRunWhileASaveHoldsTheHoldingWaitsForItWithoutADeadl
     QProcess worker;
     {
         orv::db::Transaction trx(conn());
-        orv::server::Lock_Wtavg_Holdings(conn(), {31});
+        orv::server::Lock_Equity_Holdings(conn(), {31});
         worker.start(orv::test::BuildDir() + QStringLiteral("/orvelle-dbworker"),
                      orv::test::DatabaseArguments(options) +
                          QStringList{QStringLiteral("carry"), QString::number(Co), QStringLiteral("01"),
@@ -985,7 +995,7 @@ TEST_F(Weighted_Carry, ACarryRunWhileASaveHoldsTheHoldingWaitsForItWithoutADeadl
                            " ET_BILLNO, ET_EQYEAR, ET_TRXID_MAIN, ET_SRNO_MAIN)"
                            " VALUES (?, ?, ?, '01', 31, 'P', ?, 50, 20, 1000, 50, 1000, 'B', '2025', ?, 1)"),
             {lot, lot, Co, QDate(2024, 6, 1), lot}));
-        EXPECT_NO_THROW(orv::server::Place_Document_Rows(conn(), lot));
+        EXPECT_NO_THROW(orv::test::Place_Document_Rows(conn(), lot));
         trx.Commit();
     }
     ASSERT_TRUE(worker.waitForFinished(60000));

@@ -440,4 +440,40 @@ TEST_F(Holding_Writer_Saves, APlantedWriterThatBreaksTheProtocolCommitsNothing) 
     EXPECT_EQ(One("SELECT ET_WRITE_ORDER FROM ZB_EQUITY_TRX WHERE ET_EQUITY_ID = 31"), "1");
 }
 
+// A holding's writer and Define Company's write of the company's row hold
+// their locks to the commit: outside a transaction each is refused before it
+// locks or writes anything.
+TEST_F(Holding_Writer_Saves, TheWritersRefuseToWriteOutsideATransaction) {
+    const QString method = One("SELECT CP_EQUITY_PL_METHOD FROM ZB_COMPANYMST WHERE CP_COMPANYID = 1");
+    struct Case {
+        const char* what;
+        std::function<void()> write;
+        const char* refused;
+    };
+    const Case cases[] = {
+        {"a holding's writer", [&] { orv::server::Holding_Writer writer(conn(), 1, {31}); },
+         "An equity holding's rows are written only inside a transaction"},
+        {"the company's row",
+         [&] {
+             orv::db::Row r(QStringLiteral("ZB_COMPANYMST"));
+             r.Set(QStringLiteral("CP_EQUITY_PL_METHOD"), method == QLatin1String("W") ? QStringLiteral("F") : QStringLiteral("W"));
+             orv::ledger::Update_Company_Row(conn(), 1, r);
+         },
+         "A company's row is written only inside a transaction"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        ASSERT_FALSE(conn().InTransaction());
+        try {
+            k.write();
+            ADD_FAILURE() << "written";
+        } catch (const orv::db::DbError& e) {
+            EXPECT_EQ(e.Number, orv::db::ErrTransaction);
+            EXPECT_EQ(e.Description, QLatin1String(k.refused));
+        }
+        EXPECT_FALSE(conn().InTransaction());
+    }
+    EXPECT_EQ(One("SELECT CP_EQUITY_PL_METHOD FROM ZB_COMPANYMST WHERE CP_COMPANYID = 1"), method);
+}
+
 } // namespace

@@ -105,7 +105,7 @@ TEST_F(DISABLED_Wtavg_Check_Timing, BooksCheckerWalksFiveThousandSaleLines) {
         Flush(c, rows);
         Flush(c, lines);
         written.Place();
-        for (int e = 0; e < Equities; ++e) orv::server::Cost_Wtavg_Sales(c, 1, QStringLiteral("01"), 1000 + e);
+        for (int e = 0; e < Equities; ++e) orv::server::Cost_Wtavg_Holdings(c, 1, QStringLiteral("01"), {1000 + e});
         // Each line's journal: its proceeds less its weighted cost, each of
         // its lines recorded as made for the sale line, as the maker writes it.
         std::vector<orv::db::Row> records;

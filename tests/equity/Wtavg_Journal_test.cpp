@@ -73,6 +73,8 @@ TEST_F(Wtavg_Journals, TheCheckerNamesAWeightedSaleWithoutAStandingJournalAndNoS
         {"sold at its weighted cost: no journal made, none asked", 200000, false, nullptr, ""},
         {"a loss of 500.00 reversed: its journal reversed with it, its reversal's copies naming the reversal", 150000,
          true, nullptr, ""},
+        {"reversed, its sale line's own mark lost: the bill is reversed by its other lines", 150000, true,
+         "UPDATE ZB_FIN_TRXMAIN SET TM_STATUS = NULL WHERE TM_TRXID = {sale} AND TM_SRNO = 1", ""},
         {"its rows' link emptied", 500000, false, "UPDATE ZB_EQUITY_TRX SET ET_TRXID_PLJV = NULL WHERE ET_TRXID_MAIN = {sale}",
          "Sale line {sale}/1{words} of equity {equity} of weighted-average company 1 has no profit-and-loss journal; the weighted costs of "
          "its sales make it move 3000.00 Dr on GL 1500\n"

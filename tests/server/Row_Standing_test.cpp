@@ -1,13 +1,14 @@
 // What a row of a holding is to the weighted walk is told alike in C++ and in
-// SQL, on both databases; the conditions take nothing but a row's name; a
-// document and a sale are named as the user knows them.
+// SQL, on both databases, by one table of cases: the facts read once from a
+// row, the C++ predicates asked of them, the SQL conditions over the same
+// rows. The conditions take nothing but a row's name.
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Row.h"
 #include "server/Row_Standing.h"
+#include "server/Wtavg_Order.h"
 #include "support/TestDatabase.h"
 
-#include <algorithm>
 #include <set>
 
 namespace {
@@ -19,36 +20,47 @@ class RowStanding : public orv::test::DbTest {};
 // One row of each kind the table holds, and what each test makes of it.
 struct Kind_Of_Row {
     const char* what;
-    char trx;            // 'P' or 'S'
-    int shares;          // negative: a reversal's copy's
-    int document;        // 0: none; 50 is reversed, 60 stands, 70 is the reversal of 50
-    bool opening;
-    int place;           // 0: none; the holding's rows up to 3 were costed as written
+    char trx;             // 'P' or 'S'
+    int shares;           // negative: a reversal's copy's
+    int document;         // -1: none; 50 is reversed, 60 stands, 70 is the reversal of 50, 80 is reversed on a
+                          // line after the one its rows name; 0 names a document of id 0
+    const char* opening;  // ET_OPENING_YN; nullptr for none
+    int place;            // 0: none; the holding's rows up to 3 were costed as written
     bool stands, copy, passedOver, asWritten, carried;
+    Wtavg_Stage stage;
 };
 
 TEST_F(RowStanding, EachSqlConditionAgreesWithItsTestOnEveryKindOfRow) {
+    using S = Wtavg_Stage;
     const Kind_Of_Row rows[] = {
-        {"a bill's sale", 'S', 10, 60, false, 4, true, false, false, false, false},
-        {"a reversed bill's sale", 'S', 10, 50, false, 2, false, false, true, true, false},
-        {"the reversal's copy of that sale", 'S', -10, 70, false, 5, false, true, true, false, false},
-        {"the reversal's copy of a purchase", 'P', -10, 70, false, 6, false, true, false, false, false},
-        {"a year-end carry's closing sale", 'S', 10, 0, false, 3, true, false, false, true, true},
-        {"a lot the carry opened", 'P', 10, 0, false, 0, false, false, false, false, true},
-        {"an opening lot", 'P', 10, 0, true, 1, false, false, false, true, false},
+        {"a bill's sale", 'S', 10, 60, nullptr, 4, true, false, false, false, false, S::Trade},
+        {"a reversed bill's sale", 'S', 10, 50, nullptr, 2, false, false, true, true, false, S::Trade},
+        {"the reversal's copy of that sale", 'S', -10, 70, nullptr, 5, false, true, true, false, false, S::Trade},
+        {"the reversal's copy of a purchase", 'P', -10, 70, nullptr, 6, false, true, false, false, false, S::Trade},
+        {"a sale of a document reversed on another line", 'S', 10, 80, nullptr, 7, false, false, true, false, false, S::Trade},
+        {"a purchase of that document", 'P', 10, 80, nullptr, 8, false, false, false, false, false, S::Trade},
+        {"a copy under a document of id 0", 'S', -10, 0, nullptr, 9, false, true, true, false, false, S::Trade},
+        {"a year-end carry's closing sale", 'S', 10, -1, nullptr, 3, true, false, false, true, true, S::Closing_Sale},
+        {"a lot the carry opened", 'P', 10, -1, nullptr, 0, false, false, false, false, true, S::Carried_Lot},
+        {"a lot the carry opened, marked no opening lot", 'P', 10, -1, "N", 0, false, false, false, false, true,
+         S::Carried_Lot},
+        {"an opening lot", 'P', 10, -1, "Y", 1, false, false, false, true, false, S::Trade},
     };
     conn().Execute(QStringLiteral("INSERT INTO ZB_EQUITY_WTAVG_AS_WRITTEN (WW_COMPANY, WW_EQUITY_ID, WW_LAST_PLACE) VALUES (1, 7, 3)"));
-    for (const auto& [id, status] : {std::pair{50, "R"}, std::pair{60, "N"}, std::pair{70, "N"}})
+    // Each document's lines: its id, line and status.
+    for (const auto& [id, line, status] : {std::tuple{50, 0, "R"}, std::tuple{50, 1, "R"}, std::tuple{60, 0, "N"},
+                                           std::tuple{60, 1, "N"}, std::tuple{70, 0, "N"}, std::tuple{70, 1, "N"},
+                                           std::tuple{80, 0, "N"}, std::tuple{80, 1, "N"}, std::tuple{80, 2, "R"}})
         orv::db::Row(QStringLiteral("ZB_FIN_TRXMAIN"))
-            .Set({{"TM_TRXID", id}, {"TM_SRNO", 0}, {"TM_STATUS", QLatin1String(status)}})
+            .Set({{"TM_TRXID", id}, {"TM_SRNO", line}, {"TM_STATUS", QLatin1String(status)}})
             .Insert(conn());
     int id = 0;
     for (const Kind_Of_Row& r : rows) {
         orv::db::Row row(QStringLiteral("ZB_EQUITY_TRX"));
         row.Set({{"ET_TRXID", ++id}, {"ET_COMPANY", 1}, {"ET_EQUITY_ID", 7}, {"ET_EQUITYGRP", QStringLiteral("01")},
                  {"ET_EQUITY_TRX", QString(QLatin1Char(r.trx))}, {"ET_QTY", r.shares}});
-        if (r.document) row.Set({{"ET_TRXID_MAIN", r.document}, {"ET_SRNO_MAIN", 1}});
-        if (r.opening) row.Set("ET_OPENING_YN", QStringLiteral("Y"));
+        if (r.document >= 0) row.Set({{"ET_TRXID_MAIN", r.document}, {"ET_SRNO_MAIN", 1}});
+        if (r.opening) row.Set("ET_OPENING_YN", QLatin1String(r.opening));
         if (r.place) row.Set("ET_WRITE_ORDER", r.place);
         row.Insert(conn());
     }
@@ -59,18 +71,24 @@ TEST_F(RowStanding, EachSqlConditionAgreesWithItsTestOnEveryKindOfRow) {
         for (; !rs.Eof(); rs.MoveNext()) out.insert(rs["ET_TRXID"].Int());
         return out;
     };
+    // The facts as every reader reads them, beside the query's own columns.
+    orv::db::Recordset facts(conn());
+    facts.Open(QStringLiteral("SELECT t.ET_TRXID, ") + Row_Facts_Sql(QStringLiteral("t")) +
+               QStringLiteral(" FROM ZB_EQUITY_TRX t ORDER BY t.ET_TRXID"));
     std::set<int> stands, copy, passed, written, carried;
     id = 0;
     for (const Kind_Of_Row& r : rows) {
         ++id;
         SCOPED_TRACE(r.what);
-        const bool sale = r.trx == 'S', ofDocument = r.document != 0, reversed = r.document == 50;
-        const std::optional<qint64> place = r.place ? std::optional<qint64>(r.place) : std::nullopt;
-        EXPECT_EQ(Sale_Stands(sale, r.shares, ofDocument, reversed), r.stands);
-        EXPECT_EQ(Is_Reversal_Copy(ofDocument, r.shares), r.copy);
-        EXPECT_EQ(Passed_Over(sale, r.shares, ofDocument, reversed), r.passedOver);
-        EXPECT_EQ(Costed_As_Written(place, 3), r.asWritten);
-        EXPECT_EQ(Is_Carried(ofDocument, r.opening), r.carried);
+        ASSERT_FALSE(facts.Eof());
+        ASSERT_EQ(facts["ET_TRXID"].Int(), id);
+        const Row_Facts f = Read_Row_Facts(facts);
+        facts.MoveNext();
+        EXPECT_EQ(Of_Document(f), r.document >= 0);
+        EXPECT_EQ(Is_Reversal_Copy(f), r.copy);
+        EXPECT_EQ(Passed_Over(f), r.passedOver);
+        EXPECT_EQ(Is_Carried(f), r.carried);
+        EXPECT_EQ(Stage_Of(f), r.stage);
         if (r.stands) stands.insert(id);
         if (r.copy) copy.insert(id);
         if (r.passedOver) passed.insert(id);
@@ -85,35 +103,15 @@ TEST_F(RowStanding, EachSqlConditionAgreesWithItsTestOnEveryKindOfRow) {
     EXPECT_EQ(by_sql(Carried_Row_Sql(t)), carried);
     EXPECT_THROW(Sale_Stands_Sql(QStringLiteral("t OR 1 = 1")), orv::db::DbError);
     EXPECT_THROW(Costed_As_Written_Sql(QString()), orv::db::DbError);
-}
-
-TEST_F(RowStanding, ADocumentAndASaleAreNamedAsTheUserKnowsThem) {
-    orv::db::Row(QStringLiteral("ZB_FIN_TRXMAIN")).Set({{"TM_TRXID", 12}, {"TM_SRNO", 0}, {"TM_TRXTYPE", QStringLiteral("EB ")}, {"TM_DOCNO", 12}}).Insert(conn());
-    orv::db::Row(QStringLiteral("ZB_FIN_TRXMAIN")).Set({{"TM_TRXID", 12}, {"TM_SRNO", 1}, {"TM_TRXTYPE", QStringLiteral("EB")}, {"TM_DOCNO", 12}}).Insert(conn());
-    orv::db::Row(QStringLiteral("ZB_FIN_TRXMAIN")).Set({{"TM_TRXID", 13}, {"TM_SRNO", 0}, {"TM_TRXTYPE", QStringLiteral("JE")}}).Insert(conn());
-    const std::map<qint64, QString> names = Document_Names(conn(), {12, 13, 14});
-    EXPECT_EQ(names, (std::map<qint64, QString>{{12, "EB 12"}, {13, "JE"}, {14, "document 14"}}));
-    EXPECT_EQ(Sale_Words(names.at(12), Equity_Words(QStringLiteral(" ACME "), 7), QDate(2024, 7, 15)),
-              "sale EB 12 of ACME contracted 15-Jul-2024");
-    EXPECT_EQ(Sale_Words(names.at(14), Equity_Words({}, 7), {}), "sale document 14 of equity 7 without a contract date");
-    EXPECT_EQ(Sale_Words({}, QStringLiteral("ACME"), QDate(2025, 3, 31)), "the year-end carry-forward of 31-Mar-2025");
-    // The books checker's findings name them in the same words.
-    Row_Words words(conn());
-    EXPECT_EQ(words.Number(12), names.at(12));
-    EXPECT_EQ(words.Of(12, 1, 99, QDate(2024, 6, 5)), "document EB 12 line 1, equity 99, 05-Jun-2024");
-    EXPECT_EQ(words.Of(13, 1, 99, {}), "equity 99, no contract date");  // an unnumbered document is left out
-    EXPECT_EQ(words.After(14, 1, 99, {}), QString());
-}
-
-// A save's rows are placed so that the walk retraces a document its
-// reversal takes back.
-TEST(Row_Placing, AReversalsCopiesArePlacedInTheReverseOfTheirDocumentsOrder) {
-    std::vector<Wtavg_Placing> rows{{2, false, true, 8}, {-1, false, false, 3}, {1, true, true, 9},  {2, false, false, 4},
-                                    {1, false, false, 2}, {1, true, false, 5},  {2, true, true, 7},  {1, false, true, 6}};
-    std::sort(rows.begin(), rows.end(), Placed_Before);
-    std::vector<qint64> ids;
-    for (const Wtavg_Placing& r : rows) ids.push_back(r.id);
-    EXPECT_EQ(ids, (std::vector<qint64>{3, 5, 2, 4, 8, 7, 6, 9}));
+    EXPECT_THROW(Row_Facts_Sql(QStringLiteral("t.x")), orv::db::DbError);
+    // Facts read without the reversal tell where a row stands, and refuse to
+    // say whether a sale of a document stands.
+    facts.Open(QStringLiteral("SELECT ") + Row_Facts_Sql(QStringLiteral("t"), Reversal::Unread) +
+               QStringLiteral(" FROM ZB_EQUITY_TRX t WHERE t.ET_TRXID = 2"));
+    const Row_Facts unread = Read_Row_Facts(facts);
+    EXPECT_FALSE(unread.reversed.has_value());
+    EXPECT_EQ(Stage_Of(unread), Wtavg_Stage::Trade);
+    EXPECT_THROW(Passed_Over(unread), orv::db::DbError);
 }
 
 } // namespace

@@ -20,6 +20,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/db/Sql_Filter.h"
 #include "schema/Schema.h"
+#include "server/Holding_Writer.h"
 #include "server/Wtavg_Written.h"
 
 #include <set>
@@ -38,8 +39,7 @@ public:
         for (const qint64 id : Ids())
             if (!before_.count(id)) written << id;
         if (written.isEmpty()) return 0;
-        const orv::db::Sql_Filter mine = orv::db::In(QStringLiteral("ET_TRXID"), written);
-        return orv::server::Place_Rows_As_Written(c_, QStringLiteral("1 = 1") + mine.text, mine.values);
+        return orv::server::Place_Rows_As_Written(c_, orv::db::In(QStringLiteral("ET_TRXID"), written));
     }
 
 private:
@@ -54,6 +54,11 @@ private:
     orv::db::Connection& c_;
     const std::set<qint64> before_;
 };
+
+// The rows of a document (ET_TRXID_MAIN) a test wrote by SQL, placed.
+inline int Place_Document_Rows(orv::db::Connection& c, qint64 trxIdMain) {
+    return orv::server::Place_Wtavg_Rows(c, orv::db::Sql_Filter().And(QStringLiteral("ET_TRXID_MAIN = ?"), {trxIdMain}));
+}
 
 // A book kept before the rows had places, upgraded: the column goes, with
 // its index, and the table of the rows costed in the order written; the

@@ -35,6 +35,10 @@ public:
     // the check refuses it).
     orv::db::Acting_For Kind_Acting(Document_Action action) const;
 
+    // The watch of what the user typed (Watch_Typing, Forget_Typing,
+    // Note_Typed, May_Replace_Document) lives in app/kit/Unsaved_Typing.cpp;
+    // the kind, its rights and its actions in app/kit/Document_Rights.cpp.
+    //
     // Whether the window holds what the user typed into it (a box, a list, a
     // tick, a grid's cell, a pick) since it was last cleared, loaded or saved;
     // a form that knows more of what it holds adds to it.

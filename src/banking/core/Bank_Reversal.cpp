@@ -18,7 +18,7 @@
 #include "platform/ui/Message_Box.h"  // the icons a refusal carries
 #include "schema/Schema.h"
 #include "server/Posting.h"
-#include "server/Row_Standing.h"
+#include "server/Row_Words.h"
 
 
 using orv::db::Recordset;

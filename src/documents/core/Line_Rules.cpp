@@ -13,9 +13,10 @@
 #include "platform/db/Typed_Kind.h"
 #include "platform/db/Sql_Filter.h"
 #include "server/Closed_Equity_Years.h"
-#include "server/Row_Standing.h"
+#include "server/Row_Words.h"
 #include "server/Weighted_Holdings.h"
 #include "server/Wtavg_Standing.h"
+#include "server/Document_Codes.h"
 
 #include <QRegularExpression>
 #include <cmath>
@@ -189,7 +190,7 @@ std::pair<QString, QVariantList> Gl_Query(const QString* code, const Line_Args& 
         f.And(partyOk, {a.headerPartyType});
         f.And(QStringLiteral("(GM_DUMMY_FLG IS NULL OR GM_DUMMY_FLG = 'N')"));
         const int number = Doc_Code_Number(a.docCode);
-        if (!a.docCode.isEmpty() && number == 7) {
+        if (!a.docCode.isEmpty() && number == orv::server::Bill_Doc_Code) {
             f.And(QStringLiteral("(GM_ASSET_ADDITION IS NULL OR GM_ASSET_ADDITION = 'N')"));
         } else {
             f.And(QStringLiteral("(GM_MAINTAIN_INV IS NULL OR GM_MAINTAIN_INV = 'N')"));
@@ -366,10 +367,9 @@ QString Closed_Year_Trade_Words(qint64 equity, const QDate& date, const Recordse
 
 std::optional<orv::db::Refusal> Contract_Date_Refusal(int company, const QString& group, const QDate& date,
                                                       qint64 equity) {
-    static const QStringList groups{"01", "02", "03", "04"};
-    // A group other than "01" to "04" has no year status of its own: the
-    // date is then only checked against the company's periods.
-    const QString status = groups.contains(group) ? QStringLiteral("GC_EQUITYYEAR_STATUS_") + group
+    // A group without a year status of its own (Equity_Year_Groups) has the
+    // date checked only against the company's periods.
+    const QString status = orv::server::Equity_Year_Groups.contains(group) ? QStringLiteral("GC_EQUITYYEAR_STATUS_") + group
                                                   : QStringLiteral("NULL");
     Recordset rs;
     Init_Recordset(rs);

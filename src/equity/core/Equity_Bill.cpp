@@ -26,6 +26,7 @@
 #include "server/Holding_Writer.h"
 #include "server/Posting.h"
 #include "server/Row_Standing.h"
+#include "server/Row_Words.h"
 #include "server/Weighted_Holdings.h"
 #include "server/Wtavg_Standing.h"
 #include "tax/core/STax_Worksheets.h"
@@ -38,6 +39,9 @@
 
 namespace orv::equity {
 
+using orv::money::Share_Scale;
+using orv::money::Share_Units;
+
 using orv::db::Connection;
 using orv::db::DbError;
 using orv::db::Recordset;
@@ -49,9 +53,6 @@ QVariant Text_Or_Null(const QString& s) { return s.isEmpty() ? QVariant() : QVar
 template <class T> QVariant Opt(const std::optional<T>& v) { return v ? QVariant::fromValue(*v) : QVariant(); }
 QVariant Opt(const std::optional<orv::money::Figure>& v) { return v ? QVariant(orv::typed::Figure_Text(*v)) : QVariant(); }
 
-// Shares compared in ten-thousandths, the precision ET_QTY and ET_BALQTY
-// keep, on the figure as typed or stored.
-qint64 Qty_Units(const orv::money::Figure& qty) { return qty.Units(4); }
 
 } // namespace
 
@@ -65,7 +66,7 @@ std::vector<qint64> Proceeds_Shares(qint64 proceedsPaise, const std::vector<Lot_
     std::vector<qint64> units;
     qint64 total = 0;
     for (const auto& l : lots) {
-        units.push_back(std::max<qint64>(Qty_Units(l.qty), 0));
+        units.push_back(std::max<qint64>(Share_Units(l.qty), 0));
         total += units.back();
     }
     if (total <= 0) return std::vector<qint64>(lots.size(), 0);
@@ -74,7 +75,7 @@ std::vector<qint64> Proceeds_Shares(qint64 proceedsPaise, const std::vector<Lot_
 
 void Stage_Sale(Connection& c, const Sale_Allocation& s) {
     for (const auto& l : s.lots)
-        if (Qty_Units(l.qty) <= 0) throw Bill_Refusal(QStringLiteral("Sold Qty. must be above 0"), orv::ui::vbInformation);
+        if (Share_Units(l.qty) <= 0) throw Bill_Refusal(QStringLiteral("Sold Qty. must be above 0"), orv::ui::vbInformation);
     const std::vector<qint64> shares = Proceeds_Shares(s.proceedsPaise, s.lots);
     orv::db::Transaction trx(c);
     Drop_Staged(c, s.token, s.srNo);
@@ -125,7 +126,7 @@ orv::money::Figure Staged_Quantity(Connection& c, qint64 token, int srNo) {
                            " AND ET_SRNO_MAIN = ?")
                 .arg(orv::money::Sum_Shares_Sql(QStringLiteral("ET_QTY"))),
             {token, srNo});
-    return orv::money::Figure{rs["TOTAL"].Lng(), 4};
+    return orv::money::Figure{rs["TOTAL"].Lng(), Share_Scale};
 }
 
 Staged_Take Staged_From_Lot(Connection& c, qint64 token, qint64 lotId) {
@@ -135,7 +136,7 @@ Staged_Take Staged_From_Lot(Connection& c, qint64 token, qint64 lotId) {
                 .arg(orv::money::Sum_Shares_Sql(QStringLiteral("ET_QTY")),
                      orv::money::Sum_Paise_Sql(c, QStringLiteral("ET_COST"))),
             {token, lotId});
-    return {orv::money::Figure{rs["QTY"].Lng(), 4}, rs["COST"].Lng()};
+    return {orv::money::Figure{rs["QTY"].Lng(), Share_Scale}, rs["COST"].Lng()};
 }
 
 void File_Staged_Sales(Connection& c, orv::server::Holding_Writer& writer, qint64 token, qint64 trxIdMain) {
@@ -207,7 +208,7 @@ void Check_Bill(Connection& c, const Bill_Doc& b) {
         // A sale of shares must consume lots for exactly its shares: else
         // its cost would be booked with no lot lowered.
         if (l.side == QLatin1String("S") && l.inventory &&
-            Qty_Units(Staged_Quantity(c, b.token, l.srNo)) != Qty_Units(l.qty.value_or(orv::money::Figure{})))
+            Share_Units(Staged_Quantity(c, b.token, l.srNo)) != Share_Units(l.qty.value_or(orv::money::Figure{})))
             throw Bill_Refusal(QStringLiteral("Sold lots of line %1 do not match its No.Of Shares: select the lots again")
                                    .arg(l.srNo),
                                vbInformation);
@@ -216,115 +217,130 @@ void Check_Bill(Connection& c, const Bill_Doc& b) {
         throw Bill_Refusal(QStringLiteral("Net Amount can not be zero"), vbInformation, QStringLiteral("Warning"));
 }
 
-Saved_Bill Write_Bill(orv::db::Connection& c, const Bill_Doc& b) {
-    Check_Bill(c, b);
-    Saved_Bill saved;
-    const orv::doc::Company_Id company(b.company);
-    const qint64 net = Bill_Net_Paise(b);
-    const QVariant netAmount = orv::money::DbAmount(net < 0 ? -net : net);
-    const QString brokerSide = net > 0 ? QStringLiteral("C") : QStringLiteral("D");
-    const QString particulars = b.particulars.trimmed().isEmpty()
-                                    ? QStringLiteral("Bill : %1 , Vallan : %2").arg(b.billNo, b.vallanNo)
-                                    : b.particulars.trimmed();
-    const QString offMarket = b.offMarket ? QStringLiteral("Y") : QStringLiteral("N");
+namespace {
 
-    // The holdings the bill writes are locked before the bill draws its id
-    // (server/Holding_Writer.h): of two bills of one equity the later one is
-    // costed with the other standing.
+// The holdings a bill writes: of its trades on an inventory GL code.
+std::vector<qint64> Bill_Holdings(const Bill_Doc& b) {
     std::vector<qint64> held;
     for (const Bill_Line& l : b.lines)
         if (l.inventory && (l.side == QLatin1String("P") || l.side == QLatin1String("S"))) held.push_back(l.equityId.value_or(0));
-    orv::server::Holding_Writer writer(c, b.company, held);
-    writer.Names_Document(QStringLiteral("bill"));
-    const bool weighted = writer.Weighted(b.equityGroup);
-    saved.trxId = Get_Next_Trx_Id();
-    const QDateTime now = c.ServerNow();
-    const QDateTime docDate(b.docDate, QTime(0, 0));
+    return held;
+}
 
-    auto header = [&](orv::db::Row& r, int srNo) {
-        r.Set({{"TM_TRXID", saved.trxId}, {"TM_SRNO", srNo}, {"TM_YEAR", b.year}, {"TM_SRC_COMPANY", b.company},
-               {"TM_CHARGE_COMPANY", b.company}, {"TM_TRXTYPE", b.trxType}, {"TM_PERIOD", b.period},
-               {"TM_SUPL_NO", b.suplNo}, {"TM_DOCDATE", docDate}, {"TM_PARTYTYPE", QStringLiteral("S")},
-               {"TM_PARTYCODE", b.broker}, {"TM_ENTERED_BY", g_UserShortName.trimmed()}, {"TM_ENTRYDATE", now},
-               {"TM_OFFMARKET_YN", offMarket}, {"TM_STKEXCH", b.stkExch}, {"TM_VALLANNO", b.vallanNo.trimmed()},
-               {"TM_BILLNO", b.billNo}, {"TM_BILLDATE", Date_Or_Null(b.billDate)}, {"TM_EQUITYTYPE", b.equityType},
-               {"TM_EQUITYGRP", b.equityGroup}, {"Tm_Borrow_id", Text_Or_Null(b.borrowId)},
-               {"TM_PAYTO", b.payTo.trimmed()}});
-    };
+// A bill's lines written under its id, each with the header every line of
+// it repeats; the broker's line takes the bill's net.
+class Bill_Lines {
+public:
+    Bill_Lines(Connection& c, const Bill_Doc& b, const orv::doc::Trx_Id& trxId)
+        : c_(c), b_(b), trxId_(trxId), now_(c.ServerNow()), docDate_(b.docDate, QTime(0, 0)),
+          offMarket_(b.offMarket ? QStringLiteral("Y") : QStringLiteral("N")), net_(Bill_Net_Paise(b)),
+          brokerSide_(net_ > 0 ? QStringLiteral("C") : QStringLiteral("D")) {}
 
-    {
+    // Line 0, the broker's: the bill's net, on the side that settles it.
+    void Write_Net_Line() {
+        const QVariant netAmount = orv::money::DbAmount(net_ < 0 ? -net_ : net_);
+        const QString particulars = b_.particulars.trimmed().isEmpty()
+                                        ? QStringLiteral("Bill : %1 , Vallan : %2").arg(b_.billNo, b_.vallanNo)
+                                        : b_.particulars.trimmed();
         orv::db::Row r(QStringLiteral("ZB_FIN_TRXMAIN"));
-        header(r, 0);
-        r.Set({{"TM_GLCODE", b.netGl}, {"TM_AMOUNT_ENTERED", netAmount}, {"TM_AMOUNT_CONVERTED", netAmount},
-               {"TM_DRCR_FLG", brokerSide}, {"TM_PARTICULARS", particulars}, {"TM_LINK_TRXID", saved.trxId},
-               {"TM_LINK_SRNO", 0}, {"TM_DEAL_TYPE", QStringLiteral("Q")}, {"TM_STORY", b.story.trimmed()}});
-        r.Insert(c);
+        Header(r, 0);
+        r.Set({{"TM_GLCODE", b_.netGl}, {"TM_AMOUNT_ENTERED", netAmount}, {"TM_AMOUNT_CONVERTED", netAmount},
+               {"TM_DRCR_FLG", brokerSide_}, {"TM_PARTICULARS", particulars}, {"TM_LINK_TRXID", trxId_},
+               {"TM_LINK_SRNO", 0}, {"TM_DEAL_TYPE", QStringLiteral("Q")}, {"TM_STORY", b_.story.trimmed()}});
+        r.Insert(c_);
     }
 
-    for (const Bill_Line& l : b.lines) {
+    // A line of the bill, with the lot it buys, its vehicle and its tax.
+    void Write_Line(const Bill_Line& l, orv::server::Holding_Writer& writer) {
         const QVariant amount = orv::money::DbAmount(l.amountPaise);
         orv::db::Row r(QStringLiteral("ZB_FIN_TRXMAIN"));
-        header(r, l.srNo);
+        Header(r, l.srNo);
         r.Set({{"TM_CHARGE_LOC", l.location}, {"TM_CHARGE_TEAM", l.team}, {"TM_GLCODE", l.glCode},
                {"TM_AMOUNT_ENTERED", amount}, {"TM_AMOUNT_CONVERTED", amount}, {"TM_DRCR_FLG", l.drCr},
-               {"TM_PARTICULARS", l.particulars.trimmed()}, {"TM_LINK_TRXID", saved.trxId}, {"TM_LINK_SRNO", l.srNo},
+               {"TM_PARTICULARS", l.particulars.trimmed()}, {"TM_LINK_TRXID", trxId_}, {"TM_LINK_SRNO", l.srNo},
                {"TM_DEAL_TYPE", l.dealType}, {"TM_SECURITY_ID", Text_Or_Null(l.securityId)},
                {"TM_EMP_NO", l.employee}, {"TM_MARGINTYPE", l.marginType}, {"TM_EQUITY_TRX", l.side},
                {"TM_QTY", Opt(l.qty)}, {"TM_RATE", Opt(l.rate)}, {"TM_EQUITY_ID", Opt(l.equityId)},
                {"TM_EQCONTRACT_DATE", Date_Or_Null(l.contractDate)},
                {"TM_EQYEAR", Text_Or_Null(Equity_Year(l.contractDate))}, {"TM_EXP_TYPE", l.expenseType},
                {"TM_REF_GL", l.refGl},
-               {"TM_DEMAT_ACC_ID", l.side == QLatin1String("P") ? QVariant(b.dematAccId) : QVariant()}});
-        r.Insert(c);
-
-        if (l.side == QLatin1String("P") && l.inventory) {
-            Purchase_Lot lot;
-            lot.trxIdMain = saved.trxId.value();
-            lot.srNoMain = l.srNo;
-            lot.company = b.company;
-            lot.equityId = l.equityId.value_or(0);
-            lot.group = b.equityGroup;
-            lot.type = b.equityType;
-            lot.broker = b.broker;
-            lot.stkExch = b.stkExch;
-            lot.vallanNo = b.vallanNo.trimmed();
-            lot.billNo = b.billNo.trimmed();
-            lot.dematAccId = b.dematAccId;
-            lot.offMarket = offMarket;
-            lot.docDate = b.docDate;
-            lot.contractDate = l.contractDate;
-            lot.billDate = b.billDate;
-            lot.orgPurDate = b.orgPurDate;
-            lot.qty = l.qty.value_or(orv::money::Figure{});
-            lot.rate = l.rate.value_or(orv::money::Figure{});
-            lot.amountPaise = l.amountPaise;
-            Write_Purchase_Lot(c, writer, lot);
-            Give_First_Demat_Account(c, lot.trxId, b.dematAccId, l.contractDate, g_UserShortName.trimmed());
-        }
-        if (!l.cells.vehicle.assetCode.isEmpty()) orv::vouchers::Vehicle_Row(saved.trxId, l.srNo, l.cells).Insert(c);
+               {"TM_DEMAT_ACC_ID", l.side == QLatin1String("P") ? QVariant(b_.dematAccId) : QVariant()}});
+        r.Insert(c_);
+        if (l.side == QLatin1String("P") && l.inventory) Write_Lot(l, writer);
+        if (!l.cells.vehicle.assetCode.isEmpty()) orv::vouchers::Vehicle_Row(trxId_, l.srNo, l.cells).Insert(c_);
         if (!l.taxType.isEmpty())
             orv::db::Row(QStringLiteral("ZB_FIN_TRXTAX"))
-                .Set({{"TX_TRXID", saved.trxId}, {"TX_SRNO", l.srNo}, {"TX_TAXTYPE", l.taxType},
+                .Set({{"TX_TRXID", trxId_}, {"TX_SRNO", l.srNo}, {"TX_TAXTYPE", l.taxType},
                       {"TX_TAXCODE", l.taxCode}, {"TX_TAXABLE_AMT", orv::money::DbAmount(l.taxablePaise)},
-                      {"TX_TAXABLE_DRCR_FLG", brokerSide == QLatin1String("D") ? QStringLiteral("C") : QStringLiteral("D")},
+                      {"TX_TAXABLE_DRCR_FLG", brokerSide_ == QLatin1String("D") ? QStringLiteral("C") : QStringLiteral("D")},
                       {"TX_PERCENTAGE", orv::typed::Figure_Text(l.taxPercent)}, {"TX_TAX_AMOUNT", amount}, {"TX_TAX_DRCR_FLG", l.drCr}})
-                .Insert(c);
+                .Insert(c_);
     }
 
-    File_Staged_Sales(c, writer, b.token, saved.trxId.value());
-    Drop_Staged(c, b.token);
-    writer.Finish();
+private:
+    Connection& c_;
+    const Bill_Doc& b_;
+    const orv::doc::Trx_Id trxId_;
+    const QDateTime now_;
+    const QDateTime docDate_;
+    const QString offMarket_;
+    const qint64 net_;
+    const QString brokerSide_;
 
-    orv::ledger::PnL_JV journal;
+    void Header(orv::db::Row& r, int srNo) const {
+        r.Set({{"TM_TRXID", trxId_}, {"TM_SRNO", srNo}, {"TM_YEAR", b_.year}, {"TM_SRC_COMPANY", b_.company},
+               {"TM_CHARGE_COMPANY", b_.company}, {"TM_TRXTYPE", b_.trxType}, {"TM_PERIOD", b_.period},
+               {"TM_SUPL_NO", b_.suplNo}, {"TM_DOCDATE", docDate_}, {"TM_PARTYTYPE", QStringLiteral("S")},
+               {"TM_PARTYCODE", b_.broker}, {"TM_ENTERED_BY", g_UserShortName.trimmed()}, {"TM_ENTRYDATE", now_},
+               {"TM_OFFMARKET_YN", offMarket_}, {"TM_STKEXCH", b_.stkExch}, {"TM_VALLANNO", b_.vallanNo.trimmed()},
+               {"TM_BILLNO", b_.billNo}, {"TM_BILLDATE", Date_Or_Null(b_.billDate)}, {"TM_EQUITYTYPE", b_.equityType},
+               {"TM_EQUITYGRP", b_.equityGroup}, {"Tm_Borrow_id", Text_Or_Null(b_.borrowId)},
+               {"TM_PAYTO", b_.payTo.trimmed()}});
+    }
+
+    // The lot a purchase of shares opens, with its first demat holding.
+    void Write_Lot(const Bill_Line& l, orv::server::Holding_Writer& writer) {
+        Purchase_Lot lot;
+        lot.trxIdMain = trxId_.value();
+        lot.srNoMain = l.srNo;
+        lot.company = b_.company;
+        lot.equityId = l.equityId.value_or(0);
+        lot.group = b_.equityGroup;
+        lot.type = b_.equityType;
+        lot.broker = b_.broker;
+        lot.stkExch = b_.stkExch;
+        lot.vallanNo = b_.vallanNo.trimmed();
+        lot.billNo = b_.billNo.trimmed();
+        lot.dematAccId = b_.dematAccId;
+        lot.offMarket = offMarket_;
+        lot.docDate = b_.docDate;
+        lot.contractDate = l.contractDate;
+        lot.billDate = b_.billDate;
+        lot.orgPurDate = b_.orgPurDate;
+        lot.qty = l.qty.value_or(orv::money::Figure{});
+        lot.rate = l.rate.value_or(orv::money::Figure{});
+        lot.amountPaise = l.amountPaise;
+        Write_Purchase_Lot(c_, writer, lot);
+        Give_First_Demat_Account(c_, lot.trxId, b_.dematAccId, l.contractDate, g_UserShortName.trimmed());
+    }
+};
+
+// A failure of the journal or the posting refuses the bill as the posting's,
+// but one the caller runs again whole.
+template <typename Step>
+void As_Posting(const Step& step) {
     try {
-        if (weighted) journal = orv::ledger::Create_PnL_JV(c, saved.trxId.value());
-        Post_Doc_In_Save(saved.trxId);
+        step();
     } catch (const DbError& e) {
         if (orv::server::Is_Transient_Failure(e)) throw;
         throw Posting_Refusal(e.Description);
     }
+}
 
-    // The number last: its barrel stays locked only from here to the commit.
+// The bill's number, drawn or as typed; its barrel stays locked only from
+// here to the commit.
+void Number_Bill(Connection& c, const Bill_Doc& b, Saved_Bill& saved) {
+    const orv::doc::Company_Id company(b.company);
     if (b.autoNumber) {
         saved.docNo = Get_Next_Doc_No(b.year, company, b.trxType);
     } else {
@@ -335,14 +351,35 @@ Saved_Bill Write_Bill(orv::db::Connection& c, const Bill_Doc& b) {
     orv::db::Row(QStringLiteral("ZB_FIN_TRXMAIN"))
         .Set(QStringLiteral("TM_DOCNO"), saved.docNo)
         .Update_Any(c, QStringLiteral("TM_TRXID = ?"), {saved.trxId});
-    // The journal's number after the bill's, its narration naming the bill
-    // by it.
-    try {
-        orv::ledger::Number_PnL_JV(c, journal);
-    } catch (const DbError& e) {
-        if (orv::server::Is_Transient_Failure(e)) throw;
-        throw Posting_Refusal(e.Description);
-    }
+}
+
+} // namespace
+
+Saved_Bill Write_Bill(orv::db::Connection& c, const Bill_Doc& b) {
+    Check_Bill(c, b);
+    Saved_Bill saved;
+    // The holdings the bill writes are locked before the bill draws its id
+    // (server/Holding_Writer.h): of two bills of one equity the later one is
+    // costed with the other standing.
+    orv::server::Holding_Writer writer(c, b.company, Bill_Holdings(b));
+    writer.Names_Document(orv::server::Document_Kind_Words(orv::server::Bill_Doc_Code));
+    const bool weighted = writer.Weighted(b.equityGroup);
+    saved.trxId = Get_Next_Trx_Id();
+    Bill_Lines lines(c, b, saved.trxId);
+    lines.Write_Net_Line();
+    for (const Bill_Line& l : b.lines) lines.Write_Line(l, writer);
+    File_Staged_Sales(c, writer, b.token, saved.trxId.value());
+    Drop_Staged(c, b.token);
+    writer.Finish();
+    orv::ledger::PnL_JV journal;
+    As_Posting([&] {
+        if (weighted) journal = orv::ledger::Create_PnL_JV(c, saved.trxId.value());
+        Post_Doc_In_Save(saved.trxId);
+    });
+    // The number last, then the journal's after the bill's, its narration
+    // naming the bill by it.
+    Number_Bill(c, b, saved);
+    As_Posting([&] { orv::ledger::Number_PnL_JV(c, journal); });
     return saved;
 }
 
@@ -462,7 +499,7 @@ std::optional<orv::db::Refusal> Check_Bill_Lots(Connection& c, qint64 billTrxId)
         // Untouched to the ten-thousandth ET_BALQTY keeps: a sale of 0.0001
         // share is a sale.
         const bool counted = !rs["ET_QTY"].IsNull() && !rs["ET_BALQTY"].IsNull();
-        if (kind == QLatin1String("P") && counted && rs["ET_QTY"].Figure().Units(4) == rs["ET_BALQTY"].Figure().Units(4))
+        if (kind == QLatin1String("P") && counted && Share_Units(rs["ET_QTY"].Figure()) == Share_Units(rs["ET_BALQTY"].Figure()))
             continue;
         orv::db::Refusal refused(orv::server::Cannot_Reverse_Text, orv::ui::vbInformation);
         if (kind == QLatin1String("P") && counted) refused.Informative(Lot_Taken_Words(c, rs));
@@ -481,56 +518,70 @@ std::optional<orv::db::Refusal> Check_Bill_Lots(Connection& c, qint64 billTrxId)
 // figures negated, and the lot it belongs to gives back what the row took
 // (a sale) or loses what it brought (a purchase, left at no shares and no
 // cost), worked out in exact units from the locked lot.
+namespace {
+
+// A row whose lot is no longer there: refused naming the document, its line
+// and the shares, as the user knows them.
+DbError Lot_Gone(Connection& c, qint64 bill, const Recordset& row) {
+    const QString name = orv::server::Document_Names(c, {bill})[bill];
+    const QString shares = orv::money::Plain_Text(row["ET_QTY"].Figure());
+    const QString line = QString::number(row["ET_SRNO_MAIN"].Lng());
+    return DbError(Lot_Refused, row["ET_EQUITY_TRX"].Str() == QLatin1String("P")
+                                    ? QStringLiteral("Cannot reverse %1: line %2 bought %3 shares into a lot that is gone").arg(name, line, shares)
+                                    : QStringLiteral("Cannot reverse %1: line %2 sold %3 shares from a lot that is gone").arg(name, line, shares));
+}
+
+// A reversal copy of the row, under the journal: it keeps what the
+// capital-gains totals read of the row it cancels (off-market flag, original
+// purchase date).
+void Copy_Reversed_Row(Connection& c, qint64 row, qint64 journal) {
+    c.Execute(QStringLiteral(
+                  "INSERT INTO ZB_EQUITY_TRX (ET_TRXID, ET_TRXID_MAIN, ET_SRNO_MAIN, ET_COMPANY, ET_EQCONTRACT_DATE,"
+                  " ET_DOCDATE, ET_BROKER, ET_STKEXCH, ET_EQUITYTYPE, ET_VALLANNO, ET_EQUITY_TRX, ET_EQUITY_ID,"
+                  " ET_BILLNO, ET_BILLDATE, ET_QTY, ET_RATE, ET_AMOUNT, ET_EQYEAR, ET_COST, ET_LINK_TRXID,"
+                  " ET_EQUITYGRP, ET_ORGPUR_RATE, ET_PLEDGED_LOC, ET_OFFMARKET_YN, ET_ORGPUR_DATE,"
+                  " ET_RATE_WTAVG, ET_COST_WTAVG, ET_TRXID_PLJV)"
+                  " SELECT ?, ?, ET_SRNO_MAIN, ET_COMPANY, ET_EQCONTRACT_DATE, ET_DOCDATE, ET_BROKER, ET_STKEXCH,"
+                  " ET_EQUITYTYPE, ET_VALLANNO, ET_EQUITY_TRX, ET_EQUITY_ID, ET_BILLNO, ET_BILLDATE, -ET_QTY,"
+                  " ET_RATE, -ET_AMOUNT, ET_EQYEAR, -ET_COST, ET_LINK_TRXID, ET_EQUITYGRP, ET_ORGPUR_RATE,"
+                  " ET_PLEDGED_LOC, ET_OFFMARKET_YN, ET_ORGPUR_DATE, ET_RATE_WTAVG, -ET_COST_WTAVG, ET_TRXID_PLJV"
+                  " FROM ZB_EQUITY_TRX WHERE ET_TRXID = ?"),
+              {Next_Lot_Id(c), journal, row});
+}
+
+// The row's lot takes back what the row moved: a purchase's shares and
+// amount off it, a sale's shares and cost onto it. Its open shares and cost
+// are worked out in exact units (the ten-thousandths ET_BALQTY keeps,
+// paise) from its locked row and written as their decimals: a figure added
+// in SQL is a double on SQLite and would store 51863.410099999994.
+void Give_Back_To_Lot(Connection& c, qint64 bill, const Recordset& rows) {
+    const qint64 lot = rows["ET_LINK_TRXID"].Lng();
+    Recordset held(c);
+    held.Open(QStringLiteral("SELECT ET_BALQTY, ET_BALAMT FROM ZB_EQUITY_TRX WHERE ET_TRXID = ?") + c.ForUpdate(), {lot});
+    if (held.RecordCount() != 1) throw Lot_Gone(c, bill, rows);
+    const bool purchase = rows["ET_EQUITY_TRX"].Str() == QLatin1String("P");
+    const qint64 balance = purchase ? held["ET_BALAMT"].Paise() - rows["ET_AMOUNT"].Paise() : held["ET_BALAMT"].Paise() + rows["ET_COST"].Paise();
+    const qint64 heldUnits = Share_Units(held["ET_BALQTY"].Figure()), rowUnits = Share_Units(rows["ET_QTY"].Figure());
+    const orv::money::Figure shares{purchase ? heldUnits - rowUnits : heldUnits + rowUnits, Share_Scale};
+    const long changed = orv::db::Row(QStringLiteral("ZB_EQUITY_TRX"))
+                             .Set(QStringLiteral("ET_BALQTY"), orv::typed::Figure_Text(shares))
+                             .Set_Paise(QStringLiteral("ET_BALAMT"), balance)
+                             .Update_Any(c, QStringLiteral("ET_TRXID = ?"), {lot});
+    if (purchase) c.Execute(QStringLiteral("DELETE FROM ZB_EQUITY_DMAT_TRF WHERE ED_TRXID = ?"), {rows["ET_TRXID"].Lng()});
+    if (changed != 1) throw Lot_Gone(c, bill, rows);
+}
+
+} // namespace
+
 void Withdraw_Document_Lots(Connection& c, orv::server::Holding_Writer& writer, qint64 bill, qint64 journal) {
     Recordset rows(c);
     rows.Open(QStringLiteral("SELECT ET_TRXID, ET_LINK_TRXID, ET_EQUITY_TRX, ET_QTY, ET_AMOUNT, ET_COST, ET_SRNO_MAIN,"
                              " ET_EQUITY_ID FROM ZB_EQUITY_TRX WHERE ET_TRXID_MAIN = ? ORDER BY ET_LINK_TRXID, ET_TRXID"),
               {bill});
-    // A row whose lot is no longer there: refused naming the document, its
-    // line and the shares, as the user knows them.
-    const auto lot_gone = [&] {
-        const QString name = orv::server::Document_Names(c, {bill})[bill];
-        const QString shares = orv::money::Plain_Text(rows["ET_QTY"].Figure());
-        const QString line = QString::number(rows["ET_SRNO_MAIN"].Lng());
-        return DbError(Lot_Refused, rows["ET_EQUITY_TRX"].Str() == QLatin1String("P")
-                                        ? QStringLiteral("Cannot reverse %1: line %2 bought %3 shares into a lot that is gone").arg(name, line, shares)
-                                        : QStringLiteral("Cannot reverse %1: line %2 sold %3 shares from a lot that is gone").arg(name, line, shares));
-    };
     for (; !rows.Eof(); rows.MoveNext()) {
-        const qint64 row = rows["ET_TRXID"].Lng();
-        const qint64 lot = rows["ET_LINK_TRXID"].Lng();
         writer.Writes(rows["ET_EQUITY_ID"].Lng());
-        // A reversal copy keeps what the capital-gains totals read of the
-        // row it cancels (off-market flag, original purchase date).
-        c.Execute(QStringLiteral(
-                      "INSERT INTO ZB_EQUITY_TRX (ET_TRXID, ET_TRXID_MAIN, ET_SRNO_MAIN, ET_COMPANY, ET_EQCONTRACT_DATE,"
-                      " ET_DOCDATE, ET_BROKER, ET_STKEXCH, ET_EQUITYTYPE, ET_VALLANNO, ET_EQUITY_TRX, ET_EQUITY_ID,"
-                      " ET_BILLNO, ET_BILLDATE, ET_QTY, ET_RATE, ET_AMOUNT, ET_EQYEAR, ET_COST, ET_LINK_TRXID,"
-                      " ET_EQUITYGRP, ET_ORGPUR_RATE, ET_PLEDGED_LOC, ET_OFFMARKET_YN, ET_ORGPUR_DATE,"
-                      " ET_RATE_WTAVG, ET_COST_WTAVG, ET_TRXID_PLJV)"
-                      " SELECT ?, ?, ET_SRNO_MAIN, ET_COMPANY, ET_EQCONTRACT_DATE, ET_DOCDATE, ET_BROKER, ET_STKEXCH,"
-                      " ET_EQUITYTYPE, ET_VALLANNO, ET_EQUITY_TRX, ET_EQUITY_ID, ET_BILLNO, ET_BILLDATE, -ET_QTY,"
-                      " ET_RATE, -ET_AMOUNT, ET_EQYEAR, -ET_COST, ET_LINK_TRXID, ET_EQUITYGRP, ET_ORGPUR_RATE,"
-                      " ET_PLEDGED_LOC, ET_OFFMARKET_YN, ET_ORGPUR_DATE, ET_RATE_WTAVG, -ET_COST_WTAVG, ET_TRXID_PLJV"
-                      " FROM ZB_EQUITY_TRX WHERE ET_TRXID = ?"),
-                  {Next_Lot_Id(c), journal, row});
-        // The lot's open shares and cost are worked out in exact units (the
-        // ten-thousandths ET_BALQTY keeps, paise) from its locked row and
-        // written as their decimals: a figure added in SQL is a double on
-        // SQLite and would store 51863.410099999994.
-        Recordset held(c);
-        held.Open(QStringLiteral("SELECT ET_BALQTY, ET_BALAMT FROM ZB_EQUITY_TRX WHERE ET_TRXID = ?") + c.ForUpdate(), {lot});
-        if (held.RecordCount() != 1) throw lot_gone();
-        const bool purchase = rows["ET_EQUITY_TRX"].Str() == QLatin1String("P");
-        const qint64 balance = purchase ? held["ET_BALAMT"].Paise() - rows["ET_AMOUNT"].Paise() : held["ET_BALAMT"].Paise() + rows["ET_COST"].Paise();
-        const qint64 heldUnits = held["ET_BALQTY"].Figure().Units(4), rowUnits = rows["ET_QTY"].Figure().Units(4);
-        const orv::money::Figure shares{purchase ? heldUnits - rowUnits : heldUnits + rowUnits, 4};
-        const long changed = orv::db::Row(QStringLiteral("ZB_EQUITY_TRX"))
-                                 .Set(QStringLiteral("ET_BALQTY"), orv::typed::Figure_Text(shares))
-                                 .Set_Paise(QStringLiteral("ET_BALAMT"), balance)
-                                 .Update_Any(c, QStringLiteral("ET_TRXID = ?"), {lot});
-        if (purchase) c.Execute(QStringLiteral("DELETE FROM ZB_EQUITY_DMAT_TRF WHERE ED_TRXID = ?"), {row});
-        if (changed != 1) throw lot_gone();
+        Copy_Reversed_Row(c, rows["ET_TRXID"].Lng(), journal);
+        Give_Back_To_Lot(c, bill, rows);
     }
     writer.Wrote_Document(journal);
 }
@@ -593,7 +644,7 @@ Reversal_Kind Bill_Reversal_Kind() {
     k.alreadyReversed = QStringLiteral("Voucher Already Reversed.");
     k.linked = QStringLiteral("Payment/Receipt already made or Document already Linked, Cannot reverse");
     k.check = Check_Bill_Lots;
-    Reverse_Lots_Through_Writer(k, QStringLiteral("bill"), Undo_Bill_Lots);
+    Reverse_Lots_Through_Writer(k, orv::server::Document_Kind_Words(orv::server::Bill_Doc_Code), Undo_Bill_Lots);
     return k;
 }
 
@@ -604,7 +655,7 @@ Reversal_Kind Equity_Jv_Reversal_Kind() {
     k.narration = QStringLiteral("Reversal of JV Equity Voucher ");
     k.periodRefusal = QStringLiteral(" Period cannot be earlier than that of Bank Voucher");
     // Its refusals name it as the equity journal it is.
-    Reverse_Lots_Through_Writer(k, QStringLiteral("equity journal"), Undo_Bill_Lots);
+    Reverse_Lots_Through_Writer(k, orv::server::Document_Kind_Words(orv::server::Equity_Journal_Doc_Code), Undo_Bill_Lots);
     return k;
 }
 

@@ -21,6 +21,7 @@
 #include "server/Holding_Writer.h"
 #include "server/Posting.h"
 #include "server/Row_Standing.h"
+#include "server/Row_Words.h"
 #include "server/Weighted_Holdings.h"
 #include "server/Wtavg_Carry.h"
 #include "server/Wtavg_Walk.h"
@@ -127,6 +128,40 @@ struct Lot_Carried {
     qint64 downPaise = 0;
 };
 
+// The GL code of each lot's own document line; a lot of no line is left
+// with its equity (`equityOf`) for its equity's last line to name one.
+void Read_Lot_Gls(Connection& c, const orv::db::Row::Rows_Table& w, QHash<qint64, QString>& glOf,
+                  QHash<qint64, qint64>& equityOf) {
+    Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT p.ET_TRXID, p.ET_EQUITY_ID, d.TM_GLCODE FROM ") + w.sql +
+                QStringLiteral(" JOIN ZB_EQUITY_TRX p ON p.ET_TRXID = w.ET_TRXID"
+                               " LEFT JOIN ZB_FIN_TRXMAIN d ON d.TM_TRXID = p.ET_TRXID_MAIN AND d.TM_SRNO = p.ET_SRNO_MAIN"),
+            w.values);
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const QString gl = rs["TM_GLCODE"].Str().trimmed();
+        if (gl.isEmpty()) equityOf.insert(rs["ET_TRXID"].Lng(), rs["ET_EQUITY_ID"].Lng());
+        else glOf.insert(rs["ET_TRXID"].Lng(), gl);
+    }
+}
+
+// The GL code of each equity's last document line of the group.
+QHash<qint64, QString> Last_Gls_Of(Connection& c, const Carry_Request& r, const QHash<qint64, qint64>& equityOf) {
+    std::vector<orv::db::Row> equities;
+    for (const qint64 e : QSet<qint64>(equityOf.cbegin(), equityOf.cend()))
+        equities.push_back(orv::db::Row(QStringLiteral("ZB_EQUITY_TRX")).Set(QStringLiteral("ET_EQUITY_ID"), e));
+    const orv::db::Row::Rows_Table q = orv::db::Row::As_Table(c, equities, QStringLiteral("q"));
+    Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT t.ET_EQUITY_ID, d.TM_GLCODE FROM ") + q.sql +
+                QStringLiteral(" JOIN ZB_EQUITY_TRX t ON t.ET_EQUITY_ID = q.ET_EQUITY_ID"
+                               " JOIN ZB_FIN_TRXMAIN d ON d.TM_TRXID = t.ET_TRXID_MAIN AND d.TM_SRNO = t.ET_SRNO_MAIN"
+                               " WHERE t.ET_COMPANY = ? AND t.ET_EQUITYGRP = ? ORDER BY t.ET_EQUITY_ID, t.ET_TRXID"),
+            q.values + QVariantList{r.company, r.group});
+    QHash<qint64, QString> lastGl;
+    for (; !rs.Eof(); rs.MoveNext())
+        if (const QString gl = rs["TM_GLCODE"].Str().trimmed(); !gl.isEmpty()) lastGl.insert(rs["ET_EQUITY_ID"].Lng(), gl);
+    return lastGl;
+}
+
 // The lots written down, summed by the shares' GL code: a lot's own
 // document line's GL code, or for a lot of no document (an opening lot, a
 // lot an earlier carry opened) the GL code of its equity's last document
@@ -141,35 +176,11 @@ std::vector<Carry_Write_Down> Written_Down_By_Gl(Connection& c, const Carry_Requ
             paiseOf.insert(l.lot, l.downPaise);
         }
     if (down.empty()) return {};
-    const orv::db::Row::Rows_Table w = orv::db::Row::As_Table(c, down, QStringLiteral("w"));
-    QHash<qint64, QString> glOf;           // a lot's own line's
-    QHash<qint64, qint64> equityOf;        // a lot of no line: its equity
-    {
-        Recordset rs(c);
-        rs.Open(QStringLiteral("SELECT p.ET_TRXID, p.ET_EQUITY_ID, d.TM_GLCODE FROM ") + w.sql +
-                    QStringLiteral(" JOIN ZB_EQUITY_TRX p ON p.ET_TRXID = w.ET_TRXID"
-                                   " LEFT JOIN ZB_FIN_TRXMAIN d ON d.TM_TRXID = p.ET_TRXID_MAIN AND d.TM_SRNO = p.ET_SRNO_MAIN"),
-                w.values);
-        for (; !rs.Eof(); rs.MoveNext()) {
-            const QString gl = rs["TM_GLCODE"].Str().trimmed();
-            if (gl.isEmpty()) equityOf.insert(rs["ET_TRXID"].Lng(), rs["ET_EQUITY_ID"].Lng());
-            else glOf.insert(rs["ET_TRXID"].Lng(), gl);
-        }
-    }
+    QHash<qint64, QString> glOf;     // a lot's own line's
+    QHash<qint64, qint64> equityOf;  // a lot of no line: its equity
+    Read_Lot_Gls(c, orv::db::Row::As_Table(c, down, QStringLiteral("w")), glOf, equityOf);
     if (!equityOf.isEmpty()) {
-        std::vector<orv::db::Row> equities;
-        for (const qint64 e : QSet<qint64>(equityOf.cbegin(), equityOf.cend()))
-            equities.push_back(orv::db::Row(QStringLiteral("ZB_EQUITY_TRX")).Set(QStringLiteral("ET_EQUITY_ID"), e));
-        const orv::db::Row::Rows_Table q = orv::db::Row::As_Table(c, equities, QStringLiteral("q"));
-        Recordset rs(c);
-        rs.Open(QStringLiteral("SELECT t.ET_EQUITY_ID, d.TM_GLCODE FROM ") + q.sql +
-                    QStringLiteral(" JOIN ZB_EQUITY_TRX t ON t.ET_EQUITY_ID = q.ET_EQUITY_ID"
-                                   " JOIN ZB_FIN_TRXMAIN d ON d.TM_TRXID = t.ET_TRXID_MAIN AND d.TM_SRNO = t.ET_SRNO_MAIN"
-                                   " WHERE t.ET_COMPANY = ? AND t.ET_EQUITYGRP = ? ORDER BY t.ET_EQUITY_ID, t.ET_TRXID"),
-                q.values + QVariantList{r.company, r.group});
-        QHash<qint64, QString> lastGl;
-        for (; !rs.Eof(); rs.MoveNext())
-            if (const QString gl = rs["TM_GLCODE"].Str().trimmed(); !gl.isEmpty()) lastGl.insert(rs["ET_EQUITY_ID"].Lng(), gl);
+        const QHash<qint64, QString> lastGl = Last_Gls_Of(c, r, equityOf);
         for (auto it = equityOf.cbegin(); it != equityOf.cend(); ++it) glOf.insert(it.key(), lastGl.value(it.value()));
     }
     std::map<QString, qint64> byGl;
@@ -275,8 +286,7 @@ std::optional<orv::db::Refusal> Carry_Refusal(Connection& c, const Carry_Request
 
 QStringList Groups_Left_To_Carry(Connection& c, int company, const QString& group, const QDate& to) {
     QStringList left;
-    for (const char* g : {"01", "02", "03", "04"}) {
-        const QString other = QLatin1String(g);
+    for (const QString& other : orv::server::Equity_Year_Groups) {
         if (other == group || Already_Carried(c, company, other, to)) continue;
         // The investments at weighted average are carried at cost with the
         // year's close, not left behind.
@@ -293,58 +303,105 @@ QStringList Groups_Left_To_Carry(Connection& c, int company, const QString& grou
 
 namespace {
 
-// One group's carry through the carry's writer, under its locks: the open
-// lots' closing sales and new lots staged, published and named to the
-// writer, the old lots emptied. Returns the lots carried; `carried` takes
-// what each stood at and was carried at.
-int Carry_Group(Connection& c, orv::server::Holding_Writer& writer, const Carry_Request& r, std::vector<Lot_Carried>& carried) {
-    const bool wtavg = writer.Weighted(r.group);
-    using orv::money::Figure;
-    using orv::typed::Figure_Text;
+using orv::money::Figure;
+using orv::typed::Figure_Text;
+
+// A lot open on the year's last day, as the carry reads it.
+struct Open_Lot {
+    qint64 lot = 0, equity = 0;
+    Figure qty, rate;
+    qint64 balPaise = 0;
+};
+
+// The open lots of the carry's group, read once; their rows are worked out
+// here and staged in one statement, their ids drawn in one (a lot's closing
+// sale, then its new lot, lot by lot), so the statements do not grow with
+// the lots.
+std::vector<Open_Lot> Read_Open_Lots(Connection& c, const Carry_Request& r) {
+    std::vector<Open_Lot> open;
+    Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT b.ET_LINK_TRXID, b.BAL_QTY, b.BAL_PAISE, p.ET_RATE, p.ET_EQUITY_ID FROM (") +
+                Open_Lot_Balances_Sql(c) +
+                QStringLiteral(") b JOIN ZB_EQUITY_TRX p ON p.ET_TRXID = b.ET_LINK_TRXID ORDER BY p.ET_TRXID"),
+            {r.company, r.group, r.to.addDays(1)});
+    for (; !rs.Eof(); rs.MoveNext())
+        open.push_back({rs["ET_LINK_TRXID"].Lng(), rs["ET_EQUITY_ID"].Lng(), Figure{rs["BAL_QTY"].Lng(), orv::money::Share_Scale},
+                        rs["ET_RATE"].Figure(), rs["BAL_PAISE"].Lng()});
+    return open;
+}
+
+using Weighted_Shares = std::map<qint64, orv::server::Wtavg_Carry_Share>;  // by lot
+
+// A weighted holding is carried at what it cost, not at its lots' own
+// first-in first-out balances: its closing sales are one sale of the
+// holding, split over the lots by running totals (server/Wtavg_Carry.h, the
+// split the valuation sheet shows), each new lot at its closing sale's share
+// or written down to its market value where that is lower. The sheet's "Org
+// Rate" is no cost of a weighted holding and plays no part here.
+Weighted_Shares Shares_Of_Holding(Connection& c, const Carry_Request& r, const std::vector<Open_Lot>& open) {
+    std::vector<orv::server::Wtavg_Open_Lot> lots;
+    lots.reserve(open.size());
+    for (const Open_Lot& o : open) lots.push_back({o.equity, o.lot, orv::money::Share_Units(o.qty)});
+    return orv::server::Wtavg_Carry_Shares(c, r.company, r.group, r.to, lots);
+}
+
+// What a new lot is carried at, what its lot stood at, and the rates the
+// carry records for it.
+struct Lot_Value {
+    Figure rate;
+    qint64 paise = 0;
+    qint64 stoodPaise = 0;
+    Carried_Rate rates;
+};
+
+// The new lot: at the sheet's lower rate, its own rate and balance value
+// when the sheet has no row for it (`listed` none). Never above the balance
+// it stood at, its cost share: a rate typed above it (or one a paisa dearer
+// by its four decimals) values nothing the books did not pay.
+Lot_Value First_In_Value(const Open_Lot& o, qint64 newId, const Carry_Value* listed) {
+    Lot_Value v{listed ? listed->lowerRate : o.rate,
+                listed ? std::min(o.balPaise, Value_Paise(o.qty, listed->lowerRate)) : o.balPaise, o.balPaise,
+                Carried_Rate{newId, o.lot}};
+    if (listed) {
+        v.rates.orgRate = listed->orgRate;
+        v.rates.marketRate = listed->marketRate;
+        v.rates.lowerRate = listed->lowerRate;
+        v.rates.rate = listed->lowerRate;
+    }
+    return v;
+}
+
+// A weighted lot at its share of its holding's cost, or its market value
+// where lower: it is valued at its market rate only (the sheet's "Org Rate"
+// is no cost of it).
+void Weighted_Value(const Open_Lot& o, const orv::server::Wtavg_Carry_Share& share, const Carry_Value* listed,
+                    Lot_Value& v) {
+    const Carried_Value carried =
+        Weighted_Carried_Value(o.qty, share.costPaise, listed ? listed->marketRate : std::optional<Figure>{});
+    v.rate = carried.rate;
+    v.paise = carried.paise;
+    v.stoodPaise = share.costPaise;
+    v.rates.rate = listed ? listed->marketRate : std::nullopt;
+}
+
+// The rows a group's carry stages, and what it records of them.
+struct Carry_Staging {
+    std::vector<orv::db::Row> staged;        // each lot's closing sale and new lot
+    std::vector<orv::db::Row> closingCosts;  // a weighted holding's closing sales' costs
+    std::vector<Carried_Rate> record;
+};
+
+// Each open lot's closing sale, taking its whole balance at cost, and the
+// new lot it carries at its value; `carried` takes what each stood at and
+// was carried at.
+Carry_Staging Stage_Rows(const Carry_Request& r, bool wtavg, const std::vector<Open_Lot>& open, const Weighted_Shares& shares,
+                         const std::vector<qint64>& ids, std::vector<Lot_Carried>& carried) {
     QHash<qint64, Carry_Value> sheet;
     for (const Carry_Value& v : r.sheet) sheet.insert(v.linkId, v);
-
-    // The open lots, read once; their rows are worked out here and staged
-    // in one statement, their ids drawn in one (a lot's closing sale, then
-    // its new lot, lot by lot), so the statements do not grow with the lots.
-    struct Open_Lot {
-        qint64 lot = 0, equity = 0;
-        Figure qty, rate;
-        qint64 balPaise = 0;
-    };
-    std::vector<Open_Lot> open;
-    {
-        Recordset rs(c);
-        rs.Open(QStringLiteral("SELECT b.ET_LINK_TRXID, b.BAL_QTY, b.BAL_PAISE, p.ET_RATE, p.ET_EQUITY_ID FROM (") +
-                    Open_Lot_Balances_Sql(c) +
-                    QStringLiteral(") b JOIN ZB_EQUITY_TRX p ON p.ET_TRXID = b.ET_LINK_TRXID ORDER BY p.ET_TRXID"),
-                {r.company, r.group, r.to.addDays(1)});
-        for (; !rs.Eof(); rs.MoveNext())
-            open.push_back({rs["ET_LINK_TRXID"].Lng(), rs["ET_EQUITY_ID"].Lng(), Figure{rs["BAL_QTY"].Lng(), 4},
-                            rs["ET_RATE"].Figure(), rs["BAL_PAISE"].Lng()});
-    }
-    // A weighted holding is carried at what it cost, not at its lots' own
-    // first-in first-out balances: its closing sales are one sale of the
-    // holding, split over the lots by running totals (server/Wtavg_Carry.h,
-    // the split the valuation sheet shows), each new lot at its closing
-    // sale's share or written down to its market value where that is
-    // lower. The sheet's "Org Rate" is no cost of a weighted holding and
-    // plays no part here.
-    std::map<qint64, orv::server::Wtavg_Carry_Share> shares;
-    if (wtavg) {
-        std::vector<orv::server::Wtavg_Open_Lot> lots;
-        lots.reserve(open.size());
-        for (const Open_Lot& o : open) lots.push_back({o.equity, o.lot, o.qty.Units(4)});
-        shares = orv::server::Wtavg_Carry_Shares(c, r.company, r.group, r.to, lots);
-    }
-
-    const qint64 token = New_Allocation_Token(c);
-    const std::vector<qint64> ids = Next_Lot_Ids(c, 2 * open.size());
-    std::vector<orv::db::Row> staged, closingCosts;
-    staged.reserve(ids.size());
+    Carry_Staging s;
+    s.staged.reserve(ids.size());
+    s.record.reserve(open.size());
     carried.reserve(carried.size() + open.size());
-    std::vector<Carried_Rate> record;
-    record.reserve(open.size());
     for (size_t i = 0; i < open.size(); ++i) {
         const Open_Lot& o = open[i];
         // The closing sales' ids rise with their lots', the order the
@@ -355,61 +412,48 @@ int Carry_Group(Connection& c, orv::server::Holding_Writer& writer, const Carry_
             return orv::db::Row(QStringLiteral("ZB_EQUITY_TRX_TEMP"))
                 .Set({{"ET_TRXID", id}, {"ET_LINK_TRXID", o.lot}, {"ET_EQUITY_TRX", QLatin1String(kind)}, {"ET_QTY", qty}});
         };
-        // The closing sale takes the lot's whole balance at cost.
-        staged.push_back(row(saleId, "S")
-                             .Set(QStringLiteral("ET_RATE"), Figure_Text(o.rate))
-                             .Set_Paise(QStringLiteral("ET_AMOUNT"), o.balPaise)
-                             .Set_Paise(QStringLiteral("ET_COST"), o.balPaise)
-                             .Set({{"ET_BALQTY", QVariant()}, {"ET_BALAMT", QVariant()}}));
-        // The new lot: at the sheet's lower rate, its own rate and balance
-        // value when the sheet has no row for it; a weighted lot at its share.
-        // Never above the balance it stood at, its cost share: a rate typed
-        // above it (or one a paisa dearer by its four decimals) values
-        // nothing the books did not pay.
-        const auto value = sheet.constFind(o.lot);
-        const bool listed = value != sheet.constEnd();
-        Figure newRate = listed ? value->lowerRate : o.rate;
-        qint64 newPaise = listed ? std::min(o.balPaise, Value_Paise(o.qty, value->lowerRate)) : o.balPaise;
-        qint64 stoodPaise = o.balPaise;
-        Carried_Rate rates{newId, o.lot};
-        if (listed) {
-            rates.orgRate = value->orgRate;
-            rates.marketRate = value->marketRate;
-            rates.lowerRate = value->lowerRate;
-            rates.rate = value->lowerRate;
-        }
+        s.staged.push_back(row(saleId, "S")
+                               .Set(QStringLiteral("ET_RATE"), Figure_Text(o.rate))
+                               .Set_Paise(QStringLiteral("ET_AMOUNT"), o.balPaise)
+                               .Set_Paise(QStringLiteral("ET_COST"), o.balPaise)
+                               .Set({{"ET_BALQTY", QVariant()}, {"ET_BALAMT", QVariant()}}));
+        const auto found = sheet.constFind(o.lot);
+        const Carry_Value* listed = found != sheet.constEnd() ? &*found : nullptr;
+        Lot_Value v = First_In_Value(o, newId, listed);
         if (wtavg) {
-            const orv::server::Wtavg_Carry_Share share = shares[o.lot];
-            const Carried_Value v = Weighted_Carried_Value(
-                o.qty, share.costPaise, value != sheet.constEnd() ? value->marketRate : std::optional<Figure>{});
-            newRate = v.rate;
-            newPaise = v.paise;
-            stoodPaise = share.costPaise;
-            // a weighted lot is valued at its market rate only (the sheet's
-            // "Org Rate" is no cost of it)
-            rates.rate = listed ? value->marketRate : std::nullopt;
-            closingCosts.push_back(orv::db::Row(QStringLiteral("ZB_EQUITY_TRX"))
-                                       .Set(QStringLiteral("ET_TRXID"), saleId)
-                                       .Set(QStringLiteral("ET_RATE_WTAVG"), Figure_Text(share.rate))
-                                       .Set_Paise(QStringLiteral("ET_COST_WTAVG"), share.costPaise));
+            const auto share = shares.find(o.lot);
+            const orv::server::Wtavg_Carry_Share cost = share != shares.end() ? share->second : orv::server::Wtavg_Carry_Share{};
+            Weighted_Value(o, cost, listed, v);
+            s.closingCosts.push_back(orv::db::Row(QStringLiteral("ZB_EQUITY_TRX"))
+                                         .Set(QStringLiteral("ET_TRXID"), saleId)
+                                         .Set(QStringLiteral("ET_RATE_WTAVG"), Figure_Text(cost.rate))
+                                         .Set_Paise(QStringLiteral("ET_COST_WTAVG"), cost.costPaise));
         }
-        staged.push_back(row(newId, "P")
-                             .Set(QStringLiteral("ET_RATE"), Figure_Text(newRate))
-                             .Set_Paise(QStringLiteral("ET_AMOUNT"), newPaise)
-                             .Set(QStringLiteral("ET_COST"), QVariant())
-                             .Set(QStringLiteral("ET_BALQTY"), qty)
-                             .Set_Paise(QStringLiteral("ET_BALAMT"), newPaise));
-        carried.push_back({o.lot, stoodPaise - newPaise});
-        record.push_back(std::move(rates));
+        s.staged.push_back(row(newId, "P")
+                               .Set(QStringLiteral("ET_RATE"), Figure_Text(v.rate))
+                               .Set_Paise(QStringLiteral("ET_AMOUNT"), v.paise)
+                               .Set(QStringLiteral("ET_COST"), QVariant())
+                               .Set(QStringLiteral("ET_BALQTY"), qty)
+                               .Set_Paise(QStringLiteral("ET_BALAMT"), v.paise));
+        carried.push_back({o.lot, v.stoodPaise - v.paise});
+        s.record.push_back(std::move(v.rates));
     }
-    Stage_Carry(c, token, r, staged);
+    return s;
+}
+
+// The staged rows published and named to the writer, the old lots emptied,
+// the rates recorded.
+void Publish_Group(Connection& c, orv::server::Holding_Writer& writer, const Carry_Request& r, qint64 token,
+                   const std::vector<qint64>& ids, const Carry_Staging& s) {
+    Stage_Carry(c, token, r, s.staged);
     orv::db::Row(QStringLiteral("ZB_EQUITY_TRX"))
         .Set({{"ET_BALQTY", 0}, {"ET_BALAMT", 0}})
         .Update_Any(c, QStringLiteral("ET_TRXID = ET_LINK_TRXID AND ET_COMPANY = ? AND ET_EQCONTRACT_DATE < ? AND ET_EQUITYGRP = ?"),
                     {r.company, r.to.addDays(1), r.group});  // on or before the last day
     // A weighted holding's closing sales at their shares of its cost,
-    // worked out above: the writer places them and finds nothing to cost.
-    Publish_Carry(c, token, closingCosts);
+    // worked out when staged: the writer places them and finds nothing to
+    // cost.
+    Publish_Carry(c, token, s.closingCosts);
     // The rows the carry wrote are named by the range of the ids it drew:
     // under the lot table's lock no other row of no document can be in it
     // (the ids rise, and no one else writes a lot row until the carry
@@ -419,11 +463,25 @@ int Carry_Group(Connection& c, orv::server::Holding_Writer& writer, const Carry_
     // has none yet).
     if (!ids.empty()) {
         const auto [low, high] = std::minmax_element(ids.begin(), ids.end());
-        writer.Wrote_Rows(QStringLiteral("ET_TRXID >= ? AND ET_TRXID <= ? AND ET_TRXID_MAIN IS NULL AND ET_COMPANY = ?"),
-                          {*low, *high, r.company});
+        writer.Wrote_Rows(orv::db::Sql_Filter().And(
+            QStringLiteral("ET_TRXID >= ? AND ET_TRXID <= ? AND ET_TRXID_MAIN IS NULL AND ET_COMPANY = ?"),
+            {*low, *high, r.company}));
     }
-    Record_Carried_Rates(c, r.company, r.valuation, record);
+    Record_Carried_Rates(c, r.company, r.valuation, s.record);
     Drop_Staged(c, token);
+}
+
+// One group's carry through the carry's writer, under its locks: the open
+// lots' closing sales and new lots staged, published and named to the
+// writer, the old lots emptied. Returns the lots carried; `carried` takes
+// what each stood at and was carried at.
+int Carry_Group(Connection& c, orv::server::Holding_Writer& writer, const Carry_Request& r, std::vector<Lot_Carried>& carried) {
+    const bool wtavg = writer.Weighted(r.group);
+    const std::vector<Open_Lot> open = Read_Open_Lots(c, r);
+    const Weighted_Shares shares = wtavg ? Shares_Of_Holding(c, r, open) : Weighted_Shares{};
+    const qint64 token = New_Allocation_Token(c);
+    const std::vector<qint64> ids = Next_Lot_Ids(c, 2 * open.size());
+    Publish_Group(c, writer, r, token, ids, Stage_Rows(r, wtavg, open, shares, ids, carried));
     return static_cast<int>(open.size());
 }
 

@@ -23,6 +23,8 @@
 #include "platform/db/Transaction.h"
 #include "server/Posting.h"
 #include "tax/core/STax_Worksheets.h"
+#include "server/Document_Codes.h"
+#include "server/Row_Words.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -288,8 +290,9 @@ std::vector<QStringList> Parse_Trade_File(const QByteArray& bytes) {
 
 void Get_Bill_Trx_Type(Connection& c, int company, QString* trxType, QString* netGl) {
     Recordset rs(c);
-    rs.Open(QStringLiteral("SELECT TRX_TYPE, TRX_NET_GLCODE FROM ZB_TRXTYPE WHERE TRX_COMPANY = ? AND TRX_DOCCODE = '7'"
-                           " AND TRX_ACTIVE_YN = 'Y' ORDER BY TRX_TYPE"),
+    rs.Open(QStringLiteral("SELECT TRX_TYPE, TRX_NET_GLCODE FROM ZB_TRXTYPE WHERE TRX_COMPANY = ? AND TRX_DOCCODE = '%1'"
+                           " AND TRX_ACTIVE_YN = 'Y' ORDER BY TRX_TYPE")
+                .arg(orv::server::Bill_Doc_Code),
             {company});
     *trxType = rs.RecordCount() ? rs["TRX_TYPE"].Str() : QString();
     *netGl = rs.RecordCount() ? rs["TRX_NET_GLCODE"].Str() : QString();
@@ -875,14 +878,14 @@ orv::doc::Trx_Id Post_Bill_Rows(Connection& c, orv::server::Holding_Writer& writ
         // with 10.0004 shares is neither cut to 10.000 nor taken whole.
         const qint64 sold = qtyMilli * 10;
         qint64 want = sold, have = 0;
-        for (const auto& o : lots) have += o.openQty.Units(4);
+        for (const auto& o : lots) have += orv::money::Share_Units(o.openQty);
         if (want <= 0 || have < want)
             throw Import_Refusal(QStringLiteral("Stock not available for equity %1 ").arg(equityId));
         std::vector<Sale_Row> takes;
         std::vector<qint64> taken;
         for (const auto& o : lots) {
             if (want == 0) break;
-            const qint64 open = o.openQty.Units(4);
+            const qint64 open = orv::money::Share_Units(o.openQty);
             const qint64 take = std::min(open, want);
             Sale_Row s;
             s.lotId = o.trxId;
@@ -896,7 +899,7 @@ orv::doc::Trx_Id Post_Bill_Rows(Connection& c, orv::server::Holding_Writer& writ
             s.stkExch = rs["ET_STKEXCH"].Str();
             s.vallanNo = rs["ET_VALLANNO"].Str().trimmed();
             s.billNo = rs["ET_BILLNO"].Str();
-            s.qty = orv::money::Figure{take, 4};
+            s.qty = orv::money::Figure{take, orv::money::Share_Scale};
             s.rate = orv::typed::Shown_Figure(rateText);
             s.costPaise = Taken_Cost_Paise(o.openPaise, s.qty, o.openQty);
             takes.push_back(s);
@@ -1066,7 +1069,7 @@ std::vector<Bill_Outcome> Save_Import_Bills(const std::vector<Import_Line>& line
             for (const Import_Line* l : billLines)
                 if (l->kind != QLatin1String("Exp")) equities.push_back(orv::typed::Shown_Whole(l->equityId));
             orv::server::Holding_Writer writer(c, company, equities);
-            writer.Names_Document(QStringLiteral("bill"));
+            writer.Names_Document(orv::server::Document_Kind_Words(orv::server::Bill_Doc_Code));
             orv::doc::Trx_Id trxId;
             const int at = Line_Imported_Before(c, billLines, stkExch, batchId, &trxId);
             if (at >= 0)

@@ -12,6 +12,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/db/Row.h"
 #include "platform/ui/Message_Box.h"
+#include "server/Row_Words.h"
 
 #include <QSet>
 #include <cmath>
@@ -31,9 +32,9 @@ using namespace orv::ui;
 namespace {
 
 bool Inventory(const Ledger_Line& l) { return l.gl.inventory == QLatin1String("Y"); }
-// Shares compared in the ten-thousandths a lot keeps, on the figures as
+// Shares are compared in the ten-thousandths a lot keeps, on the figures as
 // typed and staged.
-qint64 Units(const orv::money::Figure& qty) { return qty.Units(4); }
+using orv::money::Share_Units;
 
 // What an equity line must name, in the order the user is asked for it. A
 // cell holding anything counts as named; its value is checked after.
@@ -127,7 +128,7 @@ orv::doc::Doc_No Write_Equity_Jv(orv::db::Connection& c, Jv_Header& h, const Led
             if (Is_Equity_Purchase(l) || Is_Equity_Sale(l)) held.push_back(l.equity.equityId.value_or(0));
         writer->reset();
         writer->emplace(c, company.IsNull() ? 0 : company.value(), held);
-        (*writer)->Names_Document(QStringLiteral("equity journal"));
+        (*writer)->Names_Document(orv::server::Document_Kind_Words(orv::server::Equity_Journal_Doc_Code));
     };
     h.afterLines = [&h, &lines, token, writer](orv::db::Connection& c, qint64 trxId) {
         orv::server::Holding_Writer& w = **writer;
@@ -155,7 +156,7 @@ orv::doc::Doc_No Write_Equity_Jv(orv::db::Connection& c, Jv_Header& h, const Led
                 Write_Purchase_Lot(c, w, lot);
             } else if (Is_Equity_Sale(l)) {
                 // A sale files exactly the shares its staged rows take.
-                if (Units(Staged_Quantity(c, token, sr)) != Units(e.shares.value_or(orv::money::Figure{})))
+                if (Share_Units(Staged_Quantity(c, token, sr)) != Share_Units(e.shares.value_or(orv::money::Figure{})))
                     throw Bill_Refusal(QStringLiteral("Sold lots of line %1 do not match its No.Of Shares: select the "
                                                       "lots again")
                                            .arg(sr),

@@ -15,12 +15,16 @@
 #include "server/Closed_Equity_Years.h"
 #include "server/Holding_Writer.h"
 #include "server/Row_Standing.h"
+#include "server/Row_Words.h"
 #include "server/Wtavg_Standing.h"
 #include "server/Wtavg_Walk.h"
 
 #include <algorithm>
 
 namespace orv::equity {
+
+using orv::money::Share_Scale;
+using orv::money::Share_Units;
 
 using orv::db::Connection;
 using orv::db::DbError;
@@ -36,9 +40,6 @@ QString Figure_Value(const orv::money::Figure& f) { return orv::typed::Figure_Te
 
 [[noreturn]] void Refuse(const QString& why) { throw DbError(Lot_Refused, why); }
 
-// Quantities are kept to four decimals: a typed or stored quantity is
-// compared so, exactly (ET_QTY's kind has at most four decimals).
-qint64 Qty_Units(const orv::money::Figure& qty) { return qty.Units(4); }
 
 // Inserts a row of ZB_EQUITY_TRX whose id columns carry `id`; an id of 0 is
 // drawn from the sequence first, on PostgreSQL by the insert itself (one
@@ -97,8 +98,8 @@ std::map<qint64, Lot_Draws> Draws_On_Lots(Connection& c, const std::vector<qint6
         const bool sale = rs["ET_EQUITY_TRX"].Str() == QLatin1String("S");
         // A sale row takes its shares and cost; any other row linked to the
         // lot (a copy of the lot itself) gives back what it negates.
-        const qint64 units = Qty_Units(rs["ET_QTY"].Figure());
-        d.drawn.qty = orv::money::Figure{Qty_Units(d.drawn.qty) + (sale ? units : -units), 4};
+        const qint64 units = Share_Units(rs["ET_QTY"].Figure());
+        d.drawn.qty = orv::money::Figure{Share_Units(d.drawn.qty) + (sale ? units : -units), Share_Scale};
         d.drawn.costPaise += sale ? rs["ET_COST"].Paise() : -rs["ET_AMOUNT"].Paise();
         if (rs["STANDS"].Int() != 1) continue;
         const QDate day = rs["ET_EQCONTRACT_DATE"].Date();
@@ -124,22 +125,21 @@ Lot_Drawn Drawn_From_Lot(Connection& c, qint64 lotId) {
 }
 
 orv::db::Refusal Drawn_Lot_Refusal(const Lot_Kept& kept, const Drawing_Sale& sale) {
-    const auto day = [](const QDate& d) { return d.toString(QStringLiteral("dd-MMM-yyyy")); };
     const QString lot = QStringLiteral("The opening lot of %1 shares %2")
                             .arg(orv::money::Plain_Text(kept.qty),
-                                 kept.contractDate.isValid() ? QStringLiteral("contracted ") + day(kept.contractDate)
+                                 kept.contractDate.isValid() ? QStringLiteral("contracted ") + orv::server::Day_Words(kept.contractDate)
                                                              : QStringLiteral("without a contract date"));
     const QString stays = QStringLiteral("its equity, group, shares, amount and contract date stay as they are");
     if (sale.document.isEmpty())
         return orv::db::Refusal(
             QStringLiteral("%1 is drawn on by the year-end carry-forward of %2: %3. A carry-forward is not reversed: "
                            "enter the correction in the year it carried the lot into")
-                .arg(lot, sale.contractDate.isValid() ? day(sale.contractDate) : QStringLiteral("an undated year"), stays),
+                .arg(lot, sale.contractDate.isValid() ? orv::server::Day_Words(sale.contractDate) : QStringLiteral("an undated year"), stays),
             orv::ui::vbExclamation);
     return orv::db::Refusal(QStringLiteral("%1 is drawn on by the sale of %2 %3: %4 while the sale stands. To change "
                                            "them, reverse %2, save the lot and enter the sale again")
                                 .arg(lot, sale.document,
-                                     sale.contractDate.isValid() ? QStringLiteral("contracted ") + day(sale.contractDate)
+                                     sale.contractDate.isValid() ? QStringLiteral("contracted ") + orv::server::Day_Words(sale.contractDate)
                                                                  : QStringLiteral("without a contract date"),
                                      stays),
                             orv::ui::vbExclamation);
@@ -228,7 +228,7 @@ orv::money::Figure Open_Quantity(Connection& c, int company, const QString& grou
     rs.Open(QStringLiteral("SELECT COALESCE(%1, 0) AS QTY").arg(orv::money::Sum_Shares_Sql(QStringLiteral("ET_BALQTY"))) +
                 Open_Lot_Condition,
             {company, group, equityId, upTo.addDays(1)});
-    return orv::money::Figure{rs["QTY"].Lng(), 4};
+    return orv::money::Figure{rs["QTY"].Lng(), Share_Scale};
 }
 
 void Write_Sale_Row(Connection& c, orv::server::Holding_Writer& writer, Sale_Row& sale) {
@@ -244,8 +244,8 @@ void Write_Sale_Row(Connection& c, orv::server::Holding_Writer& writer, Sale_Row
              {sale.lotId, sale.equityId});
     if (lot.RecordCount() == 0)
         Refuse(QStringLiteral("Lot %1 is no lot of equity %2 to sell from").arg(sale.lotId).arg(sale.equityId));
-    const qint64 openUnits = Qty_Units(orv::typed::Shown_Figure(lot["ET_BALQTY"].Str()));
-    if (Qty_Units(sale.qty) <= 0 || Qty_Units(sale.qty) > openUnits)
+    const qint64 openUnits = Share_Units(orv::typed::Shown_Figure(lot["ET_BALQTY"].Str()));
+    if (Share_Units(sale.qty) <= 0 || Share_Units(sale.qty) > openUnits)
         Refuse(QStringLiteral("Lot %1 has %2 shares open, a sale of %3 cannot be taken from it")
                    .arg(sale.lotId)
                    .arg(lot["ET_BALQTY"].Str())
@@ -282,7 +282,7 @@ void Write_Sale_Row(Connection& c, orv::server::Holding_Writer& writer, Sale_Row
     // locked row and written as their decimals: a figure subtracted in the
     // statement is a double on SQLite and would store 166.6699999999999.
     orv::db::Row(QStringLiteral("ZB_EQUITY_TRX"))
-        .Set({{"ET_BALQTY", Figure_Value(orv::money::Figure{openUnits - Qty_Units(sale.qty), 4})}})
+        .Set({{"ET_BALQTY", Figure_Value(orv::money::Figure{openUnits - Share_Units(sale.qty), Share_Scale})}})
         .Set_Paise(QStringLiteral("ET_BALAMT"), lot["ET_BALAMT"].Paise() - sale.costPaise)
         .Update_Any(c, QStringLiteral("ET_TRXID = ?"), {sale.lotId});
 }
@@ -298,7 +298,7 @@ std::vector<qint64> Equities_Of_Lots(Connection& c, const std::vector<qint64>& l
 }
 
 void Lock_Lot_Holdings(Connection& c, const std::vector<qint64>& lotIds) {
-    if (c.isPostgres()) orv::server::Lock_Wtavg_Holdings(c, Equities_Of_Lots(c, lotIds));
+    if (c.isPostgres()) orv::server::Lock_Equity_Holdings(c, Equities_Of_Lots(c, lotIds));
 }
 
 namespace {
@@ -333,7 +333,7 @@ struct Lot_Change {
     // Of another holding once written (another equity or group).
     bool Moved(qint64 toEquity) const { return was.group != lot->group || was.equityId != toEquity; }
     bool Figures_Changed() const {
-        return Qty_Units(was.qty) != Qty_Units(lot->qty) || was.amountPaise != lot->amountPaise;
+        return Share_Units(was.qty) != Share_Units(lot->qty) || was.amountPaise != lot->amountPaise;
     }
     bool Redated() const { return was.contractDate != lot->contractDate; }
 };
@@ -399,7 +399,6 @@ void Keep_Weighted_Costs(Connection& c, int company, const orv::server::Holding_
             asked[s.was.equityId].push_back(s.lot->trxId);
     std::map<qint64, Lot_In_Sales> in;
     for (const auto& [equity, lots] : asked) in.merge(Lots_Averaged_Into_Sales(c, company, equity, lots));
-    const auto day = [](const QDate& d) { return d.toString(QStringLiteral("dd-MMM-yyyy")); };
     for (const Lot_Change& s : changes) {
         const auto i = in.find(s.lot->trxId);
         if (i == in.end()) continue;
@@ -409,7 +408,7 @@ void Keep_Weighted_Costs(Connection& c, int company, const orv::server::Holding_
             throw orv::db::Refusal(
                 QStringLiteral("The opening lot of %1 shares of %2 contracted %3 is in the weighted-average cost of a "
                                "sale of %2 entered after it: it cannot be moved to %4")
-                    .arg(orv::money::Plain_Text(s.was.qty), names.at(s.was.equityId), day(s.was.contractDate),
+                    .arg(orv::money::Plain_Text(s.was.qty), names.at(s.was.equityId), orv::server::Day_Words(s.was.contractDate),
                          names.at(equityId)),
                 orv::ui::vbExclamation);
         }
@@ -417,7 +416,7 @@ void Keep_Weighted_Costs(Connection& c, int company, const orv::server::Holding_
             throw orv::db::Refusal(
                 QStringLiteral("The opening lot of %1 shares contracted %2 is in the weighted-average cost of a sale "
                                "entered after it: its shares, amount and group cannot be changed")
-                    .arg(orv::money::Plain_Text(s.was.qty), day(s.was.contractDate)),
+                    .arg(orv::money::Plain_Text(s.was.qty), orv::server::Day_Words(s.was.contractDate)),
                 orv::ui::vbExclamation);
         const std::optional<QDate>& latest = i->second.firstStanding;
         if (s.Redated() && latest && (!s.lot->contractDate.isValid() || s.lot->contractDate > *latest))
@@ -425,9 +424,9 @@ void Keep_Weighted_Costs(Connection& c, int company, const orv::server::Holding_
                 QStringLiteral("The opening lot of %1 shares %2 is drawn on by a sale contracted %3: its contract date "
                                "must be on or before %3")
                     .arg(orv::money::Plain_Text(s.was.qty),
-                         s.was.contractDate.isValid() ? QStringLiteral("contracted ") + day(s.was.contractDate)
+                         s.was.contractDate.isValid() ? QStringLiteral("contracted ") + orv::server::Day_Words(s.was.contractDate)
                                                       : QStringLiteral("without a contract date"),
-                         day(*latest)),
+                         orv::server::Day_Words(*latest)),
                 orv::ui::vbExclamation);
     }
 }
@@ -446,13 +445,12 @@ void Keep_Standing_Sales(Connection& c, int company, const std::vector<Lot_Chang
                          s.lot->contractDate, s.Figures_Changed()});
     const std::optional<orv::server::Wtavg_Standing_Sale> sale = orv::server::Standing_Sale_Across_Lots(c, company, asked);
     if (!sale) return;
-    const auto day = [](const QDate& d) { return d.toString(QStringLiteral("dd-MMM-yyyy")); };
     const auto lot = std::find_if(lots.begin(), lots.end(), [&](const Opening_Lot& l) {
         return sale->landingRow ? l.trxId == sale->landingRow : l.trxId == 0 && l.contractDate == sale->landing;
     });
     QString what = QStringLiteral("The opening lot of %1 shares %2")
                        .arg(lot == lots.end() ? QString() : orv::money::Plain_Text(lot->qty),
-                            sale->landing.isValid() ? QStringLiteral("contracted ") + day(sale->landing)
+                            sale->landing.isValid() ? QStringLiteral("contracted ") + orv::server::Day_Words(sale->landing)
                                                     : QStringLiteral("without a contract date"));
     // A lot moved to another equity: the equity it would come into, or go
     // out of, is the thing that changed.
@@ -513,13 +511,13 @@ void Write_Opening_Lots(Connection& c, int company, qint64 equityId, const QDate
     for (const Lot_Change& s : changes)
         if (s.Moved(equityId) || s.Figures_Changed() || s.Redated()) changed.push_back(s.lot->trxId);
     if (!changed.empty()) {
-        const orv::db::Sql_Filter which = orv::db::In(QStringLiteral("ET_TRXID"), QVariantList(changed.begin(), changed.end()));
-        orv::server::Refuse_Rows_In_Closed_Equity_Years(c, company, which.text.mid(5), which.values, {QString(), true});
+        orv::server::Refuse_Rows_In_Closed_Equity_Years(
+            c, company, orv::db::In(QStringLiteral("ET_TRXID"), QVariantList(changed.begin(), changed.end())), {QString(), true});
     }
     std::vector<orv::db::Row> kept, moved;
     for (const Lot_Change& s : changes) {
         const Opening_Lot& lot = *s.lot;
-        const qint64 openUnits = Qty_Units(lot.qty) - Qty_Units(s.draws.drawn.qty);
+        const qint64 openUnits = Share_Units(lot.qty) - Share_Units(s.draws.drawn.qty);
         const qint64 openPaise = lot.amountPaise - s.draws.drawn.costPaise;
         if (openUnits < 0 || openPaise < 0)
             Refuse(QStringLiteral("Opening lot %1: sales have taken %2 shares costing %3 from it, more than %4 shares "
@@ -531,7 +529,7 @@ void Write_Opening_Lots(Connection& c, int company, qint64 equityId, const QDate
                        .arg(orv::money::PlainPaiseText(lot.amountPaise)));
         orv::db::Row update = Lot_Fields(lot, equityId, docDate);
         update.Set({{"ET_TRXID", lot.trxId},
-                    {"ET_BALQTY", Figure_Value(orv::money::Figure{openUnits, 4})},
+                    {"ET_BALQTY", Figure_Value(orv::money::Figure{openUnits, Share_Scale})},
                     {"ET_BALAMT", orv::money::DbAmount(openPaise)}});
         // A lot moved to another holding is written to it now: it takes its
         // place there after every row written before (none, in a holding
@@ -696,12 +694,12 @@ void Transfer_Demat_Account(Connection& c, qint64 lotId, const QString& account,
         Refuse(QStringLiteral("The lot of %1 shares contracted %2 has no current demat account: Show Stock lists the "
                               "lots as they stand now")
                    .arg(orv::money::Plain_Text(lot["ET_QTY"].Figure()),
-                        lot["ET_EQCONTRACT_DATE"].Date().toString(QStringLiteral("dd-MMM-yyyy"))));
+                        orv::server::Day_Words(lot["ET_EQCONTRACT_DATE"].Date())));
     }
     if (!date.isValid() || date <= current->from)
         Refuse(QStringLiteral("Lot %1 is held from %2: the transfer date must be later")
                    .arg(lotId)
-                   .arg(current->from.toString(QStringLiteral("dd-MMM-yyyy"))));
+                   .arg(orv::server::Day_Words(current->from)));
     orv::db::Row(QStringLiteral("ZB_EQUITY_DMAT_TRF"))
         .Set(QStringLiteral("ED_TO_DATE"), date.addDays(-1))
         .Update_Any(c, QStringLiteral("ED_TRXID = ? AND ED_TO_DATE IS NULL"), {lotId});

@@ -2,8 +2,6 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/Money.h"
-#include "platform/db/Recordset.h"
-#include "server/Closed_Equity_Years.h"
 #include "server/Weighted_Holdings.h"
 
 #include <algorithm>
@@ -15,12 +13,10 @@
 namespace orv::equity {
 
 using orv::db::Connection;
-using orv::db::Recordset;
 
 namespace {
 
 using orv::money::Figure;
-using Holding = Weighted_Holding;
 
 } // namespace
 
@@ -70,17 +66,6 @@ std::map<qint64, Lot_In_Sales> Lots_Averaged_Into_Sales(Connection& c, int compa
         }
     });
     return out;
-}
-
-void Cost_Weighted_Sales(Connection& c, qint64 trxIdMain) {
-    Recordset sold(c);
-    sold.Open(QStringLiteral("SELECT DISTINCT ET_COMPANY, ET_EQUITYGRP, ET_EQUITY_ID FROM ZB_EQUITY_TRX WHERE ET_TRXID_MAIN = ?"
-                             " AND ET_EQUITY_TRX = 'S' AND ") +
-                  orv::server::Weighted_Row_Sql(c, QStringLiteral("ZB_EQUITY_TRX")) +
-                  QStringLiteral(" ORDER BY ET_COMPANY, ET_EQUITY_ID"),
-              {trxIdMain});
-    for (; !sold.Eof(); sold.MoveNext())
-        orv::server::Cost_Wtavg_Sales(c, sold["ET_COMPANY"].Int(), sold["ET_EQUITYGRP"].Str(), sold["ET_EQUITY_ID"].Lng());
 }
 
 } // namespace orv::equity

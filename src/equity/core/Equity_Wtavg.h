@@ -66,11 +66,4 @@ struct Lot_In_Sales {
 std::map<qint64, Lot_In_Sales> Lots_Averaged_Into_Sales(orv::db::Connection& c, int company, qint64 equityId,
                                                         const std::vector<qint64>& lotIds);
 
-// Costs the sale rows a document booked of the equities a weighted-average
-// company holds in group "01" (ET_RATE_WTAVG, ET_COST_WTAVG; and any other
-// uncosted sale row of the same equities), in the caller's transaction.
-// Nothing for any other company or group. The program's saves cost through
-// their writer (Holding_Writer::Finish); this is for a test's own rows.
-void Cost_Weighted_Sales(orv::db::Connection& c, qint64 trxIdMain);
-
 } // namespace orv::equity

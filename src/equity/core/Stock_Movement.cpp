@@ -18,7 +18,7 @@ namespace orv::equity {
 using orv::db::Connection;
 using orv::db::Recordset;
 
-qint64 Qty4(const orv::money::Figure& qty) { return qty.Units(4); }
+qint64 Qty4(const orv::money::Figure& qty) { return orv::money::Share_Units(qty); }
 
 QString Qty4_Text(qint64 qty4) {
     const bool neg = qty4 < 0;
@@ -50,51 +50,57 @@ struct Part {
     qint64 opQty = 0, purQty = 0, saleQty = 0, opPaise = 0, purPaise = 0, salePaise = 0, costPaise = 0;
 };
 
-} // namespace
+using Parts = QMap<Key, Part>;
 
-std::vector<Movement_Line> Query_Stock_Movement(Connection& c, const Movement_Criteria& m) {
-    // A sale's cost: its weighted-average cost where the method of its day
-    // keeps it at weighted average (server/Closed_Equity_Years.h), else the
-    // cost recorded when it was booked.
+// The columns of the movement's read: each holding's rows before From (its
+// opening) and from From to To (its period), shares summed in
+// ten-thousandths and amounts in paise (read with Lng()): a sum of the
+// stored decimals drifts on SQLite. A sale's cost: its weighted-average
+// cost where the method of its day keeps it at weighted average
+// (server/Closed_Equity_Years.h), else the cost recorded when it was booked.
+QString Movement_Columns(Connection& c, const Movement_Criteria& m) {
+    using orv::money::Sum_Paise_Sql;
+    using orv::money::Sum_Shares_Sql;
     const QString cost =
         m.weighted ? QStringLiteral("(CASE WHEN ") + orv::server::Weighted_Row_Sql(c, QStringLiteral("ZB_EQUITY_TRX")) +
                          QStringLiteral(" THEN COALESCE(ET_COST_WTAVG, 0) ELSE COALESCE(ET_COST, 0) END)")
                    : QStringLiteral("COALESCE(ET_COST, 0)");
+    return QStringLiteral("SELECT ") + Class_Expr +
+           QStringLiteral(" AS SEC_CLASS, EM_SHORTNAME, ET_EQUITY_ID, COALESCE(ET_EQUITYGRP, '') AS EQUITY_GROUP,"
+                          " SUM(CASE WHEN ET_EQCONTRACT_DATE < ? THEN 1 ELSE 0 END) AS OP_ROWS, ") +
+           Sum_Shares_Sql(QStringLiteral("CASE WHEN ET_EQCONTRACT_DATE < ? AND ET_EQUITY_TRX = 'P' THEN COALESCE(ET_QTY, 0)"
+                                         " WHEN ET_EQCONTRACT_DATE < ? AND ET_EQUITY_TRX = 'S' THEN -COALESCE(ET_QTY, 0)"
+                                         " ELSE 0 END")) +
+           QStringLiteral(" AS OP_QTY, ") +
+           Sum_Paise_Sql(c, QStringLiteral("CASE WHEN ET_EQCONTRACT_DATE < ? AND ET_EQUITY_TRX = 'P' THEN COALESCE(ET_AMOUNT, 0)"
+                                           " WHEN ET_EQCONTRACT_DATE < ? AND ET_EQUITY_TRX = 'S' THEN -") +
+                                cost + QStringLiteral(" ELSE 0 END")) +
+           QStringLiteral(" AS OP_AMOUNT,"
+                          " SUM(CASE WHEN ET_EQCONTRACT_DATE >= ? AND ET_EQCONTRACT_DATE < ? THEN 1 ELSE 0 END) AS PERIOD_ROWS, ") +
+           Sum_Shares_Sql(QStringLiteral("CASE WHEN ET_EQCONTRACT_DATE >= ? AND ET_EQCONTRACT_DATE < ? AND ET_EQUITY_TRX = 'P'"
+                                         " THEN COALESCE(ET_QTY, 0) ELSE 0 END")) +
+           QStringLiteral(" AS PUR_QTY, ") +
+           Sum_Paise_Sql(c, QStringLiteral("CASE WHEN ET_EQCONTRACT_DATE >= ? AND ET_EQCONTRACT_DATE < ? AND ET_EQUITY_TRX = 'P'"
+                                           " THEN COALESCE(ET_AMOUNT, 0) ELSE 0 END")) +
+           QStringLiteral(" AS PUR_AMOUNT, ") +
+           Sum_Shares_Sql(QStringLiteral("CASE WHEN ET_EQCONTRACT_DATE >= ? AND ET_EQCONTRACT_DATE < ? AND ET_EQUITY_TRX = 'S'"
+                                         " THEN COALESCE(ET_QTY, 0) ELSE 0 END")) +
+           QStringLiteral(" AS SALE_QTY, ") +
+           Sum_Paise_Sql(c, QStringLiteral("CASE WHEN ET_EQCONTRACT_DATE >= ? AND ET_EQCONTRACT_DATE < ? AND ET_EQUITY_TRX = 'S'"
+                                           " THEN COALESCE(ET_AMOUNT, 0) ELSE 0 END")) +
+           QStringLiteral(" AS SALE_AMOUNT, ") +
+           Sum_Paise_Sql(c, QStringLiteral("CASE WHEN ET_EQCONTRACT_DATE >= ? AND ET_EQCONTRACT_DATE < ? THEN ") + cost +
+                                QStringLiteral(" ELSE 0 END")) +
+           QStringLiteral(" AS SALE_COST");
+}
+
+// Each holding's opening and period, of the criteria's holdings.
+// Everything before From opens; the period is From to To, both included.
+Parts Read_Parts(Connection& c, const Movement_Criteria& m) {
     QVariantList values;
     const QDate afterTo = m.to.addDays(1);
-    // Everything before From opens; the period is From to To, both included.
-    using orv::money::Sum_Paise_Sql;
-    using orv::money::Sum_Shares_Sql;
-    // Shares are summed in ten-thousandths and amounts in paise (read with
-    // Lng()): a sum of the stored decimals drifts on SQLite.
-    QString sql = QStringLiteral("SELECT ") + Class_Expr +
-                  QStringLiteral(" AS SEC_CLASS, EM_SHORTNAME, ET_EQUITY_ID, COALESCE(ET_EQUITYGRP, '') AS EQUITY_GROUP,"
-                                 " SUM(CASE WHEN ET_EQCONTRACT_DATE < ? THEN 1 ELSE 0 END) AS OP_ROWS, ") +
-                  Sum_Shares_Sql(QStringLiteral("CASE WHEN ET_EQCONTRACT_DATE < ? AND ET_EQUITY_TRX = 'P' THEN COALESCE(ET_QTY, 0)"
-                                                " WHEN ET_EQCONTRACT_DATE < ? AND ET_EQUITY_TRX = 'S' THEN -COALESCE(ET_QTY, 0)"
-                                                " ELSE 0 END")) +
-                  QStringLiteral(" AS OP_QTY, ") +
-                  Sum_Paise_Sql(c, QStringLiteral("CASE WHEN ET_EQCONTRACT_DATE < ? AND ET_EQUITY_TRX = 'P' THEN COALESCE(ET_AMOUNT, 0)"
-                                                  " WHEN ET_EQCONTRACT_DATE < ? AND ET_EQUITY_TRX = 'S' THEN -") +
-                                       cost + QStringLiteral(" ELSE 0 END")) +
-                  QStringLiteral(" AS OP_AMOUNT,"
-                                 " SUM(CASE WHEN ET_EQCONTRACT_DATE >= ? AND ET_EQCONTRACT_DATE < ? THEN 1 ELSE 0 END) AS PERIOD_ROWS, ") +
-                  Sum_Shares_Sql(QStringLiteral("CASE WHEN ET_EQCONTRACT_DATE >= ? AND ET_EQCONTRACT_DATE < ? AND ET_EQUITY_TRX = 'P'"
-                                                " THEN COALESCE(ET_QTY, 0) ELSE 0 END")) +
-                  QStringLiteral(" AS PUR_QTY, ") +
-                  Sum_Paise_Sql(c, QStringLiteral("CASE WHEN ET_EQCONTRACT_DATE >= ? AND ET_EQCONTRACT_DATE < ? AND ET_EQUITY_TRX = 'P'"
-                                                  " THEN COALESCE(ET_AMOUNT, 0) ELSE 0 END")) +
-                  QStringLiteral(" AS PUR_AMOUNT, ") +
-                  Sum_Shares_Sql(QStringLiteral("CASE WHEN ET_EQCONTRACT_DATE >= ? AND ET_EQCONTRACT_DATE < ? AND ET_EQUITY_TRX = 'S'"
-                                                " THEN COALESCE(ET_QTY, 0) ELSE 0 END")) +
-                  QStringLiteral(" AS SALE_QTY, ") +
-                  Sum_Paise_Sql(c, QStringLiteral("CASE WHEN ET_EQCONTRACT_DATE >= ? AND ET_EQCONTRACT_DATE < ? AND ET_EQUITY_TRX = 'S'"
-                                                  " THEN COALESCE(ET_AMOUNT, 0) ELSE 0 END")) +
-                  QStringLiteral(" AS SALE_AMOUNT, ") +
-                  Sum_Paise_Sql(c, QStringLiteral("CASE WHEN ET_EQCONTRACT_DATE >= ? AND ET_EQCONTRACT_DATE < ? THEN ") + cost +
-                                       QStringLiteral(" ELSE 0 END")) +
-                  QStringLiteral(" AS SALE_COST"
-                                 " FROM ZB_EQUITY_TRX JOIN ZB_EQUITYMST ON EM_ID = ET_EQUITY_ID"
+    QString sql = Movement_Columns(c, m) +
+                  QStringLiteral(" FROM ZB_EQUITY_TRX JOIN ZB_EQUITYMST ON EM_ID = ET_EQUITY_ID"
                                  " WHERE ET_COMPANY = ? AND ET_EQCONTRACT_DATE < ?");
     values << m.from << m.from << m.from << m.from << m.from;
     values << m.from << afterTo;
@@ -118,8 +124,7 @@ std::vector<Movement_Line> Query_Stock_Movement(Connection& c, const Movement_Cr
         values << m.secClass;
     }
     sql += QStringLiteral(" GROUP BY ") + Class_Expr + QStringLiteral(", EM_SHORTNAME, ET_EQUITY_ID, COALESCE(ET_EQUITYGRP, '')");
-
-    QMap<Key, Part> parts;
+    Parts parts;
     Recordset rs(c);
     rs.Open(sql, values);
     for (; !rs.Eof(); rs.MoveNext()) {
@@ -134,46 +139,51 @@ std::vector<Movement_Line> Query_Stock_Movement(Connection& c, const Movement_Cr
         p.salePaise = rs["SALE_AMOUNT"].Lng();
         p.costPaise = rs["SALE_COST"].Lng();
     }
-    if (m.weighted) {
-        // The anchor year's opening stock, whatever the equity type. Its
-        // value is the sum of each row's stock x rate, on the figures the
-        // rows keep, rounded to the paisa once for the equity and group.
-        QString open = QStringLiteral("SELECT ") + Class_Expr +
-                       QStringLiteral(" AS SEC_CLASS, EM_SHORTNAME, OR_EQUITY_ID, COALESCE(OR_EQUITYGRP, '') AS EQUITY_GROUP,"
-                                      " OR_OP_STOCK, OR_OP_RATE"
-                                      " FROM ZB_EQUITY_OPENING_RATES JOIN ZB_EQUITYMST ON EM_ID = OR_EQUITY_ID"
-                                      " WHERE OR_COMPANY = ? AND OR_YEAR = ?");
-        QVariantList ov{m.company, orv::server::Wtavg_Opening_Year};
-        if (!m.group.isEmpty()) {
-            open += QStringLiteral(" AND COALESCE(OR_EQUITYGRP, ' ') = ?");
-            ov << m.group;
-        }
-        if (!m.secClass.isEmpty()) {
-            open += QStringLiteral(" AND ") + Class_Expr + QStringLiteral(" = ?");
-            ov << m.secClass;
-        }
-        Recordset o(c);
-        o.Open(open, ov);
-        QMap<Key, orv::money::Reckoning> values;
-        for (; !o.Eof(); o.MoveNext()) {
-            const Key k{o["SEC_CLASS"].Str(), o["EM_SHORTNAME"].Str(), o["OR_EQUITY_ID"].Lng(), o["EQUITY_GROUP"].Str()};
-            Part& p = parts[k];
-            p.opening = true;
-            const orv::money::Figure stock = o["OR_OP_STOCK"].Figure();
-            p.opQty += Qty4(stock);
-            auto at = values.find(k);
-            if (at == values.end()) at = values.insert(k, orv::money::Reckoning(qint64{0}));
-            at->Plus(orv::money::Reckoning(stock).Times(o["OR_OP_RATE"].Figure()));
-        }
-        for (auto it = values.cbegin(); it != values.cend(); ++it) {
-            const auto paise = it.value().Paise();
-            if (!paise)
-                throw orv::db::DbError(orv::db::ErrGeneric,
-                                       QStringLiteral("The opening value of %1 is beyond the widest amount").arg(it.key().shortName));
-            parts[it.key()].opPaise += *paise;
-        }
-    }
+    return parts;
+}
 
+// The anchor year's opening stock, whatever the equity type, added to the
+// openings. Its value is the sum of each row's stock x rate, on the figures
+// the rows keep, rounded to the paisa once for the equity and group.
+void Add_Wtavg_Openings(Connection& c, const Movement_Criteria& m, Parts& parts) {
+    QString open = QStringLiteral("SELECT ") + Class_Expr +
+                   QStringLiteral(" AS SEC_CLASS, EM_SHORTNAME, OR_EQUITY_ID, COALESCE(OR_EQUITYGRP, '') AS EQUITY_GROUP,"
+                                  " OR_OP_STOCK, OR_OP_RATE"
+                                  " FROM ZB_EQUITY_OPENING_RATES JOIN ZB_EQUITYMST ON EM_ID = OR_EQUITY_ID"
+                                  " WHERE OR_COMPANY = ? AND OR_YEAR = ?");
+    QVariantList ov{m.company, orv::server::Wtavg_Opening_Year};
+    if (!m.group.isEmpty()) {
+        open += QStringLiteral(" AND COALESCE(OR_EQUITYGRP, ' ') = ?");
+        ov << m.group;
+    }
+    if (!m.secClass.isEmpty()) {
+        open += QStringLiteral(" AND ") + Class_Expr + QStringLiteral(" = ?");
+        ov << m.secClass;
+    }
+    Recordset o(c);
+    o.Open(open, ov);
+    QMap<Key, orv::money::Reckoning> values;
+    for (; !o.Eof(); o.MoveNext()) {
+        const Key k{o["SEC_CLASS"].Str(), o["EM_SHORTNAME"].Str(), o["OR_EQUITY_ID"].Lng(), o["EQUITY_GROUP"].Str()};
+        Part& p = parts[k];
+        p.opening = true;
+        const orv::money::Figure stock = o["OR_OP_STOCK"].Figure();
+        p.opQty += Qty4(stock);
+        auto at = values.find(k);
+        if (at == values.end()) at = values.insert(k, orv::money::Reckoning(qint64{0}));
+        at->Plus(orv::money::Reckoning(stock).Times(o["OR_OP_RATE"].Figure()));
+    }
+    for (auto it = values.cbegin(); it != values.cend(); ++it) {
+        const auto paise = it.value().Paise();
+        if (!paise)
+            throw orv::db::DbError(orv::db::ErrGeneric,
+                                   QStringLiteral("The opening value of %1 is beyond the widest amount").arg(it.key().shortName));
+        parts[it.key()].opPaise += *paise;
+    }
+}
+
+// One line an equity of a class, its groups' parts together.
+std::vector<Movement_Line> Movement_Lines(const Parts& parts) {
     std::vector<Movement_Line> out;
     out.reserve(parts.size());
     for (auto it = parts.cbegin(); it != parts.cend(); ++it) {
@@ -205,6 +215,14 @@ std::vector<Movement_Line> Query_Stock_Movement(Connection& c, const Movement_Cr
     return out;
 }
 
+} // namespace
+
+std::vector<Movement_Line> Query_Stock_Movement(Connection& c, const Movement_Criteria& m) {
+    Parts parts = Read_Parts(c, m);
+    if (m.weighted) Add_Wtavg_Openings(c, m, parts);
+    return Movement_Lines(parts);
+}
+
 std::optional<QDate> Wtavg_Opening_Start(Connection& c, int company) {
     Recordset rs(c);
     rs.Open(QStringLiteral("SELECT MIN(GC_YEAR_START_DATE) AS LOWEST FROM ZB_FIN_CALENDER WHERE GC_COMPANY = ? AND GC_YEAR = ?"),
@@ -212,6 +230,34 @@ std::optional<QDate> Wtavg_Opening_Start(Connection& c, int company) {
     if (rs.Eof() || rs["LOWEST"].IsNull()) return std::nullopt;
     return rs["LOWEST"].Date();
 }
+
+namespace {
+
+Valuation_Run_Row Run_Row_Of(const Recordset& rs) {
+    Valuation_Run_Row r;
+    r.group = rs["EV_EQ_TRXTYPE"].Str();
+    r.equityId = rs["EV_EQUITY_ID"].Lng();
+    r.shortName = rs["EM_SHORTNAME"].Str();
+    r.secClass = rs["EV_EQUITY_TYPE"].Str();
+    r.opQty = rs["EV_OP_QTY"].Figure();
+    r.opPaise = rs["EV_OP_VALUE"].Paise();
+    r.purQty = rs["EV_PUR_QTY"].Figure();
+    r.purPaise = rs["EV_PUR_VALUE"].Paise();
+    r.saleQty = rs["EV_SALE_QTY"].Figure();
+    r.salePaise = rs["EV_SALE_VALUE"].Paise();
+    r.costPaise = rs["EV_COST_SALE"].Paise();
+    r.profitPaise = rs["EV_PROFIT"].Paise();
+    r.clQty = rs["EV_CL_QTY"].Figure();
+    r.clPaise = rs["EV_CL_VALUE"].Paise();
+    r.marketRate = rs["EV_MARKET_RATE"].Figure();
+    r.rateRef = rs["EV_RATE_REF"].Str();
+    r.marketPaise = rs["EV_MARKET_VALUE"].Paise();
+    r.stockPaise = rs["EV_STOCK_VALUE"].Paise();
+    r.updYn = rs["EV_UPD_YN"].Str();
+    return r;
+}
+
+} // namespace
 
 std::optional<Valuation_Run> Load_Valuation_Run(Connection& c, int id, const QString& name) {
     Recordset rs(c);
@@ -240,29 +286,7 @@ std::optional<Valuation_Run> Load_Valuation_Run(Connection& c, int id, const QSt
     run.from = rs["EV_FROM_DATE"].Date();
     run.to = rs["EV_TO_DATE"].Date();
     run.group = rs["EV_EQ_TRXTYPE"].Str();
-    for (; !rs.Eof(); rs.MoveNext()) {
-        Valuation_Run_Row r;
-        r.group = rs["EV_EQ_TRXTYPE"].Str();
-        r.equityId = rs["EV_EQUITY_ID"].Lng();
-        r.shortName = rs["EM_SHORTNAME"].Str();
-        r.secClass = rs["EV_EQUITY_TYPE"].Str();
-        r.opQty = rs["EV_OP_QTY"].Figure();
-        r.opPaise = rs["EV_OP_VALUE"].Paise();
-        r.purQty = rs["EV_PUR_QTY"].Figure();
-        r.purPaise = rs["EV_PUR_VALUE"].Paise();
-        r.saleQty = rs["EV_SALE_QTY"].Figure();
-        r.salePaise = rs["EV_SALE_VALUE"].Paise();
-        r.costPaise = rs["EV_COST_SALE"].Paise();
-        r.profitPaise = rs["EV_PROFIT"].Paise();
-        r.clQty = rs["EV_CL_QTY"].Figure();
-        r.clPaise = rs["EV_CL_VALUE"].Paise();
-        r.marketRate = rs["EV_MARKET_RATE"].Figure();
-        r.rateRef = rs["EV_RATE_REF"].Str();
-        r.marketPaise = rs["EV_MARKET_VALUE"].Paise();
-        r.stockPaise = rs["EV_STOCK_VALUE"].Paise();
-        r.updYn = rs["EV_UPD_YN"].Str();
-        run.rows.push_back(std::move(r));
-    }
+    for (; !rs.Eof(); rs.MoveNext()) run.rows.push_back(Run_Row_Of(rs));
     return run;
 }
 

@@ -41,6 +41,8 @@
 #include "platform/ui/Typed_Input.h"
 #include "platform/ui/Validate.h"
 #include "platform/ui/VSFlexGrid.h"
+#include "server/Closed_Equity_Years.h"
+#include "server/Document_Codes.h"
 #include "server/Weighted_Holdings.h"
 
 #include <QCheckBox>
@@ -308,7 +310,7 @@ void Ent_EPV::Build() {
         orv::entry::Line_Args a;
         a.company = Company();
         a.headerPartyType = QStringLiteral("S");
-        a.docCode = QStringLiteral("7");
+        a.docCode = QString::number(orv::server::Bill_Doc_Code);
         const int r = VSFEquity->Row();
         if (r >= VSFEquity->FixedRows() && r < VSFEquity->Rows())
             a.systemLine = VSFEquity->TextMatrix(r, col::PrLossFlag);
@@ -527,7 +529,8 @@ void Ent_EPV::Company_Click() {
 void Ent_EPV::Trx_Type_Click() {
     const auto pick = Pick_Into(txtTrxType,
                                 QStringLiteral("SELECT TRX_TYPE, TRX_DESCRIPTION FROM ZB_TRXTYPE WHERE TRX_COMPANY = ?"
-                                               " AND TRX_DOCCODE = '7' AND TRX_ACTIVE_YN = 'Y'"),
+                                               " AND TRX_DOCCODE = '%1' AND TRX_ACTIVE_YN = 'Y'")
+                                    .arg(orv::server::Bill_Doc_Code),
                                 {Company()}, QStringLiteral("Select Trx Type"), 1, 1, 2);
     if (pick.Chosen()) Barrel_Refresh();
 }
@@ -621,9 +624,8 @@ bool Ent_EPV::Check_Equity_Year_Closed() {
         MsgBox(QStringLiteral("Select equity Group"));
         return false;
     }
-    static const QStringList groups{"01", "02", "03", "04"};
     // A group without a year status of its own has no year to close.
-    if (!groups.contains(group)) return true;
+    if (!orv::server::Equity_Year_Groups.contains(group)) return true;
     orv::db::Recordset years(App_Conn());
     years.Open(QStringLiteral("SELECT GC_YEAR FROM ZB_FIN_CALENDER WHERE GC_COMPANY = ?"),
                {Company()});
@@ -680,7 +682,8 @@ void Ent_EPV::Calc_Click() {
     for (int r = g.FixedRows(); r < first; ++r) {
         if (g.TextMatrix(r, col::UpdateFlag) == QLatin1String("U") || !Is_Sale_Line(g, r)) continue;
         const int srNo = static_cast<int>(orv::typed::Shown_Whole(g.TextMatrix(r, col::SrNo)));
-        if (Share_Units(Staged_Quantity(App_Conn(), mToken, srNo)) != Share_Units(Typed_Figure(g, r, col::Shares))) {
+        if (orv::money::Share_Units(Staged_Quantity(App_Conn(), mToken, srNo)) !=
+            orv::money::Share_Units(Typed_Figure(g, r, col::Shares))) {
             throw orv::db::Refusal(
                 QStringLiteral("Sold lots of line %1 do not match its No.Of Shares: select the lots again").arg(srNo),
                 vbInformation);

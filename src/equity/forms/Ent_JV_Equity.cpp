@@ -36,6 +36,7 @@
 #include "platform/ui/Message_Box.h"
 #include "platform/ui/Typed_Input.h"
 #include "platform/ui/VSFlexGrid.h"
+#include "server/Document_Codes.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -148,8 +149,9 @@ void Ent_JV_Equity::Wire_Grid() {
         orv::entry::Line_Args a;
         a.company = Company();
         a.headerPartyType = QStringLiteral("S");
-        // Code 19: the grid takes the inventory GL codes shares are bought on.
-        a.docCode = QStringLiteral("19");
+        // An equity journal's grid takes the inventory GL codes shares are
+        // bought on.
+        a.docCode = QString::number(orv::server::Equity_Journal_Doc_Code);
         const int r = VSFTran->Row();
         if (r >= VSFTran->FixedRows() && r < VSFTran->Rows()) a.systemLine = VSFTran->TextMatrix(r, col::PrLossFlag);
         return a;
@@ -274,7 +276,8 @@ void Ent_JV_Equity::Company_Click() {
 void Ent_JV_Equity::Trx_Type_Click() {
     const auto pick = Pick_Into(txtTrxType,
                                 QStringLiteral("SELECT TRX_TYPE, TRX_DESCRIPTION FROM ZB_TRXTYPE WHERE TRX_COMPANY = ? "
-                                               "AND TRX_DOCCODE = '19' AND TRX_ACTIVE_YN = 'Y' ORDER BY TRX_TYPE"),
+                                               "AND TRX_DOCCODE = '%1' AND TRX_ACTIVE_YN = 'Y' ORDER BY TRX_TYPE")
+                                    .arg(orv::server::Equity_Journal_Doc_Code),
                                 {Company()}, QStringLiteral("Select Trx Type"), 1, 1, 2);
     if (pick.Chosen()) Barrel_Refresh();
 }

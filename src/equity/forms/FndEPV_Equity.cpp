@@ -18,6 +18,7 @@
 #include "platform/ui/Message_Box.h"
 #include "platform/ui/PrintGrid.h"
 #include "platform/ui/VSFlexGrid.h"
+#include "server/Document_Codes.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -43,7 +44,7 @@ FndEPV_Equity::FndEPV_Equity() {
     auto* header = new QVBoxLayout(Frame_Header);
     header->setContentsMargins(0, 0, 0, 0);
     Form_Rows rows(Frame_Header);
-    criteria_ = std::make_unique<Jv_Criteria>(this, rows, QStringList{QStringLiteral("7")}, true);
+    criteria_ = std::make_unique<Jv_Criteria>(this, rows, QStringList{QString::number(orv::server::Bill_Doc_Code)}, true);
     const Pick_Row broker = rows.Pick("TxtSupplier", "CmdSupplier", QStringLiteral("Broker"), {.readOnly = true});
     TxtSupplier = broker.box;
     const Pick_Row enterBy = rows.Pick("txt_EnterBy", "cmd_EnterBy", QStringLiteral("Entered By"), {.readOnly = true},
@@ -116,7 +117,7 @@ void FndEPV_Equity::Find_Click() {
     const QString sql = QStringLiteral("SELECT M.*, S.SM_NAME FROM ZB_FIN_TRXMAIN M JOIN ZB_TRXTYPE T"
                                        " ON T.TRX_TYPE = M.TM_TRXTYPE AND T.TRX_COMPANY = M.TM_SRC_COMPANY"
                                        " JOIN ZB_SUPLMST S ON S.SM_SUPPLIER_CODE = M.TM_PARTYCODE"
-                                       " WHERE M.TM_SRNO = 0 AND T.TRX_DOCCODE = '7'") +
+                                       " WHERE M.TM_SRNO = 0 AND T.TRX_DOCCODE = '%1'").arg(orv::server::Bill_Doc_Code) +
                         f.text + QStringLiteral(" ORDER BY TM_TRXTYPE, TM_DOCNO");
     orv::db::Recordset rs(App_Conn());
     Open_Finder_Search(rs, sql, f.values);

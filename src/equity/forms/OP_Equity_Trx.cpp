@@ -151,7 +151,7 @@ std::optional<orv::db::Refusal> OP_Equity_Trx::Drawn_Lot_Refusal(int row, int co
     switch (col) {
     case C_Group: changes = g.EditText().trimmed() != kept.group; break;
     case C_Contract: changes = Typed_Edit_Date(g, col) != kept.contractDate; break;
-    case C_Shares: changes = Typed_Edit_Figure(g, col).Units(4) != kept.qty.Units(4); break;
+    case C_Shares: changes = orv::money::Share_Units(Typed_Edit_Figure(g, col)) != orv::money::Share_Units(kept.qty); break;
     case C_Amount: changes = Typed_Edit_Paise(g, col) != kept.amountPaise; break;
     default: {
         // The rate is worked into the lot's amount.

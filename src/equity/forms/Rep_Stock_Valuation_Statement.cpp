@@ -221,15 +221,15 @@ void Rep_Stock_Valuation_Statement::Calc_Total_Rates(VSFlexGrid& g) {
         qint64 units = 0;  // the shares, in the ten-thousandths lots keep
         qint64 cost = 0, market = 0, var = 0;
         for (int r = first; r < row; ++r) {
-            units += Shown(g, r, C_Qty).Units(4);
+            units += orv::money::Share_Units(Shown(g, r, C_Qty));
             cost += Amount_At(g, r, C_PurValue);
             market += Amount_At(g, r, C_MktValue);
             var += Amount_At(g, r, C_Var);
         }
-        const orv::money::Figure qty{units, 4};
+        const orv::money::Figure qty{units, orv::money::Share_Scale};
         qint64 shares = 0;  // the lots' shown shares, in hundredths of a per cent
         for (int r = first; r < row; ++r) {
-            const auto share = Pct_Hundredths(Shown(g, r, C_Qty).Units(4), units);
+            const auto share = Pct_Hundredths(orv::money::Share_Units(Shown(g, r, C_Qty)), units);
             g.SetTextMatrix(r, C_Share, share ? orv::money::PlainPaiseText(*share) : QString());
             shares += share.value_or(0);
         }

@@ -57,13 +57,16 @@ orv::money::Figure Shown_Qty(const VSFlexGrid& g, int row, int col) { return Sho
 
 } // namespace
 
-// A quantity in the ten-thousandths a lot keeps. A typed one is weighed
-// against its lot's balance exactly first (Figure_Compare), so that one past
-// what 64 bits hold in ten-thousandths is refused as past the balance.
-qint64 Share_Units(const orv::money::Figure& qty) { return qty.Units(4); }
+// A quantity is weighed in the ten-thousandths a lot keeps (Share_Units); a
+// typed one against its lot's balance exactly first (Figure_Compare), so
+// that one past what 64 bits hold in ten-thousandths is refused as past the
+// balance.
+using orv::money::Share_Units;
+
 QString Share_Text(qint64 units) {
     namespace grid = orv::ui::grid;
-    return grid::Decimal_Text(grid::Leading_Decimal(orv::typed::Figure_Text(orv::money::Figure{units, 4})));
+    return grid::Decimal_Text(
+        grid::Leading_Decimal(orv::typed::Figure_Text(orv::money::Figure{units, orv::money::Share_Scale})));
 }
 
 Sell_Lot_Panel::Sell_Lot_Panel(QWidget& form, QVBoxLayout& outer, VSFlexGrid& grid, Sale_Line line)

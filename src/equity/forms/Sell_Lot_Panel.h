@@ -12,9 +12,8 @@ struct Reversal_Panel;
 
 namespace orv::equity {
 
-// Shares are kept and compared in the ten-thousandths a lot keeps them in,
-// on the figure as typed or shown; a count of them as a cell shows it.
-qint64 Share_Units(const orv::money::Figure& qty);
+// A count of shares (in the ten-thousandths a lot keeps them in,
+// orv::money::Share_Units) as a cell shows it.
 QString Share_Text(qint64 units);
 
 // The sell-lot panel of the equity forms (Frame_Eqt_Sell): the open lots of

@@ -4,6 +4,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
+#include "server/Document_Codes.h"
 
 #include <QDateTime>
 
@@ -26,9 +27,9 @@ Bill_Query Query_Equity_Bill(orv::db::Connection& c, int company, const QString&
                 " FROM ZB_FIN_TRXMAIN m JOIN ZB_SUPLMST s ON s.SM_SUPPLIER_CODE = m.TM_PARTYCODE"
                 " JOIN ZB_EQUITY_TYPES e ON e.EQ_TYPE = m.TM_EQUITYTYPE"
                 " JOIN ZB_TRXTYPE t ON t.TRX_TYPE = m.TM_TRXTYPE AND t.TRX_COMPANY = m.TM_SRC_COMPANY"
-                " AND t.TRX_DOCCODE = '7'"
+                " AND t.TRX_DOCCODE = '%1'"
                 " WHERE m.TM_SRC_COMPANY = ? AND (m.TM_BILLNO = ? OR m.TM_BILLNO = ?) AND m.TM_EQUITYTYPE LIKE ? ESCAPE '!'"
-                " ORDER BY m.TM_TRXTYPE, m.TM_DOCNO, m.TM_SRNO"),
+                " ORDER BY m.TM_TRXTYPE, m.TM_DOCNO, m.TM_SRNO").arg(orv::server::Bill_Doc_Code),
             {company, billNo, billNo.toUpper(), Like_Code_Or_All(type)});
     Bill_Query q;
     for (; !rs.Eof(); rs.MoveNext()) {

@@ -182,7 +182,7 @@ std::vector<Valued_Stock> Query_Stock_Valuation(Connection& c, const QVariantLis
     orv::money::Reckoning cost(qint64{0});
     auto finish = [&] {
         Valued_Stock& v = out.back();
-        v.qty = orv::money::Figure{units, 4};
+        v.qty = orv::money::Figure{units, orv::money::Share_Scale};
         const auto paise = cost.Paise();
         if (!paise)
             throw orv::db::DbError(orv::db::ErrGeneric,
@@ -205,7 +205,7 @@ std::vector<Valued_Stock> Query_Stock_Valuation(Connection& c, const QVariantLis
             units = 0;
             cost = orv::money::Reckoning(qint64{0});
         }
-        const orv::money::Figure stock{rs["STOCK"].Lng(), 4};
+        const orv::money::Figure stock{rs["STOCK"].Lng(), orv::money::Share_Scale};
         units += stock.digits;
         cost.Plus(orv::money::Reckoning(stock).Times(rs["ET_RATE"].Figure()));
     }

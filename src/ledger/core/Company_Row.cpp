@@ -15,6 +15,7 @@
 #include "platform/db/Sql_Filter.h"
 #include "server/Closed_Equity_Years.h"
 #include "server/Row_Standing.h"
+#include "server/Row_Words.h"
 
 #include <algorithm>
 #include <map>
@@ -52,136 +53,183 @@ Journal_Run Latest_Open_Run(orv::db::Connection& c, int company, const QString& 
     return run;
 }
 
-} // namespace
+// A sale line of the investments: what it should move (its amount less its
+// cost by the method of its day), its GL code and rows, and the journals its
+// rows name now.
+struct Sale_Line {
+    qint64 want = 0;
+    QString gl, type;
+    bool byLots = false, open = false, unlinked = false, amounted = false;
+    std::set<qint64> journals;
+    std::vector<qint64> rows;
+};
 
-Method_Change Rebook_Company_Sales(orv::db::Connection& c, int company, const orv::server::Equity_Year_Methods& methods) {
-    using orv::server::Is_Weighted_Holding;
-    using orv::server::Wtavg_Group;
-    Method_Change out;
-    out.changed = true;
-    out.method = methods.now;
-    // Each sale line: what it should move (its amount less its cost by the
-    // method of its day), its GL code and rows, and the journals its rows
-    // name now.
-    struct Line {
-        qint64 want = 0;
-        QString gl, type;
-        bool byLots = false, open = false, unlinked = false, amounted = false;
-        std::set<qint64> journals;
-        std::vector<qint64> rows;
-    };
-    struct Document {
-        std::map<qint64, Line> lines;
-        QString name;
-        bool passedOver = false;  // reversed, or a reversal's copies
-    };
-    std::map<qint64, Document> docs;
-    orv::db::Recordset rs(c);
-    rs.Open(QStringLiteral("SELECT e.ET_TRXID_MAIN, e.ET_SRNO_MAIN, e.ET_TRXID, e.ET_QTY, e.ET_EQCONTRACT_DATE, e.ET_COST,"
-                           " e.ET_COST_WTAVG, e.ET_TRXID_PLJV, e.ET_EQUITYTYPE, t.TM_GLCODE, t.TM_AMOUNT_CONVERTED,"
-                           " t.TM_DRCR_FLG, t.TM_STATUS, t.TM_EQUITYTYPE, t.TM_TRXTYPE, t.TM_DOCNO, x.TRX_DOCCODE"
-                           " FROM ZB_EQUITY_TRX e JOIN ZB_FIN_TRXMAIN t ON t.TM_TRXID = e.ET_TRXID_MAIN"
-                           " AND t.TM_SRNO = e.ET_SRNO_MAIN LEFT JOIN ZB_TRXTYPE x ON x.TRX_COMPANY = t.TM_SRC_COMPANY"
-                           " AND x.TRX_TYPE = t.TM_TRXTYPE"
-                           " WHERE e.ET_COMPANY = ? AND e.ET_EQUITYGRP = ? AND e.ET_EQUITY_TRX = 'S'"
-                           " ORDER BY e.ET_TRXID_MAIN, e.ET_SRNO_MAIN, e.ET_TRXID"),
-            {company, Wtavg_Group});
-    for (; !rs.Eof(); rs.MoveNext()) {
-        const qint64 doc = rs["ET_TRXID_MAIN"].Lng(), number = rs["ET_SRNO_MAIN"].Lng();
-        Document& d = docs[doc];
-        if (d.name.isEmpty())
-            d.name = orv::server::Document_Kind_Word(rs["TRX_DOCCODE"].Str()) + QLatin1Char(' ') +
-                     orv::server::Document_Name(rs["TM_TRXTYPE"].Str(),
-                                                rs["TM_DOCNO"].IsNull() ? std::nullopt : std::optional<qint64>(rs["TM_DOCNO"].Lng()),
-                                                doc);
-        // A reversed sale and its reversal's copies net to nothing, whatever
-        // the method: neither is booked again.
-        if (rs["TM_STATUS"].Str() == QLatin1String("R") || rs["ET_QTY"].Figure().Units(4) < 0) d.passedOver = true;
-        Line& l = d.lines[number];
-        // The method of its day: a closed year's as it was closed, an open
-        // year's the company's new one.
-        const QDate day = rs["ET_EQCONTRACT_DATE"].Date();
-        l.byLots = !orv::server::Weighted_Day(methods, Wtavg_Group, day, false);
-        l.open = l.open || !orv::server::Closed_Year_Of(methods.closed, day);
-        l.gl = rs["TM_GLCODE"].Str();
-        if (l.type.isEmpty()) l.type = rs["TM_EQUITYTYPE"].Str().trimmed();
-        if (l.type.isEmpty()) l.type = rs["ET_EQUITYTYPE"].Str().trimmed();
-        if (!l.amounted) {
-            l.amounted = true;
-            l.want += rs["TM_AMOUNT_CONVERTED"].Paise() * (rs["TM_DRCR_FLG"].Str() == QLatin1String("C") ? 1 : -1);
-        }
-        l.want -= l.byLots ? rs["ET_COST"].Paise() : rs["ET_COST_WTAVG"].Paise();
-        if (rs["ET_TRXID_PLJV"].IsNull()) l.unlinked = true;
-        else l.journals.insert(rs["ET_TRXID_PLJV"].Lng());
-        l.rows.push_back(rs["ET_TRXID"].Lng());
+struct Sale_Document {
+    std::map<qint64, Sale_Line> lines;
+    QString name;
+    bool passedOver = false;  // reversed, or a reversal's copies
+};
+
+using Sale_Documents = std::map<qint64, Sale_Document>;
+
+// One sale row of a document's line, weighed by the method of its day.
+void Add_Sale_Row(Sale_Document& d, const orv::server::Row_Facts& row, const orv::db::Recordset& rs,
+                  const orv::server::Equity_Year_Methods& methods) {
+    const qint64 doc = *row.document;
+    if (d.name.isEmpty())
+        d.name = orv::server::Document_Words(rs["TRX_DOCCODE"].Str(), rs["TM_TRXTYPE"].Str(),
+                                             rs["TM_DOCNO"].IsNull() ? std::nullopt : std::optional<qint64>(rs["TM_DOCNO"].Lng()),
+                                             doc);
+    // A reversed sale and its reversal's copies net to nothing, whatever
+    // the method: neither is booked again.
+    if (orv::server::Passed_Over(row)) d.passedOver = true;
+    Sale_Line& l = d.lines[rs["ET_SRNO_MAIN"].Lng()];
+    // The method of its day: a closed year's as it was closed, an open
+    // year's the company's new one.
+    const QDate day = rs["ET_EQCONTRACT_DATE"].Date();
+    l.byLots = !orv::server::Weighted_Day(methods, orv::server::Wtavg_Group, day, false);
+    l.open = l.open || !orv::server::Closed_Year_Of(methods.closed, day);
+    l.gl = rs["TM_GLCODE"].Str();
+    if (l.type.isEmpty()) l.type = rs["TM_EQUITYTYPE"].Str().trimmed();
+    if (l.type.isEmpty()) l.type = rs["ET_EQUITYTYPE"].Str().trimmed();
+    if (!l.amounted) {
+        l.amounted = true;
+        l.want += rs["TM_AMOUNT_CONVERTED"].Paise() * (rs["TM_DRCR_FLG"].Str() == QLatin1String("C") ? 1 : -1);
     }
-    // What each journal named moves on each GL code, and whether it stands.
+    l.want -= l.byLots ? rs["ET_COST"].Paise() : rs["ET_COST_WTAVG"].Paise();
+    if (rs["ET_TRXID_PLJV"].IsNull()) l.unlinked = true;
+    else l.journals.insert(rs["ET_TRXID_PLJV"].Lng());
+    l.rows.push_back(rs["ET_TRXID"].Lng());
+}
+
+// The company's investments' sale rows, by document and line.
+Sale_Documents Read_Sale_Documents(orv::db::Connection& c, int company, const orv::server::Equity_Year_Methods& methods) {
+    Sale_Documents docs;
+    orv::db::Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT e.ET_SRNO_MAIN, e.ET_TRXID, e.ET_EQCONTRACT_DATE, e.ET_COST, e.ET_COST_WTAVG,"
+                           " e.ET_TRXID_PLJV, e.ET_EQUITYTYPE, t.TM_GLCODE, t.TM_AMOUNT_CONVERTED, t.TM_DRCR_FLG,"
+                           " t.TM_EQUITYTYPE, t.TM_TRXTYPE, t.TM_DOCNO, x.TRX_DOCCODE, ") +
+                orv::server::Row_Facts_Sql(QStringLiteral("e")) +
+                QStringLiteral(" FROM ZB_EQUITY_TRX e JOIN ZB_FIN_TRXMAIN t ON t.TM_TRXID = e.ET_TRXID_MAIN"
+                               " AND t.TM_SRNO = e.ET_SRNO_MAIN LEFT JOIN ZB_TRXTYPE x ON x.TRX_COMPANY = t.TM_SRC_COMPANY"
+                               " AND x.TRX_TYPE = t.TM_TRXTYPE"
+                               " WHERE e.ET_COMPANY = ? AND e.ET_EQUITYGRP = ? AND e.ET_EQUITY_TRX = 'S'"
+                               " ORDER BY e.ET_TRXID_MAIN, e.ET_SRNO_MAIN, e.ET_TRXID"),
+            {company, orv::server::Wtavg_Group});
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const orv::server::Row_Facts row = orv::server::Read_Row_Facts(rs);
+        Add_Sale_Row(docs[*row.document], row, rs, methods);
+    }
+    return docs;
+}
+
+// What each journal the sale rows name moves on each GL code, and whether
+// it stands.
+struct Journal_Nets {
     std::map<qint64, std::map<QString, qint64>> nets;
     std::set<qint64> standing;
+};
+
+Journal_Nets Read_Journal_Nets(orv::db::Connection& c, int company) {
+    Journal_Nets j;
+    orv::db::Recordset rs(c);
     rs.Open(QStringLiteral("SELECT TM_TRXID, TM_GLCODE, TM_STATUS, ") +
                 orv::money::Sum_Paise_Sql(c, QStringLiteral("CASE WHEN TM_DRCR_FLG = 'D' THEN TM_AMOUNT_CONVERTED"
                                                             " ELSE -TM_AMOUNT_CONVERTED END")) +
                 QStringLiteral(" AS NET FROM ZB_FIN_TRXMAIN WHERE TM_TRXID IN (SELECT e.ET_TRXID_PLJV FROM ZB_EQUITY_TRX e"
                                " WHERE e.ET_COMPANY = ? AND e.ET_EQUITYGRP = ? AND e.ET_EQUITY_TRX = 'S'"
                                " AND e.ET_TRXID_PLJV IS NOT NULL) GROUP BY TM_TRXID, TM_GLCODE, TM_STATUS"),
-            {company, Wtavg_Group});
+            {company, orv::server::Wtavg_Group});
     for (; !rs.Eof(); rs.MoveNext()) {
-        nets[rs["TM_TRXID"].Lng()][rs["TM_GLCODE"].Str()] += rs["NET"].Lng();
-        if (rs["TM_STATUS"].Str() != QLatin1String("R")) standing.insert(rs["TM_TRXID"].Lng());
+        j.nets[rs["TM_TRXID"].Lng()][rs["TM_GLCODE"].Str()] += rs["NET"].Lng();
+        if (rs["TM_STATUS"].Str() != QLatin1String("R")) j.standing.insert(rs["TM_TRXID"].Lng());
     }
-    // The P&L GL code of each equity type, read once when a journal is due.
-    std::optional<std::map<QString, QString>> plGls;
-    const auto plGl = [&](const QString& type) {
-        if (!plGls) {
-            plGls.emplace();
-            orv::db::Recordset pl(c);
+    return j;
+}
+
+// Booked as the method of its days makes it: the document's journals
+// (`journals` takes them) stand and move each GL code its lines' amounts
+// less their costs.
+bool Booked_As_Its_Method(const Sale_Document& d, const Journal_Nets& j, std::set<qint64>& journals) {
+    std::map<QString, qint64> want, have;
+    bool sound = true;
+    for (const auto& [number, l] : d.lines) {
+        want[l.gl] += l.want;
+        if (l.unlinked && !l.journals.empty()) sound = false;
+        if (l.journals.empty() && l.want != 0) sound = false;
+        journals.insert(l.journals.begin(), l.journals.end());
+    }
+    for (const qint64 id : journals) {
+        if (!j.standing.count(id)) sound = false;
+        if (const auto nets = j.nets.find(id); nets != j.nets.end())
+            for (const auto& [gl, net] : nets->second)
+                if (want.count(gl)) have[gl] += net;
+    }
+    for (const auto& [gl, paise] : want)
+        if (have[gl] != paise) sound = false;
+    return sound;
+}
+
+// The P&L GL code of each equity type, read once when a journal is due.
+class Pl_Gls {
+public:
+    explicit Pl_Gls(orv::db::Connection& c) : c_(c) {}
+
+    QString Of(const QString& type) {
+        if (!gls_) {
+            gls_.emplace();
+            orv::db::Recordset pl(c_);
             pl.Open(QStringLiteral("SELECT EQ_TYPE, EQ_GL_PL FROM ZB_EQUITY_TYPES"));
-            for (; !pl.Eof(); pl.MoveNext()) (*plGls)[pl["EQ_TYPE"].Str().trimmed()] = pl["EQ_GL_PL"].Str().trimmed();
+            for (; !pl.Eof(); pl.MoveNext()) (*gls_)[pl["EQ_TYPE"].Str().trimmed()] = pl["EQ_GL_PL"].Str().trimmed();
         }
-        const auto gl = plGls->find(type);
-        if (gl == plGls->end() || gl->second.isEmpty())
+        const auto gl = gls_->find(type);
+        if (gl == gls_->end() || gl->second.isEmpty())
             throw orv::db::DbError(-20001, QStringLiteral("No P&L GL code for equity type %1").arg(type));
         return gl->second;
-    };
+    }
+
+private:
+    orv::db::Connection& c_;
+    std::optional<std::map<QString, QString>> gls_;
+};
+
+// A document to book again: every sale line of it, its rows handed on.
+Rebooked_Document Booked_Again(qint64 document, Sale_Document& d, Pl_Gls& plGls) {
+    Rebooked_Document r;
+    r.document = document;
+    r.name = d.name;
+    for (auto& [number, l] : d.lines) {
+        if (l.want != 0 && r.plGl.isEmpty()) r.plGl = plGls.Of(l.type);
+        r.lines.push_back({number, l.gl, l.want, l.byLots, std::move(l.rows)});
+    }
+    return r;
+}
+
+} // namespace
+
+Method_Change Rebook_Company_Sales(orv::db::Connection& c, int company, const orv::server::Equity_Year_Methods& methods) {
+    Method_Change out;
+    out.changed = true;
+    out.method = methods.now;
+    Sale_Documents docs = Read_Sale_Documents(c, company, methods);
+    const Journal_Nets nets = Read_Journal_Nets(c, company);
+    Pl_Gls plGls(c);
     std::vector<qint64> reverse;
     std::vector<Rebooked_Document> again;
     for (auto& [doc, d] : docs) {
         if (d.passedOver) continue;
         if (std::none_of(d.lines.begin(), d.lines.end(), [](const auto& l) { return l.second.open; })) continue;
-        // Booked as the method of its days makes it: its journals stand and
-        // move each GL code its lines' amounts less their costs.
-        std::map<QString, qint64> want, have;
         std::set<qint64> journals;
-        bool sound = true;
-        for (const auto& [number, l] : d.lines) {
-            want[l.gl] += l.want;
-            if (l.unlinked && !l.journals.empty()) sound = false;
-            if (l.journals.empty() && l.want != 0) sound = false;
-            journals.insert(l.journals.begin(), l.journals.end());
-        }
-        for (const qint64 j : journals) {
-            if (!standing.count(j)) sound = false;
-            for (const auto& [gl, net] : nets[j])
-                if (want.count(gl)) have[gl] += net;
-        }
-        for (const auto& [gl, paise] : want)
-            if (have[gl] != paise) sound = false;
-        if (sound) continue;
+        if (Booked_As_Its_Method(d, nets, journals)) continue;
         for (const qint64 j : journals)
-            if (standing.count(j)) reverse.push_back(j);
-        Rebooked_Document r;
-        r.document = doc;
-        r.name = d.name;
-        for (auto& [number, l] : d.lines) {
-            if (l.want != 0 && r.plGl.isEmpty()) r.plGl = plGl(l.type);
-            r.lines.push_back({number, l.gl, l.want, l.byLots, std::move(l.rows)});
-        }
-        out.sales += static_cast<int>(r.lines.size());
-        again.push_back(std::move(r));
+            if (nets.standing.count(j)) reverse.push_back(j);
+        again.push_back(Booked_Again(doc, d, plGls));
+        out.sales += static_cast<int>(again.back().lines.size());
     }
     if (again.empty()) return out;
     out.run = Latest_Open_Run(c, company,
-                              Is_Weighted_Holding(out.method, Wtavg_Group) ? QStringLiteral("Weighted Avg") : QStringLiteral("FIFO"));
+                              orv::server::Is_Weighted_Holding(out.method, orv::server::Wtavg_Group) ? QStringLiteral("Weighted Avg")
+                                                                                                      : QStringLiteral("FIFO"));
     const Rebooked booked = Rebook_PnL_JVs(c, company, reverse, again, out.run);
     out.journals = booked.journals;
     out.net = booked.net;
@@ -229,11 +277,18 @@ QString Method_Change_Words(const Method_Change& m) {
                           "dated %9. Net %10.")
         .arg(sales, method, journals, runs.join(QStringLiteral(", ")), reversing,
              m.run.period.toString(QStringLiteral("MMM-yyyy")), m.run.suplNo, m.run.year)
-        .arg(m.run.day.toString(QStringLiteral("dd-MMM-yyyy")),
+        .arg(orv::server::Day_Words(m.run.day),
              nets.isEmpty() ? QStringLiteral("nothing on the shares' GL codes") : nets.join(QStringLiteral(", ")));
 }
 
 Method_Change Update_Company_Row(orv::db::Connection& c, int id, const orv::db::Row& row) {
+    // The company's lock is held to the commit and a change of method books
+    // its sales again in the same transaction: without one, neither holds,
+    // and the save is refused before it locks or writes anything, as a
+    // holding's writer is.
+    if (!c.InTransaction())
+        throw orv::db::DbError(orv::db::ErrTransaction, QStringLiteral("A company's row is written only inside a transaction"),
+                               QStringLiteral("Update_Company_Row"));
     const QString gone = QStringLiteral("Company %1 is not in the company master").arg(id);
     orv::db::Recordset lock(c);
     lock.Open(QStringLiteral("SELECT CP_COMPANYID, CP_EQUITY_PL_METHOD FROM ZB_COMPANYMST WHERE CP_COMPANYID = ?") +

@@ -31,7 +31,8 @@ struct Method_Change {
 QString Method_Change_Words(const Method_Change& change);
 
 // Writes `row` (columns of ZB_COMPANYMST, its stamps among them) over the
-// stored company `id`, in the caller's transaction. The company's row is
+// stored company `id`, in the caller's transaction (refused, DbError
+// ErrTransaction, without one). The company's row is
 // locked for update first and held to the commit: two saves of one company
 // follow each other, and every writer of an equity holding, which reads the
 // company's method under a share of this row before it locks the equities

@@ -11,7 +11,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/db/Row.h"
 #include "platform/db/Sql_Filter.h"
-#include "server/Row_Standing.h"
+#include "server/Row_Words.h"
 
 #include <QDateTime>
 
@@ -82,12 +82,6 @@ void Record_Journal_Lines(Connection& c, qint64 journal, qint64 document, const 
     if (!made.empty()) orv::db::Row::Insert_All(c, made);
 }
 
-// A document as a journal's narration names it: its kind and its type and
-// number ("bill EB 12", "equity journal JE 4").
-QString Document_Words(const QString& docCode, const QString& trxType, std::optional<qint64> docNo, qint64 document) {
-    return orv::server::Document_Kind_Word(docCode) + QLatin1Char(' ') + orv::server::Document_Name(trxType, docNo, document);
-}
-
 // The narration of a sale line's pair of journal lines, by the cost it
 // weighed the line at.
 QString Narration(const QString& document, qint64 line, bool byLots) {
@@ -105,18 +99,14 @@ void Number_Journal(Connection& c, qint64 journal, const QString& year, int comp
 
 } // namespace
 
-PnL_JV Create_PnL_JV(Connection& c, qint64 document) {
-    PnL_JV out;
-    out.document = document;
-    Recordset head(c);
-    head.Open(QStringLiteral("SELECT TM_YEAR, TM_SRC_COMPANY, TM_PERIOD, TM_SUPL_NO, TM_DOCDATE,"
-                             " TM_EQUITYTYPE FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? ORDER BY TM_SRNO"),
-              {document});
-    if (head.RecordCount() == 0) return out;
-    const int company = head["TM_SRC_COMPANY"].Int();
+namespace {
 
-    // Each sale line not yet journalled: its amount against the weighted
-    // cost of its rows.
+// Each sale line of the document not yet journalled (`journalled` takes
+// them): its amount against the weighted cost of its rows, a pair of
+// journal lines for each that moves something (`made` takes each journal
+// line's sale line).
+std::vector<Trx_Line> Pairs_Not_Journalled(Connection& c, qint64 document, const QString& equityType,
+                                           std::vector<std::pair<int, qint64>>& made, QVariantList& journalled) {
     Recordset lines(c);
     lines.Open(QStringLiteral("SELECT t.TM_SRNO, t.TM_GLCODE, t.TM_AMOUNT_CONVERTED, t.TM_DRCR_FLG, ") +
                    orv::money::Sum_Paise_Sql(c, QStringLiteral("e.ET_COST_WTAVG")) +
@@ -125,7 +115,6 @@ PnL_JV Create_PnL_JV(Connection& c, qint64 document) {
                                   " WHERE t.TM_TRXID = ? AND e.ET_TRXID_PLJV IS NULL GROUP BY t.TM_SRNO, t.TM_GLCODE,"
                                   " t.TM_AMOUNT_CONVERTED, t.TM_DRCR_FLG ORDER BY t.TM_SRNO"),
                {document});
-    QVariantList journalled;
     std::vector<Trx_Line> jv;
     QString plGl;
     for (; !lines.Eof(); lines.MoveNext()) {
@@ -136,11 +125,27 @@ PnL_JV Create_PnL_JV(Connection& c, qint64 document) {
         const qint64 amount = lines["TM_AMOUNT_CONVERTED"].Paise() * (lines["TM_DRCR_FLG"].Str() == QLatin1String("C") ? 1 : -1);
         const qint64 diff = amount - lines["TOTAL"].Lng();
         if (diff == 0) continue;
-        if (plGl.isEmpty()) plGl = PnL_Gl(c, head["TM_EQUITYTYPE"].Str());
+        if (plGl.isEmpty()) plGl = PnL_Gl(c, equityType);
         Add_Pair(jv, lines["TM_GLCODE"].Str(), plGl, diff);
-        out.lines.push_back({jv[jv.size() - 2].srNo, line});
-        out.lines.push_back({jv.back().srNo, line});
+        made.push_back({jv[jv.size() - 2].srNo, line});
+        made.push_back({jv.back().srNo, line});
     }
+    return jv;
+}
+
+} // namespace
+
+PnL_JV Create_PnL_JV(Connection& c, qint64 document) {
+    PnL_JV out;
+    out.document = document;
+    Recordset head(c);
+    head.Open(QStringLiteral("SELECT TM_YEAR, TM_SRC_COMPANY, TM_PERIOD, TM_SUPL_NO, TM_DOCDATE,"
+                             " TM_EQUITYTYPE FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? ORDER BY TM_SRNO"),
+              {document});
+    if (head.RecordCount() == 0) return out;
+    const int company = head["TM_SRC_COMPANY"].Int();
+    QVariantList journalled;
+    const std::vector<Trx_Line> jv = Pairs_Not_Journalled(c, document, head["TM_EQUITYTYPE"].Str(), out.lines, journalled);
     if (jv.empty()) return out;
     Trx_Header h;
     h.srcCompany = orv::doc::Company_Id(company);
@@ -166,15 +171,8 @@ PnL_JV Create_PnL_JV(Connection& c, qint64 document) {
 void Number_PnL_JV(Connection& c, const PnL_JV& jv) {
     if (!jv.trxId) return;
     Number_Journal(c, jv.trxId, jv.year, jv.company, jv.trxType);
-    // The document as the user knows it: its type and number.
-    Recordset doc(c);
-    doc.Open(QStringLiteral("SELECT d.TM_TRXTYPE, d.TM_DOCNO, x.TRX_DOCCODE FROM ZB_FIN_TRXMAIN d LEFT JOIN ZB_TRXTYPE x"
-                            " ON x.TRX_COMPANY = d.TM_SRC_COMPANY AND x.TRX_TYPE = d.TM_TRXTYPE WHERE d.TM_TRXID = ?"
-                            " ORDER BY d.TM_SRNO"),
-             {jv.document});
-    const QString name = Document_Words(doc["TRX_DOCCODE"].Str(), doc["TM_TRXTYPE"].Str(),
-                                        doc["TM_DOCNO"].IsNull() ? std::nullopt : std::optional<qint64>(doc["TM_DOCNO"].Lng()),
-                                        jv.document);
+    // The document as the user knows it: its kind, type and number.
+    const QString name = orv::server::Read_Document(c, jv.document).Words();
     // A pair of journal lines to each document line, one statement a pair.
     for (size_t k = 0; k + 1 < jv.lines.size(); k += 2)
         orv::db::Row(QStringLiteral("ZB_FIN_TRXMAIN"))
@@ -264,29 +262,26 @@ std::vector<qint64> Reverse_PnL_JV(Connection& c, qint64 document, qint64 revers
     return out;
 }
 
-} // namespace orv::ledger
+namespace {
 
-namespace orv::ledger {
+// A journal of the run, of the company's computer-generated type.
+Trx_Header Run_Header(const Journal_Run& run, int srcCompany, const QString& trxType) {
+    Trx_Header h;
+    h.srcCompany = orv::doc::Company_Id(srcCompany);
+    h.trxType = trxType;
+    h.year = run.year;
+    h.period = run.period;
+    h.suplNo = run.suplNo;
+    h.docDate = QDateTime(run.day, QTime(0, 0));
+    h.jvTrx = Jv_Equity_PnL;
+    return h;
+}
 
-Rebooked Rebook_PnL_JVs(Connection& c, int company, const std::vector<qint64>& reverse,
-                        const std::vector<Rebooked_Document>& documents, const Journal_Run& run) {
-    Rebooked out;
-    std::set<QString> shares;  // the sale lines' GL codes
-    for (const Rebooked_Document& d : documents)
-        for (const Rebooked_Line& l : d.lines) shares.insert(l.gl);
-    std::vector<Trx_Document> journals;
-    const auto header = [&](int srcCompany, const QString& trxType) {
-        Trx_Header h;
-        h.srcCompany = orv::doc::Company_Id(srcCompany);
-        h.trxType = trxType;
-        h.year = run.year;
-        h.period = run.period;
-        h.suplNo = run.suplNo;
-        h.docDate = QDateTime(run.day, QTime(0, 0));
-        h.jvTrx = Jv_Equity_PnL;
-        return h;
-    };
-    // Each journal reversed repeats its lines with their sides swapped.
+// Each journal reversed repeats its lines with their sides swapped: its
+// reversal appended to `journals`, what it reverses to `out`, in the order
+// the journals are read.
+void Add_Reversals(Connection& c, const std::vector<qint64>& reverse, const Journal_Run& run, std::vector<Trx_Document>& journals,
+                   Rebooked& out) {
     std::map<qint64, size_t> reversalOf;  // journal -> its reversal among `journals`
     for (size_t from = 0; from < reverse.size(); from += 500) {
         const std::vector<qint64> part(reverse.begin() + static_cast<long>(from),
@@ -302,7 +297,7 @@ Rebooked Rebook_PnL_JVs(Connection& c, int company, const std::vector<qint64>& r
             auto at = reversalOf.find(jv);
             if (at == reversalOf.end()) {
                 at = reversalOf.emplace(jv, journals.size()).first;
-                journals.push_back({header(rows["TM_SRC_COMPANY"].Int(), rows["TM_TRXTYPE"].Str()), {}});
+                journals.push_back({Run_Header(run, rows["TM_SRC_COMPANY"].Int(), rows["TM_TRXTYPE"].Str()), {}});
                 Rebooked_Journal r;
                 r.reverses = jv;
                 r.reversedNo = rows["TM_DOCNO"].IsNull() ? 0 : rows["TM_DOCNO"].Lng();
@@ -317,11 +312,19 @@ Rebooked Rebook_PnL_JVs(Connection& c, int company, const std::vector<qint64>& r
             journals[at->second].lines.push_back(l);
         }
     }
-    // One journal a document, a pair of lines a sale line that moves
-    // something.
-    const size_t made = journals.size();
+}
+
+// The journals made, each for its document, with its lines' sale lines.
+struct Made_Journals {
     std::vector<std::pair<size_t, const Rebooked_Document*>> madeFor;  // journal, document
     std::vector<std::vector<std::pair<int, qint64>>> pairs;            // each made journal's lines and their sale lines
+};
+
+// One journal a document, a pair of lines a sale line that moves something,
+// appended to `journals`.
+Made_Journals Add_Made(Connection& c, int company, const std::vector<Rebooked_Document>& documents, const Journal_Run& run,
+                       std::vector<Trx_Document>& journals) {
+    Made_Journals m;
     QString type;
     for (const Rebooked_Document& d : documents) {
         std::vector<Trx_Line> jv;
@@ -334,15 +337,18 @@ Rebooked Rebook_PnL_JVs(Connection& c, int company, const std::vector<qint64>& r
         }
         if (jv.empty()) continue;
         if (type.isEmpty()) type = Journal_Type(c, company);
-        madeFor.push_back({journals.size(), &d});
-        pairs.push_back(std::move(of));
-        journals.push_back({header(company, type), std::move(jv)});
+        m.madeFor.push_back({journals.size(), &d});
+        m.pairs.push_back(std::move(of));
+        journals.push_back({Run_Header(run, company, type), std::move(jv)});
     }
-    Save_Documents_In_Save(journals);
+    return m;
+}
 
-    // The reversals and the journals they reverse, marked.
+// The reversals (the first `reversals` of `journals`, saved) and the
+// journals they reverse, marked.
+void Mark_Reversed(Connection& c, const std::vector<Trx_Document>& journals, size_t reversals, Rebooked& out) {
     std::vector<orv::db::Row> backs, reversed;
-    for (size_t k = 0; k < made; ++k) {
+    for (size_t k = 0; k < reversals; ++k) {
         Rebooked_Journal& r = out.journals[k];
         r.trxId = journals[k].header.trxId.value();
         r.trxType = journals[k].header.trxType;
@@ -355,22 +361,33 @@ Rebooked Rebook_PnL_JVs(Connection& c, int company, const std::vector<qint64>& r
         orv::db::Row::Update_Bulk(c, backs, QStringLiteral("TM_TRXID"));
         orv::db::Row::Update_Bulk(c, reversed, QStringLiteral("TM_TRXID"));
     }
-    // Each journal made records its sale lines, and the rows of every sale
-    // line of its document name it (a line that moves nothing too, as a
-    // bill's do); the rows of a document that got none name none.
+}
+
+// Each journal made (saved) records its sale lines; returns the journal
+// made for each document.
+std::map<qint64, qint64> Record_Made(Connection& c, const std::vector<Trx_Document>& journals, const Made_Journals& m,
+                                     Rebooked& out) {
     std::map<qint64, qint64> journalOf;  // document -> the journal made for it
     std::vector<orv::db::Row> lines;
-    for (size_t k = 0; k < madeFor.size(); ++k) {
-        const Trx_Header& h = journals[madeFor[k].first].header;
+    for (size_t k = 0; k < m.madeFor.size(); ++k) {
+        const Trx_Header& h = journals[m.madeFor[k].first].header;
         const qint64 id = h.trxId.value();
-        journalOf[madeFor[k].second->document] = id;
+        journalOf[m.madeFor[k].second->document] = id;
         out.journals.push_back({id, h.trxType, h.docNo.value(), 0, 0});
-        for (const auto& [number, line] : pairs[k])
+        for (const auto& [number, line] : m.pairs[k])
             lines.push_back(orv::db::Row(QStringLiteral("ZB_EQUITY_PLJV_LINES"))
-                                .Set({{"PJ_TRXID", id}, {"PJ_SRNO", number}, {"PJ_TRXID_MAIN", madeFor[k].second->document},
+                                .Set({{"PJ_TRXID", id}, {"PJ_SRNO", number}, {"PJ_TRXID_MAIN", m.madeFor[k].second->document},
                                       {"PJ_SRNO_MAIN", line}}));
     }
     if (!lines.empty()) orv::db::Row::Insert_Bulk(c, lines);
+    return journalOf;
+}
+
+// The rows of every sale line of a document name the journal made for it
+// (a line that moves nothing too, as a bill's do); the rows of a document
+// that got none name none.
+void Name_Journals_On_Rows(Connection& c, const std::vector<Rebooked_Document>& documents,
+                           const std::map<qint64, qint64>& journalOf) {
     std::vector<orv::db::Row> named;
     for (const Rebooked_Document& d : documents) {
         const auto j = journalOf.find(d.document);
@@ -382,7 +399,24 @@ Rebooked Rebook_PnL_JVs(Connection& c, int company, const std::vector<qint64>& r
                                          j != journalOf.end() ? QVariant(j->second) : QVariant(QMetaType(QMetaType::LongLong))));
     }
     if (!named.empty()) orv::db::Row::Update_Bulk(c, named, QStringLiteral("ET_TRXID"));
-    // What the journals moved on the shares' GL codes.
+}
+
+} // namespace
+
+Rebooked Rebook_PnL_JVs(Connection& c, int company, const std::vector<qint64>& reverse,
+                        const std::vector<Rebooked_Document>& documents, const Journal_Run& run) {
+    Rebooked out;
+    std::vector<Trx_Document> journals;
+    Add_Reversals(c, reverse, run, journals, out);
+    const size_t reversals = journals.size();
+    const Made_Journals made = Add_Made(c, company, documents, run, journals);
+    Save_Documents_In_Save(journals);
+    Mark_Reversed(c, journals, reversals, out);
+    Name_Journals_On_Rows(c, documents, Record_Made(c, journals, made, out));
+    // What the journals moved on the shares' GL codes (the sale lines').
+    std::set<QString> shares;
+    for (const Rebooked_Document& d : documents)
+        for (const Rebooked_Line& l : d.lines) shares.insert(l.gl);
     for (const Trx_Document& d : journals)
         for (const Trx_Line& l : d.lines)
             if (shares.count(l.glCode)) out.net[l.glCode] += l.side == orv::doc::Side::Dr ? l.paise : -l.paise;

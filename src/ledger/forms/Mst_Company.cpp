@@ -21,6 +21,7 @@
 #include "platform/ui/SSTab.h"
 #include "platform/ui/VSFlexGrid.h"
 #include "platform/ui/Typed_Input.h"
+#include "server/Weighted_Holdings.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -168,10 +169,10 @@ void Mst_Company::Declare_Fields() {
         // A method other than the two leaves the options as they were.
         .Add({QStringLiteral("CP_EQUITY_PL_METHOD"),
               [this](const orv::db::Field& f) {
-                  if (f.Str() == QLatin1String("F")) Opt_F->setChecked(true);
-                  else if (f.Str() == QLatin1String("W")) Opt_W->setChecked(true);
+                  if (f.Str() == orv::server::Fifo_Method) Opt_F->setChecked(true);
+                  else if (f.Str() == orv::server::Wtavg_Method) Opt_W->setChecked(true);
               },
-              [this] { return QVariant(Opt_W->isChecked() ? QStringLiteral("W") : QStringLiteral("F")); },
+              [this] { return QVariant(Opt_W->isChecked() ? orv::server::Wtavg_Method : orv::server::Fifo_Method); },
               [this] { Opt_F->setChecked(true); }})
         .Check(Chk_Inv_Valuation_Req, QStringLiteral("CP_INV_VALUATION_REQD_YN"));
 }

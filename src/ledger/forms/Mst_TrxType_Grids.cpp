@@ -17,6 +17,7 @@
 #include "platform/ui/Message_Box.h"
 #include "platform/ui/Typed_Input.h"
 #include "platform/ui/VSFlexGrid.h"
+#include "server/Document_Codes.h"
 
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -275,7 +276,7 @@ void Mst_TrxType::Pick_Allowed_GL(int row) {
     } else {
         f.And(QStringLiteral("(GM_PARTY_APPL IS NULL OR GM_PARTY_APPL = 'N')"));
         f.And(QStringLiteral("(GM_DUMMY_FLG IS NULL OR GM_DUMMY_FLG = 'N')"));
-        if (docCode == QLatin1String("7"))
+        if (docCode == QString::number(orv::server::Bill_Doc_Code))
             f.And(QStringLiteral("(GM_ASSET_ADDITION IS NULL OR GM_ASSET_ADDITION = 'N')"));
         else
             f.And(QStringLiteral("(GM_MAINTAIN_INV IS NULL OR GM_MAINTAIN_INV = 'N')"));

@@ -44,8 +44,8 @@ orv::db::Sql_Filter Only_Code(const QString& column, const Activity_Query& q) {
     const QVariantList codes = Codes_Of(q.activities);
     if (codes.isEmpty()) return f;
     const orv::db::Sql_Filter notIn = orv::db::Not_In(column, codes);
-    // " AND col NOT IN (...)": taken inside an OR.
-    return f.And(QStringLiteral("(") + column + QStringLiteral(" IS NULL OR ") + notIn.text.mid(5) + QStringLiteral(")"),
+    // Taken inside an OR as a condition of its own.
+    return f.And(QStringLiteral("(") + column + QStringLiteral(" IS NULL OR ") + orv::db::Condition(notIn) + QStringLiteral(")"),
                  notIn.values);
 }
 
@@ -210,8 +210,8 @@ orv::db::Sql_Filter Unallocated_Lines(const QString& column, const std::vector<A
     const QVariantList codes = Codes_Of(activities);
     if (codes.isEmpty()) return f;  // no activity named: every line is unallocated
     const orv::db::Sql_Filter notIn = orv::db::Not_In(QStringLiteral("TRIM(") + column + QStringLiteral(")"), codes);
-    // " AND TRIM(col) NOT IN (...)": taken inside an OR.
-    return f.And(QStringLiteral("(") + column + QStringLiteral(" IS NULL OR ") + notIn.text.mid(5) + QStringLiteral(")"),
+    // Taken inside an OR as a condition of its own.
+    return f.And(QStringLiteral("(") + column + QStringLiteral(" IS NULL OR ") + orv::db::Condition(notIn) + QStringLiteral(")"),
                  notIn.values);
 }
 

@@ -225,7 +225,7 @@ QString Sum_Units_Sql(const orv::db::Connection& c, const QString& figure, int d
                           : QStringLiteral("SUM(%1)").arg(Units_Sql(figure, decimals));
 }
 
-QString Sum_Shares_Sql(const QString& shares) { return QStringLiteral("SUM(%1)").arg(Units_Sql(shares, 4)); }
+QString Sum_Shares_Sql(const QString& shares) { return QStringLiteral("SUM(%1)").arg(Units_Sql(shares, Share_Scale)); }
 
 QString Paise_Sql(const QString& amount) { return Units_Sql(amount, 2); }
 

@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/db/Typed_Figure.h"
+
 #include <QString>
 #include <QVariant>
 #include <QtGlobal>
@@ -54,7 +56,7 @@ QString Amount_Of_Paise_Sql(const QString& paise);
 // A figure that is no amount (shares kept to four decimals, a rate) in SQL as
 // whole units of 10^-decimals, an integer on both databases, and the sum of
 // it over a query's rows, as Paise_Sql and Sum_Paise_Sql are for amounts:
-// shares are summed and netted as ten-thousandths (Units_Sql(col, 4)), never
+// shares are summed and netted as ten-thousandths (Units_Sql(col, Share_Scale)), never
 // as themselves. Read back with Field::Lng() and taken as the figure
 // Figure{units, decimals}.
 QString Units_Sql(const QString& figure, int decimals);
@@ -62,7 +64,7 @@ QString Sum_Units_Sql(const orv::db::Connection& c, const QString& figure, int d
 // Shares (kept to four decimals) summed over a query's rows as whole
 // ten-thousandths of a share, an integer on both databases: each row made
 // whole, then the integers added. Read back with Field::Lng() and taken as
-// Figure{units, 4}.
+// Figure{units, Share_Scale}.
 QString Sum_Shares_Sql(const QString& shares);
 // Reads an amount of either sign ("1,000.50", "-12", " 7 ") into whole paise
 // exactly, never through a double; nothing for an empty text, junk, more

@@ -94,5 +94,8 @@ int Figure_Compare(const Figure& a, const Figure& b);
 // decimals without trailing zeros ("9", "2.25", "-0.125"), never through a
 // double, so that 13.45 is shown as it was stored.
 QString Plain_Text(const Figure& f);
+// A count of shares (its ten-thousandths, Share_Units) as a finding or a
+// refusal shows it: Plain_Text ("41", "51863.4101").
+inline QString Shares_Text(qint64 units) { return Plain_Text(Figure{units, Share_Scale}); }
 
 } // namespace orv::money

@@ -41,7 +41,7 @@ std::vector<qint64> Split_By_Shares(qint64 paise, const std::vector<qint64>& wei
 qint64 Taken_Cost_Paise(qint64 openPaise, const Figure& taken, const Figure& open) {
     // Compared in the ten-thousandths the lot keeps: only the whole balance
     // takes the whole open cost, never a take a hair short of it.
-    if (taken.Units(4) == open.Units(4)) return openPaise;
+    if (Share_Units(taken) == Share_Units(open)) return openPaise;
     return Reckoning(openPaise)
         .Times(taken)
         .Over(open)

@@ -19,6 +19,21 @@ Sql_Filter& Sql_Filter::And_Equal(const QString& column, const QVariant& value) 
     return And(column + QStringLiteral(" = ?"), {value});
 }
 
+QString Condition(const Sql_Filter& f) {
+    return f.Empty() ? QStringLiteral("1 = 1") : QStringLiteral("(1 = 1") + f.text + QLatin1Char(')');
+}
+
+Sql_Filter Any_Of(const std::vector<Sql_Filter>& filters) {
+    if (filters.empty()) return Sql_Filter{QStringLiteral(" AND 1 = 0"), {}};
+    QStringList each;
+    QVariantList values;
+    for (const Sql_Filter& f : filters) {
+        each << Condition(f);
+        values += f.values;
+    }
+    return Sql_Filter().And(QLatin1Char('(') + each.join(QStringLiteral(" OR ")) + QLatin1Char(')'), values);
+}
+
 namespace {
 Sql_Filter List_Condition(const QString& column, const char* op, const QVariantList& list) {
     QStringList marks;

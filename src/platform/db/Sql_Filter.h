@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <QVariantList>
 
+#include <vector>
+
 namespace orv::db {
 
 // A condition built at run time, with its values bound: the text holds '?'
@@ -30,6 +32,15 @@ struct Sql_Filter {
     Sql_Filter& And_Equal(const QString& column, const QVariant& value);
 };
 
+// The filter as a condition standing alone, for a statement written out in
+// full or a part of an OR: "(1 = 1 AND ...)", "1 = 1" for none; its values
+// are the filter's. Nothing is cut off its text.
+QString Condition(const Sql_Filter& f);
+// " AND (<one> OR <another> ...)": the rows any of the filters picks out,
+// each filter a Condition, its values bound in turn; an empty list matches
+// nothing.
+Sql_Filter Any_Of(const std::vector<Sql_Filter>& filters);
+
 // " AND column IN (?, ?, ...)"; an empty list matches nothing.
 Sql_Filter In(const QString& column, const QVariantList& list);
 // " AND column NOT IN (?, ?, ...)"; an empty list is no condition.
@@ -49,7 +60,7 @@ Sql_Filter After_Day(const QString& column, const QDate& day);     // column >= 
 Sql_Filter On_Day(const QString& column, const QDate& day);  // no day: no row
 // Both days included; an invalid day leaves its end open.
 Sql_Filter Days_Between(const QString& column, const QDate& from, const QDate& to);
-// The condition's text without its leading " AND " ("1 = 1" for none).
-inline QString Days(const Sql_Filter& f) { return f.Empty() ? QStringLiteral("1 = 1") : f.text.mid(5); }
+// The condition standing alone (Condition).
+inline QString Days(const Sql_Filter& f) { return Condition(f); }
 
 } // namespace orv::db

@@ -25,6 +25,12 @@ struct Figure {
     qint64 Units(int decimals) const;
 };
 
+// Shares are kept to four decimals (ET_QTY, ET_BALQTY, OR_OP_STOCK, TM_QTY):
+// a count of shares in C++ is its whole ten-thousandths (Share_Units), the
+// figure Figure{units, Share_Scale}.
+inline constexpr int Share_Scale = 4;
+inline qint64 Share_Units(const Figure& shares) { return shares.Units(Share_Scale); }
+
 // The whole text as a plain decimal: blanks around it, a sign, digits with
 // commas only where they group whole digits (Without_Grouping), at most one
 // point; never an exponent ("1e3"), a second point or anything after the

@@ -16,6 +16,7 @@
 
 #include <functional>
 #include <thread>
+#include <vector>
 
 using orv::db::DbError;
 using orv::db::Recordset;
@@ -835,6 +836,33 @@ TEST_F(DbLayer, EveryStoredShapeComparesByItsDayUnderEachCondition) {
                                   EXPECT_EQ(r[1].DateTime(), QDateTime(day, s.time)) << s.text;
                               });
     }
+}
+
+// A filter of any of several picks what each picks, their values bound in
+// turn, each whole however many conditions it holds; of none, nothing; a
+// filter standing alone is its whole condition.
+TEST_F(DbLayer, AFilterOfAnyOfSeveralPicksTheRowsOfEachAndOfNoneNothing) {
+    for (int id = 1; id <= 6; ++id)
+        conn().Execute(QStringLiteral("INSERT INTO orv_test_t (id, txt) VALUES (?, ?)"), {id, id % 2 ? "odd" : "even"});
+    const auto picked = [&](const orv::db::Sql_Filter& f) {
+        std::vector<int> ids;
+        Recordset rs(conn());
+        rs.Open(QStringLiteral("SELECT id FROM orv_test_t WHERE id > ?") + f.text + QStringLiteral(" ORDER BY id"),
+                QVariantList{1} + f.values);
+        for (; !rs.Eof(); rs.MoveNext()) ids.push_back(rs["id"].Int());
+        return ids;
+    };
+    orv::db::Sql_Filter evenAbove3;
+    evenAbove3.And(QStringLiteral("txt = ?"), {QStringLiteral("even")}).And(QStringLiteral("id > ?"), {3});
+    EXPECT_EQ(picked(orv::db::Any_Of({orv::db::In(QStringLiteral("id"), {1, 3}), evenAbove3})), (std::vector<int>{3, 4, 6}));
+    EXPECT_EQ(picked(orv::db::Any_Of({evenAbove3})), (std::vector<int>{4, 6}));
+    EXPECT_TRUE(picked(orv::db::Any_Of({})).empty());
+    // Standing alone, a filter is its whole condition; no filter, every row.
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM orv_test_t WHERE ") + orv::db::Condition(evenAbove3),
+                     evenAbove3.values)
+                  .toInt(),
+              2);
+    EXPECT_EQ(orv::db::Condition({}), QStringLiteral("1 = 1"));
 }
 
 TEST_F(DbLayer, AStampReadsInEveryShapeAndJunkReadsAsNone) {
