@@ -72,6 +72,31 @@ TEST(Voucher_Figures, RefusedBeforeAnythingIsWritten) {
     }
 }
 
+// A posting step's failure refuses the save as the posting's, but a deadlock
+// or a serialisation failure between clients goes on as it is: the save is
+// run again whole, or told that nothing was saved, never shown as the
+// server's words of a refused document.
+TEST(Voucher_Posting, AFailureBetweenClientsIsRunAgainNotRefused) {
+    struct Case {
+        const char* source;
+        bool refused;
+    };
+    for (const Case& k : {Case{"postgres:40P01", false}, Case{"postgres:40001", false}, Case{"postgres:23505", true},
+                          Case{"sqlite", true}}) {
+        const orv::db::DbError failure(1, QStringLiteral("it failed"), QString::fromLatin1(k.source));
+        try {
+            orv::vouchers::As_Posting([&] { throw failure; });
+            ADD_FAILURE() << k.source << ": nothing thrown";
+        } catch (const orv::vouchers::Posting_Refusal& r) {
+            EXPECT_TRUE(k.refused) << k.source;
+            EXPECT_EQ(r.text, QStringLiteral("Error : it failed"));
+        } catch (const orv::db::DbError& e) {
+            EXPECT_FALSE(k.refused) << k.source;
+            EXPECT_EQ(e.Source, QString::fromLatin1(k.source));
+        }
+    }
+}
+
 TEST(Voucher_Figures, NetTakesKnockOffsOnTheSettlingSide) {
     Bank_Doc d;
     d.kind = kBankVoucher;

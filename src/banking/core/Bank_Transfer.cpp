@@ -126,11 +126,7 @@ Saved_Transfer Write_Transfer(orv::db::Connection& c, const Transfer_Doc& d, orv
     bankRow(++srNo, d.contraGl, d.from.bankCode, d.transferPaise, "D", QString(), std::nullopt);
     bankRow(++srNo, d.contraGl, d.to.bankCode, d.transferPaise, "C", QString(), std::nullopt);
 
-    try {
-        Post_Doc_In_Save(saved.trxId);
-    } catch (const DbError& e) {
-        throw Posting_Refusal(e.Description);
-    }
+    As_Posting([&] { Post_Doc_In_Save(saved.trxId); });
     return saved;
 }
 

@@ -79,11 +79,7 @@ void Insert_Asset_Staging(orv::db::Connection& c, const Staging_Of& o, const Lin
 
 orv::doc::Doc_No Post_And_Number(orv::db::Connection& c, orv::doc::Trx_Id trxId, const QString& year, orv::doc::Company_Id company,
                                  const QString& trxType, bool autoNumber, orv::doc::Doc_No typedDocNo) {
-    try {
-        Post_Doc_In_Save(trxId);
-    } catch (const DbError& e) {
-        throw Posting_Refusal(e.Description);
-    }
+    As_Posting([&] { Post_Doc_In_Save(trxId); });
     // The number last: its barrel stays locked only from here to the commit.
     orv::doc::Doc_No docNo = typedDocNo;
     if (autoNumber) {

@@ -4,6 +4,7 @@
 #include "platform/db/Doc_Types.h"
 #include "platform/db/Refusal.h"
 #include "platform/db/Transaction.h"
+#include "server/Posting.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -39,6 +40,21 @@ struct Posting_Refusal : orv::db::Refusal {
         : orv::db::Refusal(description, QStringLiteral("Error : ") + description, 0), Description(std::move(description)) {}
     QString Description;
 };
+
+// Runs a save's posting step (the posting of its document, a journal made
+// for it): a failure of it refuses the save as the posting's, except a
+// deadlock or serialisation failure between clients, which is no fault of
+// the document and goes on as it is, so that the save is run again whole or
+// told in the program's words for it (Save_Flow).
+template <typename Step>
+void As_Posting(const Step& step) {
+    try {
+        step();
+    } catch (const orv::db::DbError& e) {
+        if (orv::server::Is_Transient_Failure(e)) throw;
+        throw Posting_Refusal(e.Description);
+    }
+}
 
 // The signed net of a cash or bank voucher in paise, debits positive: the
 // lines and the knock-offs (each on the side opposite its bill). The cash or

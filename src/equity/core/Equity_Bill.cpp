@@ -325,18 +325,6 @@ private:
     }
 };
 
-// A failure of the journal or the posting refuses the bill as the posting's,
-// but one the caller runs again whole.
-template <typename Step>
-void As_Posting(const Step& step) {
-    try {
-        step();
-    } catch (const DbError& e) {
-        if (orv::server::Is_Transient_Failure(e)) throw;
-        throw Posting_Refusal(e.Description);
-    }
-}
-
 // The bill's number, drawn or as typed; its barrel stays locked only from
 // here to the commit.
 void Number_Bill(Connection& c, const Bill_Doc& b, Saved_Bill& saved) {
@@ -397,11 +385,7 @@ bool Write_Stored_Bill_Posting(orv::db::Connection& c, qint64 trxId) {
                 c.ForUpdate(),
             {trxId});
     if (rs.RecordCount() == 0 || rs["TM_FINALISED_FLG"].Str() == QLatin1String("Y")) return false;
-    try {
-        Post_Doc_In_Save(orv::doc::Trx_Id(trxId));
-    } catch (const DbError& e) {
-        throw Posting_Refusal(e.Description);
-    }
+    As_Posting([&] { Post_Doc_In_Save(orv::doc::Trx_Id(trxId)); });
     return true;
 }
 

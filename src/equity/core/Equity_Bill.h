@@ -22,6 +22,7 @@ namespace orv::equity {
 // The refusals of a bill's save reuse the cash and bank documents' kinds:
 // a rule's message (nothing written) and the posting routine's refusal.
 using Bill_Refusal = orv::vouchers::Voucher_Refusal;
+using orv::vouchers::As_Posting;
 using orv::vouchers::Posting_Refusal;
 
 // ---- sale allocations

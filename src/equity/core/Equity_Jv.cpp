@@ -174,12 +174,7 @@ orv::doc::Doc_No Write_Equity_Jv(orv::db::Connection& c, Jv_Header& h, const Led
         // Placed, and a weighted-average company's sales costed; the
         // journal's own lines stay as typed.
         w.Finish();
-        try {
-            Post_Doc_In_Save(orv::doc::Trx_Id(trxId));
-        } catch (const orv::db::DbError& e) {
-            if (orv::server::Is_Transient_Failure(e)) throw;
-            throw Posting_Refusal(e.Description);
-        }
+        As_Posting([&] { Post_Doc_In_Save(orv::doc::Trx_Id(trxId)); });
     };
     // The caller's check is its own again: a second save of the header
     // makes a writer of its own.
