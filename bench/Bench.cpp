@@ -85,6 +85,7 @@
 #include "schema/Schema.h"
 #include "server/Books_Check.h"
 #include "server/Holding_Writer.h"
+#include "server/Weighted_Holdings.h"
 #include "platform/db/Row.h"
 #include "platform/db/Transaction.h"
 #include "tax/core/STax_Queries.h"
@@ -253,7 +254,7 @@ bool Time_Logins(Connection& c, int attempts) {
 bool Time_Opening_Lots(Connection& c, int count, bool weighted) {
     const QString program = QStringLiteral("Opening Equity Stock");
     c.Execute(QStringLiteral("INSERT INTO ZB_COMPANYMST (CP_COMPANYID, CP_NAME, CP_EQUITY_PL_METHOD) VALUES (3, 'Bench', ?)"),
-              {weighted ? QStringLiteral("W") : QStringLiteral("F")});
+              {weighted ? orv::server::Wtavg_Method : orv::server::Fifo_Method});
     c.Execute(QStringLiteral("INSERT INTO ZB_EQUITYMST (EM_ID, EM_SHORTNAME) VALUES (5, 'Acme')"));
     Define_Clerk(c, program);
     const int company = 3;
@@ -320,7 +321,8 @@ bool Time_Opening_Lots(Connection& c, int count, bool weighted) {
     for (const auto& p : problems.mid(0, 20)) std::fprintf(stderr, "%s\n", qPrintable(p));
     std::printf("opening lots: %d saved in %.0f ms, re-dated in %.0f ms\n", count, saveMs, redateMs);
     std::printf("lots=%d backend=%s mode=opening-lots method=%s save_ms=%.0f redate_ms=%.0f redated=%d books_clean=%d\n",
-                count, c.isPostgres() ? "postgres" : "sqlite", weighted ? "W" : "F", saveMs, redateMs, redated ? 1 : 0,
+                count, c.isPostgres() ? "postgres" : "sqlite",
+                qPrintable(weighted ? orv::server::Wtavg_Method : orv::server::Fifo_Method), saveMs, redateMs, redated ? 1 : 0,
                 problems.isEmpty() ? 1 : 0);
     std::fflush(stdout);
     return redated && problems.isEmpty();
@@ -670,7 +672,7 @@ bool Time_Method_Change(Connection& c, int sales, int equities) {
     };
     bool sound = true;
     QStringList timings;
-    for (const char* method : {"F", "W"}) {
+    for (const QString& method : {orv::server::Fifo_Method, orv::server::Wtavg_Method}) {
         orv::ledger::Method_Change change;
         long statements = 0;
         double cpuBefore = 0;
@@ -678,7 +680,7 @@ bool Time_Method_Change(Connection& c, int sales, int equities) {
         {
             const As_Clerk clerk(program);
             orv::db::Row r(QStringLiteral("ZB_COMPANYMST"));
-            r.Set(QStringLiteral("CP_EQUITY_PL_METHOD"), QLatin1String(method));
+            r.Set(QStringLiteral("CP_EQUITY_PL_METHOD"), method);
             g_statementsSent = 0;
             orv::db::connection_parts::g_statementReader = &Count_Statement;
             cpuBefore = CpuMs();
@@ -690,17 +692,17 @@ bool Time_Method_Change(Connection& c, int sales, int equities) {
             statements = g_statementsSent;
         }
         const double ms = t.nsecsElapsed() / 1e6, cpuMs = CpuMs() - cpuBefore;
-        const qint64 gl = gl_1500(), stock = method[0] == 'F' ? lots() : holding();
+        const qint64 gl = gl_1500(), stock = method == orv::server::Fifo_Method ? lots() : holding();
         // Every standing sale books again: none is booked as the other
         // method makes it (each carries a profit, or its cost changes).
         const bool all = change.sales == made;
         sound = sound && all && gl == stock;
         std::printf("method-change: to %s, %d sales of %d equities booked again in %.0f ms, %ld statements, %zu journals;"
                     " GL 1500 %s, the stock %s\n",
-                    method, change.sales, equities, ms, statements, change.journals.size(), qPrintable(orv::money::PaiseText(gl)),
+                    qPrintable(method), change.sales, equities, ms, statements, change.journals.size(), qPrintable(orv::money::PaiseText(gl)),
                     qPrintable(orv::money::PaiseText(stock)));
         timings << QStringLiteral("to_%1_ms=%2 to_%1_cpu_ms=%3 to_%1_statements=%4 to_%1_booked=%5")
-                       .arg(QLatin1String(method))
+                       .arg(method)
                        .arg(ms, 0, 'f', 0)
                        .arg(cpuMs, 0, 'f', 0)
                        .arg(statements)
@@ -997,7 +999,7 @@ int main(int argc, char** argv) {
         if (mode == QLatin1String("opening-lots"))
             return on_own_book([&](Connection& c) {
                 return Time_Opening_Lots(c, Arg(args, QStringLiteral("--lots"), QStringLiteral("2000")).toInt(),
-                                         Arg(args, QStringLiteral("--method"), QStringLiteral("W")) != QLatin1String("F"));
+                                         Arg(args, QStringLiteral("--method"), orv::server::Wtavg_Method) != orv::server::Fifo_Method);
             });
         if (mode == QLatin1String("carry")) {
             // The book: --lots spread over --equities, or the shape of a

@@ -26,6 +26,7 @@ using orv::db::Connection;
 using orv::db::Recordset;
 using orv::money::Figure;
 using orv::money::PaiseText;
+using orv::money::Lot_Rate_Scale;
 using orv::money::Share_Scale;
 using orv::money::Share_Units;
 using orv::money::Shares_Text;
@@ -33,9 +34,6 @@ using orv::server::Contract_Day_Words;
 using orv::server::Row_Words;
 
 namespace {
-
-// A lot's rate (ET_RATE) is kept to four decimals.
-constexpr int Rate_Scale = 4;
 
 QString By_Company(int company, const QString& column) {
     return company ? QStringLiteral(" AND %1 = ?").arg(column) : QString();
@@ -221,7 +219,7 @@ private:
             auto [y, fresh] = years_.try_emplace({rs["GC_COMPANY"].Int(), rs["GC_YEAR_END_DATE"].Date()});
             y->second.year = rs["GC_YEAR"].Str();
             for (const QString& g : orv::server::Equity_Year_Groups) {
-                const bool closed = rs[QStringLiteral("GC_EQUITYYEAR_STATUS_") + g].Str() == QLatin1String("C");
+                const bool closed = rs[orv::server::Equity_Year_Status_Column(g)].Str() == QLatin1String("C");
                 auto [c, first] = y->second.closed.try_emplace(g, closed);
                 if (!first) c->second = c->second && closed;
             }
@@ -332,7 +330,7 @@ private:
             out_ << text + QStringLiteral(", and not at its market value of %1").arg(PaiseText(*value));
         else
             out_ << text + QStringLiteral(", and not at its value of %1 at the rate of %2 the carry recorded")
-                               .arg(PaiseText(*value), orv::typed::Figure_Text(Figure{lot.rate->Units(Rate_Scale), Rate_Scale}));
+                               .arg(PaiseText(*value), orv::typed::Figure_Text(Figure{lot.rate->Units(Lot_Rate_Scale), Lot_Rate_Scale}));
     }
 
     // What a lot is worth by a cost share: the lower of the share and its

@@ -13,12 +13,6 @@ namespace orv::server {
 using orv::db::Connection;
 using orv::db::Recordset;
 
-namespace {
-
-QString Status_Column(const QString& group) { return QStringLiteral("GC_EQUITYYEAR_STATUS_") + group; }
-
-} // namespace
-
 std::vector<Closed_Equity_Year> Closed_Investment_Years(Connection& c, int company) {
     // The company's method stands in for a year closed before methods were
     // recorded.
@@ -106,7 +100,7 @@ void Close_Equity_Year_Groups(Connection& c, int company, const QString& year, c
     QStringList set;
     QVariantList values;
     for (const QString& g : Equity_Year_Groups)
-        if (groups.contains(g)) set << Status_Column(g) + QStringLiteral(" = 'C'");
+        if (groups.contains(g)) set << Equity_Year_Status_Column(g) + QStringLiteral(" = 'C'");
     if (set.isEmpty()) return;
     if (groups.contains(QStringLiteral("01"))) {
         // The method the investments were closed under stays with the year:
@@ -144,7 +138,7 @@ Closed_Years_Filter Read_Closed_Years(Connection& c, int company) {
         if (!start.isValid() || !end.isValid()) continue;
         QStringList groups;
         for (const QString& g : Equity_Year_Groups)
-            if (rs[Status_Column(g)].Str() == QLatin1String("C")) groups << g;
+            if (rs[Equity_Year_Status_Column(g)].Str() == QLatin1String("C")) groups << g;
         QStringList marks(groups.size(), QStringLiteral("?"));
         f.closedIn << QStringLiteral("(ET_EQCONTRACT_DATE >= ? AND ET_EQCONTRACT_DATE < ? AND ET_EQUITYGRP IN (%1))")
                           .arg(marks.join(QStringLiteral(", ")));

@@ -39,6 +39,10 @@ namespace orv::server {
 inline const QStringList Equity_Year_Groups{QStringLiteral("01"), QStringLiteral("02"), QStringLiteral("03"),
                                             QStringLiteral("04")};
 
+// The calendar's status column of a group of Equity_Year_Groups ("C" once
+// its year is closed); the caller has checked the group is one of them.
+inline QString Equity_Year_Status_Column(const QString& group) { return QStringLiteral("GC_EQUITYYEAR_STATUS_") + group; }
+
 // A year of a company whose group "01" year is closed, and the method it was
 // closed under (the company's stored method when none was recorded).
 struct Closed_Equity_Year {

@@ -30,14 +30,12 @@ using orv::money::Figure;
 using orv::money::PaiseText;
 using orv::money::Reckoning;
 using orv::money::Rounding;
+using orv::money::Lot_Rate_Scale;
 using orv::money::Share_Scale;
 using orv::money::Share_Units;
 using orv::money::Shares_Text;
 
 namespace {
-
-// A weighted rate is kept to four decimals.
-constexpr int Rate_Scale = 4;
 
 // A row of a holding: its facts (server/Row_Standing.h) and what the check
 // weighs of it.
@@ -115,7 +113,7 @@ struct Found {
     std::vector<Averaged> averaged;
 };
 
-QString Rate_Text(const Figure& rate) { return orv::typed::Figure_Text(Figure{rate.Units(Rate_Scale), Rate_Scale}); }
+QString Rate_Text(const Figure& rate) { return orv::typed::Figure_Text(Figure{rate.Units(Lot_Rate_Scale), Lot_Rate_Scale}); }
 QString Day_Text(const QDate& d) { return orv::server::Contract_Day_Words(d); }
 
 // The opening stock of each holding checked (of a company valued at
@@ -449,7 +447,7 @@ private:
         }
         w.reckoned = w.heldUnits > 0 ? orv::money::Mul_Div_Paise(w.heldPaise, w.sold, w.heldUnits) : std::optional<qint64>(0);
         w.rate = w.heldUnits > 0
-                     ? Reckoning(w.heldPaise).Over(Figure{w.heldUnits, Share_Scale}).As_Figure(Rate_Scale).value_or(Figure{})
+                     ? Reckoning(w.heldPaise).Over(Figure{w.heldUnits, Share_Scale}).As_Figure(Lot_Rate_Scale).value_or(Figure{})
                      : Figure{};
         w.split = orv::money::Split_By_Shares(w.reckoned.value_or(0), weights);
         return w;
@@ -482,7 +480,7 @@ private:
                             .arg(who_, PaiseText(*row.cost), PaiseText(w.split[k]), Known(row));
             if (!row.rate)
                 out_ << QStringLiteral("Sale %1%3 of %2 has no weighted-average rate").arg(row.id).arg(who_, Known(row));
-            else if (row.rate->Units(Rate_Scale) != w.rate.Units(Rate_Scale))
+            else if (row.rate->Units(Lot_Rate_Scale) != w.rate.Units(Lot_Rate_Scale))
                 out_ << QStringLiteral("Sale %1%5 of %2 is rated at %3; the holding before it stands at %4")
                             .arg(row.id)
                             .arg(who_, Rate_Text(*row.rate), Rate_Text(w.rate), Known(row));

@@ -22,12 +22,10 @@ using orv::db::Connection;
 using orv::db::Recordset;
 using orv::money::Figure;
 using orv::money::Reckoning;
+using orv::money::Lot_Rate_Scale;
 using orv::money::Share_Scale;
 
 namespace {
-
-// A weighted rate (ET_RATE_WTAVG) is kept to four decimals.
-constexpr int Rate_Scale = 4;
 
 // The rows of a walk, in the same order on both databases (an undated row
 // first).
@@ -114,7 +112,7 @@ Line_Key Key_Of(const Wtavg_Row& r) {
 
 Figure Wtavg_Holding::Rate() const {
     if (qtyUnits <= 0) return Figure{};
-    return Reckoning(costPaise).Over(Figure{qtyUnits, Share_Scale}).As_Figure(Rate_Scale).value_or(Figure{});
+    return Reckoning(costPaise).Over(Figure{qtyUnits, Share_Scale}).As_Figure(Lot_Rate_Scale).value_or(Figure{});
 }
 
 qint64 Wtavg_Holding::Cost_Of_Units(qint64 shares) const {

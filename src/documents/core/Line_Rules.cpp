@@ -369,7 +369,7 @@ std::optional<orv::db::Refusal> Contract_Date_Refusal(int company, const QString
                                                       qint64 equity) {
     // A group without a year status of its own (Equity_Year_Groups) has the
     // date checked only against the company's periods.
-    const QString status = orv::server::Equity_Year_Groups.contains(group) ? QStringLiteral("GC_EQUITYYEAR_STATUS_") + group
+    const QString status = orv::server::Equity_Year_Groups.contains(group) ? orv::server::Equity_Year_Status_Column(group)
                                                   : QStringLiteral("NULL");
     Recordset rs;
     Init_Recordset(rs);

@@ -411,8 +411,8 @@ QString Closed_Year_Holding(Connection& c, int company, const QString& group, co
     if (!orv::server::Equity_Year_Groups.contains(group) || !day.isValid()) return QString();
     Recordset rs(c);
     rs.Open(QStringLiteral("SELECT GC_YEAR, GC_YEAR_START_DATE, GC_YEAR_END_DATE FROM ZB_FIN_CALENDER WHERE GC_COMPANY = ?"
-                           " AND GC_YEAR_START_DATE <= ? AND GC_YEAR_END_DATE >= ? AND GC_EQUITYYEAR_STATUS_%1 = 'C'")
-                .arg(group),
+                           " AND GC_YEAR_START_DATE <= ? AND GC_YEAR_END_DATE >= ? AND %1 = 'C'")
+                .arg(orv::server::Equity_Year_Status_Column(group)),
             {company, day, day});
     return rs.Eof() ? QString()
                     : orv::server::Equity_Year_Words(rs["GC_YEAR"].Str(), rs["GC_YEAR_START_DATE"].Date(),

@@ -423,9 +423,9 @@ void Build_Movement_Summary(Connection& c, const Valuation_Header& h) {
 bool Equity_Year_Open(Connection& c, int company, const QString& group, const QDate& from, const QDate& to) {
     if (!orv::server::Equity_Year_Groups.contains(group)) return false;
     Recordset rs(c);
-    rs.Open(QStringLiteral("SELECT DISTINCT GC_YEAR, GC_EQUITYYEAR_STATUS_%1 AS YEAR_STATUS FROM ZB_FIN_CALENDER"
+    rs.Open(QStringLiteral("SELECT DISTINCT GC_YEAR, %1 AS YEAR_STATUS FROM ZB_FIN_CALENDER"
                            " WHERE GC_COMPANY = ? AND GC_YEAR_START_DATE = ? AND GC_YEAR_END_DATE = ?")
-                .arg(group),
+                .arg(orv::server::Equity_Year_Status_Column(group)),
             {company, from, to});
     return rs.RecordCount() == 1 && rs["YEAR_STATUS"].Str() != QLatin1String("C");
 

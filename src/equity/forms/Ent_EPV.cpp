@@ -637,9 +637,9 @@ bool Ent_EPV::Check_Equity_Year_Closed() {
     }
     if (earlier == 0) return true;
     orv::db::Recordset rs(App_Conn());
-    rs.Open(QStringLiteral("SELECT GC_EQUITYYEAR_STATUS_%1 AS YEAR_STATUS FROM ZB_FIN_CALENDER WHERE GC_COMPANY = ? AND GC_YEAR = ?"
+    rs.Open(QStringLiteral("SELECT %1 AS YEAR_STATUS FROM ZB_FIN_CALENDER WHERE GC_COMPANY = ? AND GC_YEAR = ?"
                            " ORDER BY GC_PERIOD_NO")
-                .arg(group),
+                .arg(orv::server::Equity_Year_Status_Column(group)),
             {Company(), QString::number(earlier)});
     if (rs.RecordCount() > 0 && rs["YEAR_STATUS"].Str() == QLatin1String("C")) return true;
 

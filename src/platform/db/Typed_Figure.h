@@ -31,6 +31,10 @@ struct Figure {
 inline constexpr int Share_Scale = 4;
 inline qint64 Share_Units(const Figure& shares) { return shares.Units(Share_Scale); }
 
+// A lot's rates (ET_RATE, ET_RATE_WTAVG, the rates a carry records) are kept
+// to four decimals.
+inline constexpr int Lot_Rate_Scale = 4;
+
 // The whole text as a plain decimal: blanks around it, a sign, digits with
 // commas only where they group whole digits (Without_Grouping), at most one
 // point; never an exponent ("1e3"), a second point or anything after the
