@@ -331,7 +331,11 @@ bool Time_Opening_Lots(Connection& c, int count, bool weighted) {
 // The statements the program sends while a count runs (the data layer's
 // reader of every statement, which the benchmark has to itself).
 long g_statementsSent = 0;
-void Count_Statement(const Connection&, const QString&) { ++g_statementsSent; }
+std::map<QString, long> g_statementTexts;
+void Count_Statement(const Connection&, const QString& sql) {
+    ++g_statementsSent;
+    if (qEnvironmentVariableIsSet("BENCH_STATEMENTS")) ++g_statementTexts[sql.left(160)];
+}
 
 // --mode carry: the year-end carry-forward of a weighted-average company's
 // group "01" (company 3, the year 1 April 2024 to 31 March 2025), each
@@ -690,6 +694,8 @@ bool Time_Method_Change(Connection& c, int sales, int equities) {
             trx.Commit();
             orv::db::connection_parts::g_statementReader = nullptr;
             statements = g_statementsSent;
+            for (const auto& [sql, n] : g_statementTexts) if (n > 20) std::fprintf(stderr, "%6ld %s\n", n, qPrintable(sql));
+            g_statementTexts.clear();
         }
         const double ms = t.nsecsElapsed() / 1e6, cpuMs = CpuMs() - cpuBefore;
         const qint64 gl = gl_1500(), stock = method == orv::server::Fifo_Method ? lots() : holding();

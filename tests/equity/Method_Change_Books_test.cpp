@@ -199,6 +199,7 @@ TEST_F(Method_Books, ALineOnACodeThatKeepsNoStockIsBookedNothing) {
         EXPECT_EQ(change.sales, 0);
         EXPECT_EQ(Gl("2100"), broker2100);
         EXPECT_EQ(Journal_Of(receipt), 0);
+        EXPECT_EQ(Faults(), "");
     }
 }
 
