@@ -183,7 +183,7 @@ orv::doc::Doc_No Write_Equity_Jv(orv::db::Connection& c, Jv_Header& h, const Led
         w.Finish();
         orv::ledger::PnL_JV journal;
         As_Posting([&] {
-            if (!sales.isEmpty()) journal = orv::ledger::Create_PnL_JV(c, trxId, !w.Weighted(orv::server::Wtavg_Group));
+            if (!sales.isEmpty()) journal = orv::ledger::Create_PnL_JV(c, trxId, w.Method(orv::server::Wtavg_Group));
             Post_Doc_In_Save(orv::doc::Trx_Id(trxId));
             orv::ledger::Number_PnL_JV(c, journal);
         });

@@ -66,6 +66,9 @@ Journal_Run Change_Journal_Run(orv::db::Connection& c, int company, const QStrin
 // rows name now.
 struct Sale_Line {
     qint64 want = 0;
+    qint64 amount = 0;  // credits less debits
+    std::optional<qint64> lotsCost, weightedCost;  // its rows' two stored costs, summed
+    orv::server::Valuation_Method method;
     QString gl, type;
     bool inventory = false;  // its GL code keeps the stock
     bool byLots = false, open = false, unlinked = false, amounted = false;
@@ -96,7 +99,8 @@ void Add_Sale_Row(Sale_Document& d, const orv::server::Row_Facts& row, const orv
     // The method of its day: a closed year's as it was closed, an open
     // year's the company's new one.
     const QDate day = rs["ET_EQCONTRACT_DATE"].Date();
-    l.byLots = !orv::server::Weighted_Day(methods, orv::server::Wtavg_Group, day, false);
+    l.method = orv::server::Method_Of_Day(methods, orv::server::Wtavg_Group, day, row);
+    l.byLots = !l.method.Weighted();
     l.open = l.open || !orv::server::Closed_Year_Of(methods.closed, day);
     l.gl = rs["TM_GLCODE"].Str();
     l.inventory = rs["GM_MAINTAIN_INV"].Str() == QLatin1String("Y");
@@ -104,9 +108,13 @@ void Add_Sale_Row(Sale_Document& d, const orv::server::Row_Facts& row, const orv
     if (l.type.isEmpty()) l.type = rs["ET_EQUITYTYPE"].Str().trimmed();
     if (!l.amounted) {
         l.amounted = true;
-        l.want += rs["TM_AMOUNT_CONVERTED"].Paise() * (rs["TM_DRCR_FLG"].Str() == QLatin1String("C") ? 1 : -1);
+        l.amount = rs["TM_AMOUNT_CONVERTED"].Paise() * (rs["TM_DRCR_FLG"].Str() == QLatin1String("C") ? 1 : -1);
     }
-    l.want -= l.byLots ? rs["ET_COST"].Paise() : rs["ET_COST_WTAVG"].Paise();
+    const auto add = [&](std::optional<qint64>& sum, const char* column) {
+        if (!rs[column].IsNull()) sum = sum.value_or(0) + rs[column].Paise();
+    };
+    add(l.lotsCost, "ET_COST");
+    add(l.weightedCost, "ET_COST_WTAVG");
     if (rs["ET_TRXID_PLJV"].IsNull()) l.unlinked = true;
     else l.journals.insert(rs["ET_TRXID_PLJV"].Lng());
     l.rows.push_back(rs["ET_TRXID"].Lng());
@@ -133,7 +141,13 @@ Sale_Documents Read_Sale_Documents(orv::db::Connection& c, int company, const or
     // A line on a GL code that keeps no stock (an older book's equity bank
     // voucher, its trade on the broker's code) took nothing off the shares'
     // code: no method books anything for it.
-    for (auto& [doc, d] : docs) std::erase_if(d.lines, [](const auto& l) { return !l.second.inventory; });
+    // The journal a line needs is its method's: what it leaves on the
+    // shares' code (its amount: the journals standing for it are reversed)
+    // less its cost by the method.
+    for (auto& [doc, d] : docs) {
+        std::erase_if(d.lines, [](const auto& l) { return !l.second.inventory; });
+        for (auto& [number, l] : d.lines) l.want = l.method.Sale_Line_Journal(l.amount, l.lotsCost, l.weightedCost);
+    }
     return docs;
 }
 
@@ -217,9 +231,7 @@ Method_Change Rebook_Company_Sales(orv::db::Connection& c, int company, const or
         out.sales += static_cast<int>(again.back().lines.size());
     }
     if (again.empty()) return out;
-    out.run = Change_Journal_Run(c, company,
-                              orv::server::Is_Weighted_Holding(out.method, orv::server::Wtavg_Group) ? QStringLiteral("Weighted Avg")
-                                                                                                      : QStringLiteral("FIFO"));
+    out.run = Change_Journal_Run(c, company, out.method.Short_Name());
     const Rebooked booked = Rebook_PnL_JVs(c, company, reverse, again, out.run);
     out.journals = booked.journals;
     out.net = booked.net;
@@ -228,9 +240,7 @@ Method_Change Rebook_Company_Sales(orv::db::Connection& c, int company, const or
 
 QString Method_Change_Words(const Method_Change& m) {
     if (!m.changed) return QString();
-    const QString method = orv::server::Is_Weighted_Holding(m.method, orv::server::Wtavg_Group)
-                               ? QStringLiteral("weighted average")
-                               : QStringLiteral("first in, first out");
+    const QString method = m.method.Words();
     if (m.sales == 0) return QStringLiteral("No sale of an open equity year needed booking again at %1.").arg(method);
     // The journals by type, their numbers in runs ("CJV 3 to CJV 7").
     std::map<QString, std::vector<qint64>> numbers;
@@ -285,15 +295,16 @@ Method_Change Update_Company_Row(orv::db::Connection& c, int id, const orv::db::
                   c.ForUpdate(),
               {id});
     if (lock.RecordCount() == 0) throw orv::db::Refusal(QStringLiteral("Error : ") + gone, orv::ui::vbCritical);
-    using orv::server::Is_Weighted_Holding;
+    using orv::server::Valuation_Method;
     using orv::server::Wtavg_Group;
-    const bool wasWeighted = Is_Weighted_Holding(lock["CP_EQUITY_PL_METHOD"].Str(), Wtavg_Group);
+    const bool wasWeighted = Valuation_Method::Of_Stored(lock["CP_EQUITY_PL_METHOD"].Str(), Wtavg_Group).Weighted();
     // The years closed so far keep the method they were closed under, read
     // before the company's changes.
     const std::vector<orv::server::Closed_Equity_Year> closed = orv::server::Closed_Investment_Years(c, id);
     row.Update(c, QStringLiteral("CP_COMPANYID = ?"), {id}, gone);
     if (!row.Has(QStringLiteral("CP_EQUITY_PL_METHOD"))) return {};
-    const bool weighted = Is_Weighted_Holding(row.Value(QStringLiteral("CP_EQUITY_PL_METHOD")).toString(), Wtavg_Group);
+    const bool weighted =
+        Valuation_Method::Of_Stored(row.Value(QStringLiteral("CP_EQUITY_PL_METHOD")).toString(), Wtavg_Group).Weighted();
     if (weighted == wasWeighted) return {};
     if (weighted) return Value_Company_Sales_At_Wtavg(c, id, &closed);
     // Valued first in, first out from the first open year: each sale of the

@@ -107,9 +107,9 @@ void Record_Journal_Lines(Connection& c, qint64 journal, qint64 document, const 
 // The narration of a sale line's pair of journal lines, by the cost it
 // weighed the line at.
 QString Narration(const QString& document, qint64 line, bool byLots) {
-    return (byLots ? QStringLiteral("First in, first out P&L of %1 line %2") : QStringLiteral("Weighted average P&L of %1 line %2"))
-        .arg(document)
-        .arg(line);
+    const orv::server::Valuation_Method method =
+        byLots ? orv::server::Valuation_Method::First_In_First_Out() : orv::server::Valuation_Method::Weighted_Average();
+    return QStringLiteral("%1 of %2 line %3").arg(method.Pnl_Words(), document).arg(line);
 }
 
 void Number_Journal(Connection& c, qint64 journal, const QString& year, int company, const QString& type) {
@@ -162,13 +162,15 @@ namespace {
 // method, a pair of journal lines on the P&L GL code of its own equity type
 // for each that moves something (`made` takes each journal line's sale
 // line).
-std::vector<Trx_Line> Pairs_Not_Journalled(Connection& c, qint64 document, const QString& documentType, bool byLots,
+std::vector<Trx_Line> Pairs_Not_Journalled(Connection& c, qint64 document, const QString& documentType,
+                                           const orv::server::Valuation_Method& method,
                                            std::vector<std::pair<int, qint64>>& made, QVariantList& journalled) {
     Recordset lines(c);
     lines.Open(QStringLiteral("SELECT t.TM_SRNO, t.TM_GLCODE, t.TM_AMOUNT_CONVERTED, t.TM_DRCR_FLG, t.TM_EQUITYTYPE,"
                               " MIN(e.ET_EQUITYTYPE) AS ROW_TYPE, ") +
-                   orv::money::Sum_Paise_Sql(c, byLots ? QStringLiteral("e.ET_COST") : QStringLiteral("e.ET_COST_WTAVG")) +
-                   QStringLiteral(" AS TOTAL FROM ZB_FIN_TRXMAIN t JOIN ZB_EQUITY_TRX e"
+                   orv::money::Sum_Paise_Sql(c, QStringLiteral("e.ET_COST")) + QStringLiteral(" AS LOTS, ") +
+                   orv::money::Sum_Paise_Sql(c, QStringLiteral("e.ET_COST_WTAVG")) +
+                   QStringLiteral(" AS WEIGHTED FROM ZB_FIN_TRXMAIN t JOIN ZB_EQUITY_TRX e"
                                   " ON e.ET_TRXID_MAIN = t.TM_TRXID AND e.ET_SRNO_MAIN = t.TM_SRNO AND e.ET_EQUITY_TRX = 'S'"
                                   " WHERE t.TM_TRXID = ? AND e.ET_TRXID_PLJV IS NULL AND e.ET_EQUITYGRP = ?"
                                   " GROUP BY t.TM_SRNO, t.TM_GLCODE, t.TM_AMOUNT_CONVERTED, t.TM_DRCR_FLG, t.TM_EQUITYTYPE"
@@ -182,7 +184,10 @@ std::vector<Trx_Line> Pairs_Not_Journalled(Connection& c, qint64 document, const
         // The sale line took its amount off the stock; the stock should
         // have lost the cost: the difference is the profit.
         const qint64 amount = lines["TM_AMOUNT_CONVERTED"].Paise() * (lines["TM_DRCR_FLG"].Str() == QLatin1String("C") ? 1 : -1);
-        const qint64 diff = amount - lines["TOTAL"].Lng();
+        const auto sum = [&](const char* column) {
+            return lines[column].IsNull() ? std::nullopt : std::optional<qint64>(lines[column].Lng());
+        };
+        const qint64 diff = method.Sale_Line_Journal(amount, sum("LOTS"), sum("WEIGHTED"));
         if (diff == 0) continue;
         QString type = lines["TM_EQUITYTYPE"].Str().trimmed();
         if (type.isEmpty()) type = lines["ROW_TYPE"].Str().trimmed();
@@ -196,7 +201,7 @@ std::vector<Trx_Line> Pairs_Not_Journalled(Connection& c, qint64 document, const
 
 } // namespace
 
-PnL_JV Create_PnL_JV(Connection& c, qint64 document, bool byLots) {
+PnL_JV Create_PnL_JV(Connection& c, qint64 document, const orv::server::Valuation_Method& method) {
     PnL_JV out;
     out.document = document;
     Recordset head(c);
@@ -206,7 +211,7 @@ PnL_JV Create_PnL_JV(Connection& c, qint64 document, bool byLots) {
     if (head.RecordCount() == 0) return out;
     const int company = head["TM_SRC_COMPANY"].Int();
     QVariantList journalled;
-    const std::vector<Trx_Line> jv = Pairs_Not_Journalled(c, document, head["TM_EQUITYTYPE"].Str(), byLots, out.lines, journalled);
+    const std::vector<Trx_Line> jv = Pairs_Not_Journalled(c, document, head["TM_EQUITYTYPE"].Str(), method, out.lines, journalled);
     if (jv.empty()) return out;
     Trx_Header h;
     h.srcCompany = orv::doc::Company_Id(company);
@@ -221,7 +226,7 @@ PnL_JV Create_PnL_JV(Connection& c, qint64 document, bool byLots) {
     out.year = h.year;
     out.trxType = h.trxType;
     out.company = company;
-    out.byLots = byLots;
+    out.byLots = !method.Weighted();
     const orv::db::Sql_Filter mine = orv::db::In(QStringLiteral("ET_SRNO_MAIN"), journalled);
     orv::db::Row(QStringLiteral("ZB_EQUITY_TRX"))
         .Set(QStringLiteral("ET_TRXID_PLJV"), out.trxId)

@@ -12,6 +12,8 @@
 // system's own journal: the company's computer-generated journal type
 // (document code 15) and its barrel, posted in the caller's transaction
 // (server/Wtavg_Journals.h says which documents' sales carry one).
+#include "server/Weighted_Holdings.h"
+
 #include <QDate>
 #include <QString>
 #include <QtGlobal>
@@ -71,14 +73,14 @@ struct PnL_JV {
 // Writes and posts, on the document's date and in its run, one journal for
 // the sale lines of the investments (group "01") of the document (a bill,
 // an equity journal) that name none yet, each line's amount less its rows'
-// cost by the method (`byLots`: their lots' cost, ET_COST; else their
-// weighted cost), against the P&L GL code of the line's own equity type,
+// cost by the method (its question of the line: Sale_Line_Journal), against the P&L GL code of the line's own equity type,
 // and names it from those rows (ET_TRXID_PLJV); no journal where every line
 // stands at its cost. Throws as the bill's save shows it: the equity type
 // without a P&L GL code (Pl_Gl_Codes), the company without a
 // computer-generated journal type (orv::db::DbError, "Transaction type is
 // not defined. Cannot Proceed"), a posting refusal.
-PnL_JV Create_PnL_JV(orv::db::Connection& c, qint64 document, bool byLots = false);
+PnL_JV Create_PnL_JV(orv::db::Connection& c, qint64 document,
+                     const orv::server::Valuation_Method& method = orv::server::Valuation_Method::Weighted_Average());
 
 // Draws the journal's number (a missing barrel refuses: "Document Barrel
 // not defined") and writes its narration, naming the document as the user
