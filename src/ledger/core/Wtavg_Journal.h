@@ -1,17 +1,19 @@
 #pragma once
-// The profit-and-loss journal of weighted-average sales (group "01" of a
-// company valued "W"): the one maker, for a broker bill's save and for
-// Define Company's change of a company's method. A sale line takes its
-// amount off the shares' GL code (a bill entered at weighted average books
-// the proceeds there, one entered first in, first out the cost of the lots
-// it drew on; an equity journal what the user typed, an imported bill what
-// the broker's file says); the holding lost the line's cost. The journal
-// moves the difference, the line's amount less that cost, between the
-// line's GL code and the equity type's profit-and-loss GL code, so that the
-// shares' GL code keeps what the holding cost. It is the
-// system's own journal: the company's computer-generated journal type
-// (document code 15) and its barrel, posted in the caller's transaction
-// (server/Wtavg_Journals.h says which documents' sales carry one).
+// The profit-and-loss journal of the investments' sales: the one maker, for
+// a broker bill's save (at weighted average), an equity journal's save
+// (either method) and Define Company's change of a company's method. A sale
+// line takes its amount off the shares' GL code (a bill entered at weighted
+// average books the proceeds there, one entered first in, first out the
+// cost of the lots it drew on; an equity journal what the user typed, an
+// imported bill what the broker's file says); the holding lost the line's
+// cost. The journal moves the difference, the line's amount less that cost
+// (the valuation method's Sale_Line_Journal), between the line's GL code
+// and the P&L GL code of the line's own equity type, so that the shares' GL
+// code keeps what the holding cost. The trade import's bills make none at
+// their save. It is the system's own journal: the company's
+// computer-generated journal type (document code 15) and its barrel, posted
+// in the caller's transaction (server/Wtavg_Journals.h says which
+// documents' sales carry one).
 #include "server/Weighted_Holdings.h"
 
 #include <QDate>
