@@ -350,40 +350,41 @@ Trx_Header Run_Header(const Journal_Run& run, int srcCompany, const QString& trx
 // the journals are read.
 void Add_Reversals(Connection& c, const std::vector<qint64>& named, const Journal_Run& run, std::vector<Trx_Document>& journals,
                    Rebooked& out) {
-    // A journal named by two documents is read, and reversed, once: chunks
-    // of distinct ids never hand its lines in twice.
+    // A journal named by two documents is read, and reversed, once: the ids
+    // go distinct, as one table that one statement reads whatever their
+    // number.
     std::vector<qint64> reverse = named;
     std::sort(reverse.begin(), reverse.end());
     reverse.erase(std::unique(reverse.begin(), reverse.end()), reverse.end());
+    if (reverse.empty()) return;
+    std::vector<orv::db::Row> ids;
+    ids.reserve(reverse.size());
+    for (const qint64 id : reverse) ids.push_back(orv::db::Row(QStringLiteral("ZB_FIN_TRXMAIN")).Set(QStringLiteral("TM_TRXID"), id));
+    const orv::db::Row::Rows_Table which = orv::db::Row::As_Table(c, ids, QStringLiteral("r"));
     std::map<qint64, size_t> reversalOf;  // journal -> its reversal among `journals`
-    for (size_t from = 0; from < reverse.size(); from += 500) {
-        const std::vector<qint64> part(reverse.begin() + static_cast<long>(from),
-                                       reverse.begin() + static_cast<long>(std::min(reverse.size(), from + 500)));
-        const orv::db::Sql_Filter which = orv::db::In(QStringLiteral("TM_TRXID"), QVariantList(part.begin(), part.end()));
-        Recordset rows(c);
-        rows.Open(QStringLiteral("SELECT TM_TRXID, TM_SRNO, TM_GLCODE, TM_DRCR_FLG, TM_AMOUNT_CONVERTED, TM_PARTICULARS,"
-                                 " TM_SRC_COMPANY, TM_TRXTYPE, TM_DOCNO FROM ZB_FIN_TRXMAIN WHERE 1 = 1") +
-                      which.text + QStringLiteral(" ORDER BY TM_TRXID, TM_SRNO"),
-                  which.values);
-        for (; !rows.Eof(); rows.MoveNext()) {
-            const qint64 jv = rows["TM_TRXID"].Lng();
-            auto at = reversalOf.find(jv);
-            if (at == reversalOf.end()) {
-                at = reversalOf.emplace(jv, journals.size()).first;
-                journals.push_back({Run_Header(run, rows["TM_SRC_COMPANY"].Int(), rows["TM_TRXTYPE"].Str()), {}});
-                Rebooked_Journal r;
-                r.reverses = jv;
-                r.reversedNo = rows["TM_DOCNO"].IsNull() ? 0 : rows["TM_DOCNO"].Lng();
-                out.journals.push_back(r);
-            }
-            Trx_Line l;
-            l.srNo = rows["TM_SRNO"].Int();
-            l.glCode = rows["TM_GLCODE"].Str();
-            l.side = orv::doc::Opposite(orv::doc::Side_Of(rows["TM_DRCR_FLG"].Str()));
-            l.paise = rows["TM_AMOUNT_CONVERTED"].Paise();
-            l.particulars = QStringLiteral("Reversal of ") + rows["TM_PARTICULARS"].Str();
-            journals[at->second].lines.push_back(l);
+    Recordset rows(c);
+    rows.Open(QStringLiteral("SELECT TM_TRXID, TM_SRNO, TM_GLCODE, TM_DRCR_FLG, TM_AMOUNT_CONVERTED, TM_PARTICULARS,"
+                             " TM_SRC_COMPANY, TM_TRXTYPE, TM_DOCNO FROM ZB_FIN_TRXMAIN WHERE TM_TRXID IN (SELECT r.TM_TRXID FROM ") +
+                  which.sql + QStringLiteral(") ORDER BY TM_TRXID, TM_SRNO"),
+              which.values);
+    for (; !rows.Eof(); rows.MoveNext()) {
+        const qint64 jv = rows["TM_TRXID"].Lng();
+        auto at = reversalOf.find(jv);
+        if (at == reversalOf.end()) {
+            at = reversalOf.emplace(jv, journals.size()).first;
+            journals.push_back({Run_Header(run, rows["TM_SRC_COMPANY"].Int(), rows["TM_TRXTYPE"].Str()), {}});
+            Rebooked_Journal r;
+            r.reverses = jv;
+            r.reversedNo = rows["TM_DOCNO"].IsNull() ? 0 : rows["TM_DOCNO"].Lng();
+            out.journals.push_back(r);
         }
+        Trx_Line l;
+        l.srNo = rows["TM_SRNO"].Int();
+        l.glCode = rows["TM_GLCODE"].Str();
+        l.side = orv::doc::Opposite(orv::doc::Side_Of(rows["TM_DRCR_FLG"].Str()));
+        l.paise = rows["TM_AMOUNT_CONVERTED"].Paise();
+        l.particulars = QStringLiteral("Reversal of ") + rows["TM_PARTICULARS"].Str();
+        journals[at->second].lines.push_back(l);
     }
 }
 
