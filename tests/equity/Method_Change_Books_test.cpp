@@ -235,6 +235,28 @@ TEST_F(Method_Books, AChangeAndItsReturnBookNothingButTheImportsProfitOnce) {
     EXPECT_EQ(Faults(), "");
 }
 
+// An equity journal whose save journalled its line to its cost takes that
+// journal back with it when it is reversed, under either method.
+TEST_F(Method_Books, AnEquityJournalsReversalTakesItsJournalBack) {
+    for (const char* method : {"W", "F"}) {
+        SCOPED_TRACE(method);
+        Value_Company(method);
+        const qint64 equity = *method == 'W' ? 50 : 51;
+        const qint64 first = Buy(equity, "T2", "100", 100000, QDate(2024, 6, 1));
+        Buy(equity, "T2", "100", 300000, QDate(2024, 6, 2));
+        const qint64 held = Gl("1500");
+        const qint64 jv = Sell_By_Journal({{equity, first, "T2", "50", 50000, 150000}});
+        const qint64 journal = Journal_Of(jv);
+        EXPECT_EQ(Journal_Lines(journal), *method == 'W' ? (std::vector<std::string>{"1500 D 500.00", "4100 C 500.00"})
+                                                         : (std::vector<std::string>{"1500 D 1000.00", "4100 C 1000.00"}));
+        EXPECT_EQ(Gl("1500"), *method == 'W' ? Holding() : Lots());
+        ASSERT_EQ(Reverse(static_cast<qint32>(jv)).outcome, Bank_Reversal_Outcome::Reversed) << Last_Message().toStdString();
+        EXPECT_EQ(One("SELECT DISTINCT TM_STATUS FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ?", {journal}), "R");
+        EXPECT_EQ(Gl("1500"), held);
+        EXPECT_EQ(Faults(), "");
+    }
+}
+
 // Book 5: a weighted company buys A 100 for 1,000.00 and B 100 for 3,000.00
 // and sells 50 of A (costed 1,000.00); turned first in, first out the sale
 // costs 500.00, B is reversed (no sale draws on it), and turned weighted
