@@ -599,13 +599,16 @@ bool Time_Method_Change(Connection& c, int sales, int equities) {
             lotPaise -= cost;
             return a.proceedsPaise;
         };
-        // An older book's bank receipt of 5 shares of the first lot, its
-        // trade on the brokers' code, its sale row as the older program
-        // kept it, placed and costed as the holding's writer would.
+        // An older book's bank receipt of 5 shares of the second lot (the
+        // sales below take the first whole), its trade on the brokers'
+        // code, its sale row as the older program kept it, placed and
+        // costed as the holding's writer would.
         {
-            const auto [wt, cost] = take(lotPaise, lotUnits);
-            lotUnits -= Sold;
-            lotPaise -= cost;
+            first.Open(QStringLiteral("SELECT MAX(ET_TRXID) FROM ZB_EQUITY_TRX WHERE ET_EQUITY_ID = ? AND ET_EQUITY_TRX = 'P'"),
+                       {equity});
+            const qint64 second = first[0].Lng();
+            const qint64 secondUnits = 1000, secondPaise = 3000000;
+            const auto [wt, cost] = take(secondPaise, secondUnits);
             Trx_Header h;
             h.year = QStringLiteral("2025");
             h.srcCompany = orv::doc::Company_Id(company);
@@ -633,10 +636,10 @@ bool Time_Method_Change(Connection& c, int sales, int equities) {
             c.Execute(QStringLiteral("INSERT INTO ZB_EQUITY_TRX (ET_TRXID, ET_LINK_TRXID, ET_TRXID_MAIN, ET_SRNO_MAIN, ET_COMPANY,"
                                      " ET_EQUITYGRP, ET_EQUITYTYPE, ET_EQUITY_ID, ET_EQUITY_TRX, ET_EQCONTRACT_DATE, ET_QTY, ET_AMOUNT,"
                                      " ET_COST) VALUES (?, ?, ?, 2, ?, '01', ?, ?, 'S', ?, ?, ?, ?)"),
-                      {row, lot, receipt, company, type, equity, from.addDays(1), Sold, orv::money::DbAmount(wt + Sold * 100),
+                      {row, second, receipt, company, type, equity, from.addDays(1), Sold, orv::money::DbAmount(wt + Sold * 100),
                        orv::money::DbAmount(cost)});
             c.Execute(QStringLiteral("UPDATE ZB_EQUITY_TRX SET ET_BALQTY = ?, ET_BALAMT = ? WHERE ET_TRXID = ?"),
-                      {lotUnits, orv::money::DbAmount(lotPaise), lot});
+                      {secondUnits - Sold, orv::money::DbAmount(secondPaise - cost), second});
             orv::server::Place_Rows_As_Written(c, orv::db::In(QStringLiteral("ET_TRXID"), {row}));
             orv::server::Cost_Wtavg_Holdings(c, company, QStringLiteral("01"), {equity});
             trx.Commit();
