@@ -733,12 +733,15 @@ bool Time_Method_Change(Connection& c, int sales, int equities) {
             paise += orv::equity::Equity_Holding(c, company, QStringLiteral("01"), 100 + e, QDate(2025, 3, 31)).costPaise;
         return paise;
     };
+    const auto by_lots = [](const QString& method) {
+        return !orv::server::Valuation_Method::Of_Stored(method, orv::server::Wtavg_Group).Weighted();
+    };
     const auto off_books = [&](const QString& method) {
         orv::db::Recordset rs(c);
         rs.Open(QStringLiteral("SELECT %1 FROM ZB_EQUITY_TRX e JOIN ZB_FIN_TRXMAIN t ON t.TM_TRXID = e.ET_TRXID_MAIN"
                                " AND t.TM_SRNO = e.ET_SRNO_MAIN WHERE t.TM_TRXTYPE = 'OBR' AND e.ET_COMPANY = ?")
-                    .arg(orv::money::Sum_Paise_Sql(c, method == orv::server::Fifo_Method ? QStringLiteral("e.ET_COST")
-                                                                                         : QStringLiteral("e.ET_COST_WTAVG"))),
+                    .arg(orv::money::Sum_Paise_Sql(c, by_lots(method) ? QStringLiteral("e.ET_COST")
+                                                                      : QStringLiteral("e.ET_COST_WTAVG"))),
                 {company});
         return rs[0].Lng();
     };
@@ -767,7 +770,7 @@ bool Time_Method_Change(Connection& c, int sales, int equities) {
         }
         const double ms = t.nsecsElapsed() / 1e6, cpuMs = CpuMs() - cpuBefore;
         // The older receipts' sales never took their cost off GL 1500.
-        const qint64 gl = gl_1500(), stock = (method == orv::server::Fifo_Method ? lots() : holding()) + off_books(method);
+        const qint64 gl = gl_1500(), stock = (by_lots(method) ? lots() : holding()) + off_books(method);
         // Every standing sale books again: none is booked as the other
         // method makes it (each carries a profit, or its cost changes).
         const bool all = change.sales == made;
