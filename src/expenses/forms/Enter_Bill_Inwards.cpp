@@ -95,8 +95,11 @@ Enter_Bill_Inwards::Enter_Bill_Inwards() {
     const Pick_Row party = rows.Pick("txt_party", "cmd_party", QStringLiteral("Select Party "), {.readOnly = true});
     txt_party = party.box;
     cmd_party = party.button;
-    txt_billno = rows.Text("txt_billno", QStringLiteral("Bill No"),
-                           {.max = orv::db::Declared_Text_Width(QStringLiteral("ZB_INWARD_BILLS"), QStringLiteral("IB_BILL_NO"))});
+    // A typed text box holds what its column holds, and no more.
+    const auto width = [](const char* column) {
+        return orv::db::Declared_Text_Width(QStringLiteral("ZB_INWARD_BILLS"), QLatin1String(column));
+    };
+    txt_billno = rows.Text("txt_billno", QStringLiteral("Bill No"), {.max = width("IB_BILL_NO")});
     DTP_bill = rows.Date("DTP_bill", QStringLiteral("Bill Date"));
     // The bill's amount as the supplier asks it: a figure of the column,
     // never below zero.
@@ -117,7 +120,7 @@ Enter_Bill_Inwards::Enter_Bill_Inwards() {
     mainLayout->addLayout(rows.Layout());
     frm_reject = Named(new QGroupBox(frm_main), "frm_reject");
     Form_Rows reject(frm_reject, true);
-    txt_reason = reject.Text("txt_reason", QStringLiteral("Reason"), {.max = 100});
+    txt_reason = reject.Text("txt_reason", QStringLiteral("Reason"), {.max = width("IB_REJECT_REASON")});
     DTP_revised_bill_date = reject.Date("DTP_revised_bill_date", QStringLiteral("Revised Bill Date"), true);
     frm_reject->setVisible(false);
     mainLayout->addWidget(frm_reject);
