@@ -1,6 +1,7 @@
 #include "platform/ui/Application.h"
 
 #include "platform/ui/Event_Transaction.h"
+#include "platform/ui/Form_Kit.h"
 #include "platform/ui/Guard_Event.h"
 
 #include <QDir>
@@ -78,6 +79,9 @@ bool Application::notify(QObject* receiver, QEvent* event) {
     // sees every event, paints included; the handlers connected as forms
     // connect them run under Guard, which takes one.
     if (event->type() == QEvent::ReadOnlyChange) Look_Read_Only(receiver);
+    // A box as it is first shown: one that drops keys past its length says so.
+    if (event->type() == QEvent::Polish)
+        if (auto* box = qobject_cast<QLineEdit*>(receiver)) Say_Length_Limit(box, QString());
     Event_Transaction work(false);
     try {
         return QApplication::notify(receiver, event);

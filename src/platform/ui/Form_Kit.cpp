@@ -25,6 +25,11 @@ namespace orv::ui {
 
 using orv::typed::Kind;
 
+namespace {
+// QLineEdit's own length when none is set.
+constexpr int kUnlimitedLength = 32767;
+} // namespace
+
 Form_Rows::Form_Rows(QWidget* parent, bool ownLayout)
     : parent_(parent), grid_(ownLayout ? new QGridLayout(parent) : new QGridLayout) {}
 
@@ -48,14 +53,17 @@ QLineEdit* Form_Rows::Make_Box(const char* name, const Box& box) {
 }
 
 void Say_Length_Limit(QLineEdit* box, const QString& caption) {
+    static const char* const told = "orvLengthTold";
+    if (box->property(told).toBool()) return;
+    box->setProperty(told, true);
     // A key or a paste past the box's length is dropped by the box itself:
     // the status bar says so, naming the box and its limit, so that a text
     // cut short is not taken for the whole of it.
     QObject::connect(box, &QLineEdit::inputRejected, box, [box, caption] {
-        if (box->maxLength() <= 0 || box->text().size() < box->maxLength()) return;
-        Show_Hint(QStringLiteral("%1 takes at most %2 characters: the rest was not taken")
-                      .arg(caption.trimmed())
-                      .arg(box->maxLength()));
+        if (box->maxLength() <= 0 || box->maxLength() >= kUnlimitedLength || box->text().size() < box->maxLength())
+            return;
+        const QString name = caption.trimmed().isEmpty() ? QStringLiteral("The box") : caption.trimmed();
+        Show_Hint(QStringLiteral("%1 takes at most %2 characters: the rest was not taken").arg(name).arg(box->maxLength()));
     });
 }
 

@@ -51,8 +51,10 @@ struct Pick_Row {
 };
 
 // A text box of a length: a key or a paste that goes past it is told in the
-// status bar, naming the box by its caption and the limit (Form_Rows' text
-// and pick rows do it for every box of a length).
+// status bar, naming the box by its caption ("The box" without one) and the
+// limit. Form_Rows' text and pick rows name theirs; every other text box is
+// told so, without its caption, as it is first shown (Application). Once a
+// box.
 void Say_Length_Limit(QLineEdit* box, const QString& caption);
 
 // Rows of captioned controls on a grid layout: column 0 the caption, 1 the
