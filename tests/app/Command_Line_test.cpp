@@ -1,8 +1,12 @@
 // The program's command line and the window's start, as a user starts them:
 // the books the settings file names, or a clear error and no database
 // opened; the first administrator only while the books have none.
+#include "app/Session_State.h"
 #include "app/Startup.h"
 #include "app/security/Create_Admin.h"
+#include "app/security/Create_Admin_Form.h"
+#include "platform/session/Session_Globals.h"
+#include "platform/ui/Form.h"
 #include "platform/db/Recordset.h"
 #include "platform/session/Session_Server.h"
 #include "platform/session/Settings.h"
@@ -11,6 +15,7 @@
 #include "support/TestDatabase.h"
 
 #include <QDir>
+#include <QLabel>
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -18,6 +23,12 @@
 #include <QTemporaryDir>
 
 #include <arpa/inet.h>
+#include <csignal>
+#include <poll.h>
+#include <pty.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <utmp.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -424,6 +435,117 @@ TEST_F(Command_Line, TheFirstAdministratorsNameIsWeighedBeforeThePasswordIsAsked
                                    QStringLiteral("boss\nThe Boss\nabc\nABC \n"));
     EXPECT_EQ(sameStored.code, 0) << sameStored.err.toStdString();
     EXPECT_EQ(Users(), 1);
+}
+
+// An environment variable set for one test and put back after it.
+struct Scoped_Env {
+    Scoped_Env(const char* name, const QString& value) : name(name), before(qgetenv(name)) {
+        qputenv(name, value.toLocal8Bit());
+    }
+    ~Scoped_Env() {
+        if (before.isNull()) qunsetenv(name);
+        else qputenv(name, before);
+    }
+    const char* name;
+    QByteArray before;
+};
+
+// The window's first run: a settings file it cannot write is told, naming
+// its folder, and the default books open as the command line's do; new books
+// are said to be new in the first administrator's form, never in a box.
+TEST_F(Command_Line, TheWindowsFirstRunSaysWhatItCouldNotWriteAndWhatItMade) {
+    orv::ui::Ui_Test_Scope ui;
+    Write(QStringLiteral("in-the-way"), "a file where the config folder would be\n");
+    const Scoped_Env config("XDG_CONFIG_HOME", home.path() + QStringLiteral("/in-the-way/config"));
+    const Scoped_Env data("XDG_DATA_HOME", home.path() + QStringLiteral("/data"));
+    orv::session::Session_Server server;
+    orv::session::Session_Server* const before = g_SessionServer;
+    g_SessionServer = &server;
+    // The start comes before anyone logs in.
+    const QString user = g_UserId;
+    g_UserId.clear();
+    EXPECT_TRUE(orv::ui::Guard([&] { Open_Window_Session(server, orv::session::Settings::DefaultPath(), false); }));
+    g_UserId = user;
+    EXPECT_TRUE(orv::ui::Shown_Message_Texts().isEmpty()) << "no box of its own: " << orv::ui::Shown_Message_Texts().join(QLatin1Char(10)).toStdString();
+    EXPECT_TRUE(server.Is_Open());
+    const QString made = home.path() + QStringLiteral("/data/orvelle/orvelle.db");
+    ASSERT_EQ(server.Start_Notes().size(), 2) << server.Start_Notes().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(server.Start_Notes()[0],
+              QStringLiteral("Cannot write the settings file Vev.ini in the folder %1/in-the-way/config/orvelle: the "
+                             "folder cannot be made; the program opened the default books without it.")
+                  .arg(home.path()));
+    EXPECT_EQ(server.Start_Notes()[1],
+              QStringLiteral("New books: %1 did not exist and was made, empty, for the default books.").arg(made));
+    EXPECT_TRUE(QFileInfo::exists(made));
+    auto& form = orv::ui::Instance<Frm_First_Admin>();
+    form.Ensure_Loaded();
+    const QLabel* books = form.findChild<QLabel*>(QStringLiteral("Lbl_Books"));
+    ASSERT_NE(books, nullptr);
+    EXPECT_TRUE(books->text().contains(QStringLiteral("New books: ") + made)) << books->text().toStdString();
+    EXPECT_FALSE(books->isHidden());
+    form.Unload();
+    g_SessionServer = before;
+    server.Close_Connection();
+    orv::db::SetShared(&conn());
+}
+
+// Ctrl-C at a password question, which reads without echo, ends the program
+// with the terminal's echo given back.
+TEST_F(Command_Line, CtrlCAtThePasswordQuestionGivesTheTerminalItsEchoBack) {
+    conn().Execute(QStringLiteral("DELETE FROM APPL_USERS"));
+    const QByteArray program = (orv::test::BuildDir() + QStringLiteral("/orvelle")).toLocal8Bit();
+    const QByteArray settings = Settings_Of_The_Books().toLocal8Bit();
+    const QByteArray configHome = (home.path() + QStringLiteral("/config")).toLocal8Bit();
+    int master = -1, slave = -1;
+    ASSERT_EQ(openpty(&master, &slave, nullptr, nullptr, nullptr), 0);
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        close(master);
+        if (login_tty(slave) != 0) _exit(126);
+        setenv("XDG_CONFIG_HOME", configHome.constData(), 1);
+        execl(program.constData(), program.constData(), "--settings", settings.constData(), "--create-admin",
+              static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    // The terminal's side the test keeps open reads what the program set.
+    QElapsedTimer clock;
+    clock.start();
+    QByteArray seen;
+    const auto wait_for = [&](const QByteArray& text) {
+        while (!seen.contains(text) && clock.elapsed() < 60000) {
+            pollfd p{master, POLLIN, 0};
+            if (poll(&p, 1, 200) > 0) {
+                char buf[512];
+                const ssize_t n = read(master, buf, sizeof buf);
+                if (n > 0) seen.append(buf, n);
+            }
+        }
+        return seen.contains(text);
+    };
+    termios t{};
+    EXPECT_TRUE(wait_for("User id")) << seen.toStdString();
+    EXPECT_EQ(write(master, "boss\n", 5), 5);
+    EXPECT_TRUE(wait_for("Name (")) << seen.toStdString();
+    EXPECT_EQ(write(master, "The Boss\n", 9), 9);
+    EXPECT_TRUE(wait_for("Password (")) << seen.toStdString();
+    ASSERT_EQ(tcgetattr(slave, &t), 0);
+    EXPECT_FALSE(t.c_lflag & ECHO) << "the password is read without echo";
+    EXPECT_EQ(write(master, "\x03", 1), 1);  // Ctrl-C
+    int status = 0;
+    pid_t ended = 0;
+    while ((ended = waitpid(pid, &status, WNOHANG)) == 0 && clock.elapsed() < 60000) usleep(20000);
+    if (ended == 0) {
+        kill(pid, SIGKILL);
+        waitpid(pid, &status, 0);
+        ADD_FAILURE() << "the program did not end at Ctrl-C";
+    }
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGINT) << status;
+    ASSERT_EQ(tcgetattr(slave, &t), 0);
+    EXPECT_TRUE(t.c_lflag & ECHO) << "the echo is given back";
+    close(master);
+    close(slave);
+    EXPECT_EQ(Users(), 0) << "nothing written";
 }
 
 } // namespace
