@@ -46,7 +46,7 @@ protected:
     // The program as a user runs it, with a home of its own: what it would
     // take as the default settings and database stand in `home`.
     Ran Orvelle(const QStringList& args, const QString& input = QString(),
-                const std::vector<std::pair<QString, QString>>& extraEnv = {}) {
+                const std::vector<std::pair<QString, QString>>& extraEnv = {}, bool asNobody = false) {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path() + QStringLiteral("/config"));
         env.insert(QStringLiteral("XDG_DATA_HOME"), home.path() + QStringLiteral("/data"));
@@ -57,7 +57,15 @@ protected:
         // from where the program was started.
         QDir(home.path()).mkpath(QStringLiteral("elsewhere"));
         p.setWorkingDirectory(home.path() + QStringLiteral("/elsewhere"));
-        p.start(orv::test::BuildDir() + QStringLiteral("/orvelle"), args);
+        // A user's permissions hold for a user, not for root: the test run
+        // by root starts the program as nobody where they matter.
+        if (asNobody && geteuid() == 0)
+            p.start(QStringLiteral("setpriv"), QStringList{QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                                                           QStringLiteral("--clear-groups"),
+                                                           orv::test::BuildDir() + QStringLiteral("/orvelle")} +
+                                                   args);
+        else
+            p.start(orv::test::BuildDir() + QStringLiteral("/orvelle"), args);
         if (!p.waitForStarted(30000)) {
             ADD_FAILURE() << "orvelle did not start: " << p.errorString().toStdString();
             return {};
@@ -546,6 +554,69 @@ TEST_F(Command_Line, CtrlCAtThePasswordQuestionGivesTheTerminalItsEchoBack) {
     close(master);
     close(slave);
     EXPECT_EQ(Users(), 0) << "nothing written";
+}
+
+// Books a user may not write: a start that writes refuses them before SQLite
+// is asked, naming the file or the folder; --check-books, which only reads,
+// reads a read-only book.
+TEST_F(Command_Line, BooksTheUserMayNotWriteAreNamedWithWhatHeMayNotWrite) {
+    QFile::setPermissions(home.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                           QFileDevice::ReadOther | QFileDevice::ExeOther | QFileDevice::ReadGroup |
+                                           QFileDevice::ExeGroup);
+    const auto all = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup |
+                     QFileDevice::WriteGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                     QFileDevice::WriteOther | QFileDevice::ExeOther;
+    const auto readOnly = QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    const auto openFolder = readOnly | QFileDevice::ExeOwner | QFileDevice::ExeGroup | QFileDevice::ExeOther;
+    // books of the current schema, made as their owner would make them
+    const auto books = [&](const QString& folder) {
+        QDir(home.path()).mkpath(folder);
+        QFile::setPermissions(home.path() + QLatin1Char('/') + folder, all);
+        const QString settings = Write(folder + QStringLiteral(".ini"), "[Orvelle]\nlaser\ndatabase=" + folder.toUtf8() +
+                                                                            "/books.db\n");
+        const Ran made = Orvelle({QStringLiteral("--settings"), settings, QStringLiteral("--init-db")});
+        EXPECT_EQ(made.code, 0) << made.err.toStdString();
+        return settings;
+    };
+    const QString roBook = books(QStringLiteral("ro-book"));
+    const QString roFolder = books(QStringLiteral("ro-folder"));
+    const QString book = home.path() + QStringLiteral("/ro-book/books.db");
+    QFile::setPermissions(book, readOnly);
+    for (const char* suffix : {"-wal", "-shm"}) QFile::setPermissions(book + QLatin1String(suffix), readOnly);
+    for (const char* suffix : {"", "-wal", "-shm"})
+        QFile::setPermissions(home.path() + QStringLiteral("/ro-folder/books.db") + QLatin1String(suffix), all);
+    QFile::setPermissions(home.path() + QStringLiteral("/ro-folder"), openFolder);
+    const QString newInRo =
+        Write(QStringLiteral("new-in-ro.ini"), "[Orvelle]\nlaser\ndatabase=ro-folder/new.db\n");
+    const struct {
+        const char* what;
+        QString settings;
+        QString cause;
+    } cases[] = {
+        {"a read-only book", roBook, QStringLiteral("the file is read-only: the program writes to its books")},
+        {"a book in a read-only folder", roFolder,
+         QStringLiteral("the folder %1/ro-folder cannot be written: SQLite keeps the books' log").arg(home.path())},
+        {"new books in a read-only folder", newInRo,
+         QStringLiteral("the file does not exist, and the folder %1/ro-folder cannot be written to make it")
+             .arg(home.path())},
+    };
+    for (const auto& c : cases)
+        for (const char* option : {"--init-db", "--create-admin"}) {
+            const Ran r = Orvelle({QStringLiteral("--settings"), c.settings, QString::fromLatin1(option)},
+                                  QStringLiteral("boss\nThe Boss\nPass12\nPass12\n"), {}, true);
+            EXPECT_EQ(r.code, 1) << c.what << ", " << option;
+            EXPECT_TRUE(r.err.startsWith(QStringLiteral("Error : Cannot open the books ")) &&
+                        r.err.contains(QStringLiteral("(settings file %1, line 3): %2").arg(c.settings, c.cause)))
+                << c.what << ", " << option << ": " << r.err.toStdString();
+            EXPECT_FALSE(r.err.contains(QStringLiteral("User id"))) << "nothing is asked";
+        }
+    EXPECT_FALSE(QFileInfo::exists(home.path() + QStringLiteral("/ro-folder/new.db")));
+    const Ran check = Orvelle({QStringLiteral("--settings"), roBook, QStringLiteral("--check-books")}, QString(), {}, true);
+    EXPECT_TRUE(check.code == 0 ? check.out.endsWith(QStringLiteral("books clean\n"))
+                                : check.err.startsWith(QStringLiteral("Error : Cannot open the books %1 (settings file %2, line 3): ")
+                                                           .arg(book, roBook)))
+        << check.out.toStdString() << check.err.toStdString();
+    QFile::setPermissions(home.path() + QStringLiteral("/ro-folder"), all);  // for the folder's removal
 }
 
 } // namespace

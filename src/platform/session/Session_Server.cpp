@@ -20,7 +20,8 @@ QString Server_In_Words(const orv::db::ConnectionOptions& o) {
 
 // Why an SQLite file cannot be opened as books before SQLite is asked: a
 // folder, a file not there (refused, or in a folder where none can be
-// made), a file that cannot be read. Empty when SQLite may try.
+// made), a file that cannot be read, or, for a start that writes, a file or
+// folder it may not write. Empty when SQLite may try.
 QString Sqlite_Fault_Before(const QString& path, New_Books new_books) {
     const QFileInfo file(path);
     const QString folder = file.absolutePath();
@@ -34,6 +35,17 @@ QString Sqlite_Fault_Before(const QString& path, New_Books new_books) {
         return QString();
     }
     if (!file.isReadable()) return QStringLiteral("the file cannot be read (its permissions)");
+    // A start that writes (the window, --init-db, --create-admin) needs to
+    // write the file and its log beside it; --check-books, which only
+    // reads, is let try.
+    if (new_books == New_Books::Made) {
+        if (!file.isWritable())
+            return QStringLiteral("the file is read-only: the program writes to its books");
+        if (!QFileInfo(folder).isWritable())
+            return QStringLiteral("the folder %1 cannot be written: SQLite keeps the books' log (their -wal and -shm "
+                                  "files) beside them")
+                .arg(folder);
+    }
     return QString();
 }
 
@@ -44,9 +56,7 @@ QString Sqlite_Fault_After(const QString& path, const QString& sqliteText) {
     if (sqliteText.contains(QLatin1String("not a database"), Qt::CaseInsensitive))
         return QStringLiteral("the file is not an SQLite database (%1)").arg(sqliteText);
     if (file.exists() && !file.isWritable())
-        return QStringLiteral("the file is read-only: the program writes to its books, and keeps their log beside "
-                              "them even to check them (%1)")
-            .arg(sqliteText);
+        return QStringLiteral("the file is read-only, and SQLite could not read it so (%1)").arg(sqliteText);
     if (!QFileInfo(folder).isWritable())
         return QStringLiteral("the folder %1 cannot be written: SQLite keeps the books' log (their -wal and -shm "
                               "files) beside them (%2)")
