@@ -45,8 +45,6 @@ void Restore_Echo_And_End(int sig) {
 }
 
 std::string ReadLine(const char* prompt, bool echo) {
-    std::fprintf(stderr, "%s", prompt);
-    std::fflush(stderr);
     termios old{};
     const bool tty = isatty(STDIN_FILENO) && tcgetattr(STDIN_FILENO, &old) == 0;
     struct sigaction restore{}, before[3]{};
@@ -61,6 +59,10 @@ std::string ReadLine(const char* prompt, bool echo) {
         quiet.c_lflag &= ~static_cast<tcflag_t>(ECHO);
         tcsetattr(STDIN_FILENO, TCSANOW, &quiet);
     }
+    // Asked once the echo is off and Ctrl-C gives it back: nothing typed
+    // after the question shows.
+    std::fprintf(stderr, "%s", prompt);
+    std::fflush(stderr);
     std::string line;
     std::getline(std::cin, line);
     if (tty && !echo) {
