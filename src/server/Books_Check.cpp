@@ -735,6 +735,7 @@ public:
 
     void Run() {
         Read_Lines();
+        Read_Fifo_Lines();
         if (lines_.empty()) return;
         Read_Journals();
         asking_ = orv::server::Wtavg_Journal_Documents(c_, f_.company);
@@ -760,12 +761,20 @@ private:
         QDate day;              // its contract date
         std::set<qint64> journals;
         bool unlinked = false;  // a row of it names none
+        bool fifo = false;      // of a day valued first in, first out: costed by its rows' ET_COST
+        bool imported = false;  // of the trade import's bills
     };
     struct Journal {
         std::map<QString, qint64> net;               // each GL code's debits less credits
         std::map<std::pair<Key, QString>, qint64> made;  // the same of the lines recorded as made for a sale line
         bool recorded = false;
         bool posted = true, reversed = false;
+    };
+    struct Fifo_Line {
+        Line line;
+        qint64 amount = 0;    // the line's credit, debits negative
+        qint64 cost = 0;      // its rows' ET_COST
+        qint64 proceeds = 0;  // its rows' ET_AMOUNT
     };
     Connection& c_;
     const Filter& f_;
@@ -777,6 +786,7 @@ private:
     std::set<qint64> asking_;
     std::map<std::tuple<qint64, qint64, QString>, qint64> byDocument_;  // (journal, document, GL code) -> want
     std::set<qint64> named_;                                            // journals that do not stand, named once
+    std::map<int, orv::server::Equity_Year_Methods> methods_;           // by company, read once
 
     QString Sales_Sql(const QString& join, const QString& where) const {
         return QStringLiteral(" FROM ZB_EQUITY_TRX e JOIN ZB_COMPANYMST ON CP_COMPANYID = e.ET_COMPANY%1"
@@ -817,6 +827,70 @@ private:
         }
     }
 
+    // The sale lines on a GL code that keeps the shares, of days valued first
+    // in, first out (the method of the row's day, server/Closed_Equity_Years.h),
+    // each costed by its rows' first-in first-out costs: such a line, less
+    // the journal made for it, stands at that cost. A line of the trade
+    // import's bills that names no journal stands as the import books it, at
+    // its rows' proceeds.
+    void Read_Fifo_Lines() {
+        Recordset rs(c_);
+        rs.Open(QStringLiteral("SELECT e.ET_COMPANY, e.ET_EQUITY_ID, e.ET_EQUITYGRP, e.ET_SRNO_MAIN, e.ET_TRXID_PLJV,"
+                               " e.ET_COST, e.ET_AMOUNT, ") +
+                    orv::server::Row_Facts_Sql(QStringLiteral("e")) +
+                    QStringLiteral(", t.TM_GLCODE, t.TM_AMOUNT_CONVERTED, t.TM_DRCR_FLG, t.TM_FINALISED_FLG, t.TM_REV_TRXID,"
+                                   " t.TM_EQCONTRACT_DATE FROM ZB_EQUITY_TRX e JOIN ZB_FIN_TRXMAIN t ON t.TM_TRXID ="
+                                   " e.ET_TRXID_MAIN AND t.TM_SRNO = e.ET_SRNO_MAIN JOIN ZB_GLMST g ON g.GM_GLCODE ="
+                                   " t.TM_GLCODE AND g.GM_MAINTAIN_INV = 'Y' WHERE e.ET_EQUITY_TRX = 'S'") +
+                    f_.Company_Sql(QStringLiteral("e.ET_COMPANY")) + QStringLiteral(" ORDER BY e.ET_TRXID"),
+                f_.Company_Params());
+        std::map<Key, Fifo_Line> fifo;
+        for (; !rs.Eof(); rs.MoveNext()) {
+            const orv::server::Row_Facts row = orv::server::Read_Row_Facts(rs);
+            const Key key{*row.document, rs["ET_SRNO_MAIN"].Lng()};
+            if (costs_.count(key)) continue;  // judged at weighted average
+            const int company = rs["ET_COMPANY"].Int();
+            auto m = methods_.find(company);
+            if (m == methods_.end()) m = methods_.emplace(company, orv::server::Read_Equity_Year_Methods(c_, company)).first;
+            if (orv::server::Weighted_Day(m->second, rs["ET_EQUITYGRP"].Str().trimmed(), rs["TM_EQCONTRACT_DATE"].Date(), false))
+                continue;
+            Fifo_Line& f = fifo[key];
+            Line& l = f.line;
+            l.fifo = true;
+            l.company = company;
+            l.equity = rs["ET_EQUITY_ID"].Lng();
+            l.gl = rs["TM_GLCODE"].Str();
+            l.day = rs["TM_EQCONTRACT_DATE"].Date();
+            f.amount = rs["TM_AMOUNT_CONVERTED"].Paise() * (rs["TM_DRCR_FLG"].Str() == QLatin1String("C") ? 1 : -1);
+            f.cost += rs["ET_COST"].Paise();
+            f.proceeds += rs["ET_AMOUNT"].Paise();
+            l.posted = rs["TM_FINALISED_FLG"].Str() == QLatin1String("Y");
+            l.reversed = orv::server::Document_Reversed(row);
+            if (l.reversed) l.reversal = rs["TM_REV_TRXID"].Lng();
+            l.copy = l.copy || orv::server::Is_Reversal_Copy(row);
+            if (rs["ET_TRXID_PLJV"].IsNull()) l.unlinked = true;
+            else l.journals.insert(rs["ET_TRXID_PLJV"].Lng());
+        }
+        if (fifo.empty()) return;
+        const std::set<qint64> imported = Imported_Documents();
+        for (auto& [key, f] : fifo) {
+            f.line.imported = imported.count(key.first) > 0;
+            const bool asImported = f.line.imported && f.line.journals.empty();
+            f.line.want = f.amount - (asImported ? f.proceeds : f.cost);
+            lines_[key] = f.line;
+        }
+    }
+
+    std::set<qint64> Imported_Documents() {
+        std::set<qint64> out;
+        Recordset rs(c_);
+        rs.Open(QStringLiteral("SELECT DISTINCT ET_TRXID_MAIN FROM ZB_EQUITY_TRX_IMPORT WHERE ET_TRXID_MAIN IS NOT NULL") +
+                    f_.Company_Sql(QStringLiteral("ET_COMPANY")),
+                f_.Company_Params());
+        for (; !rs.Eof(); rs.MoveNext()) out.insert(rs["ET_TRXID_MAIN"].Lng());
+        return out;
+    }
+
     // What each journal named moves on each GL code, all told and by the sale
     // line each of its lines was recorded as made for, and whether it stands.
     void Read_Journals() {
@@ -824,10 +898,11 @@ private:
         rs.Open(QStringLiteral("SELECT j.TM_TRXID, j.TM_GLCODE, j.TM_FINALISED_FLG, j.TM_STATUS, p.PJ_TRXID, p.PJ_TRXID_MAIN,"
                                " p.PJ_SRNO_MAIN, %1 AS NET FROM ZB_FIN_TRXMAIN j LEFT JOIN ZB_EQUITY_PLJV_LINES p"
                                " ON p.PJ_TRXID = j.TM_TRXID AND p.PJ_SRNO = j.TM_SRNO"
-                               " WHERE j.TM_TRXID IN (SELECT e.ET_TRXID_PLJV%2) GROUP BY j.TM_TRXID, j.TM_GLCODE,"
+                               " WHERE j.TM_TRXID IN (SELECT e.ET_TRXID_PLJV FROM ZB_EQUITY_TRX e WHERE e.ET_EQUITY_TRX = 'S'"
+                               " AND e.ET_TRXID_PLJV IS NOT NULL%2) GROUP BY j.TM_TRXID, j.TM_GLCODE,"
                                " j.TM_FINALISED_FLG, j.TM_STATUS, p.PJ_TRXID, p.PJ_TRXID_MAIN, p.PJ_SRNO_MAIN")
                     .arg(Sum_Paise_Sql(c_, Signed_Amount(QStringLiteral("j."))),
-                         Sales_Sql(QString(), QStringLiteral(" AND e.ET_TRXID_PLJV IS NOT NULL"))),
+                         f_.Company_Sql(QStringLiteral("e.ET_COMPANY"))),
                 f_.Company_Params());
         for (; !rs.Eof(); rs.MoveNext()) {
             Journal& j = journals_[rs["TM_TRXID"].Lng()];
@@ -846,16 +921,20 @@ private:
     // named as the user knows it only when there is a finding: the words
     // cost a read a document
     QString Line_Name(const Key& key, const Line& l) {
-        return QStringLiteral("Sale line %1/%2%5 of equity %3 of weighted-average company %4")
+        return QStringLiteral("Sale line %1/%2%5 of equity %3 of %6 company %4")
             .arg(key.first)
             .arg(key.second)
             .arg(l.equity)
             .arg(l.company)
-            .arg(words_.After(key.first, key.second, l.equity, l.day));
+            .arg(words_.After(key.first, key.second, l.equity, l.day),
+                 l.fifo ? QStringLiteral("first-in first-out") : QStringLiteral("weighted-average"));
     }
-    QString Known(qint64 document, const QString& name) const {
-        return name.isEmpty() ? QString::number(document) : QStringLiteral("%1 (%2)").arg(document).arg(name);
+    // Whose costs make a line's journal.
+    static QString Costs_Words(const Line& l) {
+        if (l.fifo && l.imported && l.journals.empty()) return QStringLiteral("the proceeds of its rows, as the trade import books it,");
+        return l.fifo ? QStringLiteral("the first-in first-out costs of its sales") : QStringLiteral("the weighted costs of its sales");
     }
+    QString Journal_Words(qint64 journal) { return words_.Journal(journal); }
     static QString Sided(qint64 net) {
         return net == 0 ? PaiseText(0)
                         : PaiseText(net < 0 ? -net : net) + (net > 0 ? QStringLiteral(" Dr") : QStringLiteral(" Cr"));
@@ -864,10 +943,9 @@ private:
     // The journals a line names stand while it does, and go with it.
     void Standing(const Key& key, const Line& l) {
         if (l.journals.empty()) {
-            if (l.want != 0 && l.posted && !l.reversed && !l.copy && asking_.count(key.first))
-                out_ << QStringLiteral("%1 has no profit-and-loss journal; the weighted costs of its sales make it move %2 on "
-                                       "GL %3")
-                            .arg(Line_Name(key, l), Sided(l.want), l.gl);
+            if (l.want != 0 && l.posted && !l.reversed && !l.copy && (l.fifo || asking_.count(key.first)))
+                out_ << QStringLiteral("%1 has no profit-and-loss journal; %4 make it move %2 on GL %3")
+                            .arg(Line_Name(key, l), Sided(l.want), l.gl, Costs_Words(l));
             return;
         }
         if (l.unlinked)
@@ -882,7 +960,7 @@ private:
             else if (j->second.reversed && !l.reversed) fault = QStringLiteral("which is reversed while its document stands");
             else if (!j->second.reversed && l.reversed) fault = QStringLiteral("which stands while its document is reversed");
             if (!fault.isEmpty() && named_.insert(id).second)
-                out_ << QStringLiteral("%1 names profit-and-loss journal %2, %3").arg(Line_Name(key, l)).arg(id).arg(fault);
+                out_ << QStringLiteral("%1 names profit-and-loss journal %2, %3").arg(Line_Name(key, l), Journal_Words(id), fault);
         }
     }
 
@@ -903,13 +981,13 @@ private:
             for (const auto& [made, net] : j->second.made) any = any || made.first == key;
             if (!any)
                 out_ << QStringLiteral("%1 names profit-and-loss journal %2, which records none of its lines as made for it;"
-                                       " the weighted costs of its sales make it move %3 on GL %4")
-                            .arg(Line_Name(key, l), Known(id, words_.Number(id)), Sided(l.want), l.gl);
+                                       " %5 make it move %3 on GL %4")
+                            .arg(Line_Name(key, l), Journal_Words(id), Sided(l.want), l.gl, Costs_Words(l));
             else
-                out_ << QStringLiteral("Profit-and-loss journal %1, recorded as made for %2, moves %3 on GL %4 for it; the "
-                                       "weighted costs of its sales make it %5")
-                            .arg(Known(id, words_.Number(id)), Line_Name(key, l).replace(0, 1, QLatin1Char('s')), Sided(got),
-                                 l.gl, Sided(l.want));
+                out_ << QStringLiteral("Profit-and-loss journal %1, recorded as made for %2, moves %3 on GL %4 for it; %6 "
+                                       "make it %5")
+                            .arg(Journal_Words(id), Line_Name(key, l).replace(0, 1, QLatin1Char('s')), Sided(got),
+                                 l.gl, Sided(l.want), Costs_Words(l));
         }
     }
 
@@ -928,11 +1006,12 @@ private:
         const qint64 want = l.want + back->second.want;
         if (got != want)
             out_ << QStringLiteral("%1 and its reversal's line %2/%3 have profit-and-loss journals that move %4 on GL %5; the "
-                                   "weighted costs of the sale and its reversal make them %6")
+                                   "%7 costs of the sale and its reversal make them %6")
                         .arg(Line_Name(key, l))
                         .arg(l.reversal)
                         .arg(key.second)
-                        .arg(Sided(got), l.gl, Sided(want));
+                        .arg(Sided(got), l.gl, Sided(want),
+                             l.fifo ? QStringLiteral("first-in first-out") : QStringLiteral("weighted"));
     }
 
     // A journal the upgrade could not record, weighed by its document's
@@ -944,10 +1023,8 @@ private:
             const auto b = net.find(gl);
             const qint64 got = b == net.end() ? 0 : b->second;
             if (got != want)
-                out_ << QStringLiteral("Profit-and-loss journal %1 of document %2 moves %3 on GL %4; the weighted costs of "
-                                       "its sales make it %5")
-                            .arg(Known(journal, words_.Number(journal)), Known(document, words_.Document(document)),
-                                 Sided(got), gl, Sided(want));
+                out_ << QStringLiteral("Profit-and-loss journal %1 of %2 moves %3 on GL %4; the costs of its sales make it %5")
+                            .arg(Journal_Words(journal), words_.Called(document), Sided(got), gl, Sided(want));
         }
     }
 };
@@ -957,7 +1034,6 @@ private:
 // weighed against its profit-and-loss journal.
 void CheckWtavgCosts(Connection& c, const Filter& f, QStringList& out) {
     const Wtavg_Line_Costs lineCosts = Check_Wtavg_Holdings(c, f.company, out);
-    if (lineCosts.empty()) return;
     Journal_Weigher(c, f, lineCosts, out).Run();
 }
 

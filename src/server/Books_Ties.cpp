@@ -795,11 +795,7 @@ private:
             .arg(doc.isEmpty() ? QString() : QStringLiteral(" (%1 line %2)").arg(doc).arg(k.second));
     }
 
-    QString Journal_Name(qint64 id) {
-        const QString doc = words_.Number(id);
-        return doc.isEmpty() ? QStringLiteral("profit-and-loss journal %1").arg(id)
-                             : QStringLiteral("profit-and-loss journal %1 (%2)").arg(id).arg(doc);
-    }
+    QString Journal_Name(qint64 id) { return QStringLiteral("profit-and-loss journal ") + words_.Journal(id); }
 };
 
 } // namespace

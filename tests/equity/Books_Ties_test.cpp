@@ -378,10 +378,11 @@ const std::vector<Fault>& Faults() {
              EXPECT_EQ(t.Reverse(k.second).outcome, Bank_Reversal_Outcome::Reversed) << t.Last_Message().toStdString();
              t.conn().Execute(QStringLiteral("UPDATE ZB_FIN_TRXMAIN SET TM_STATUS = NULL WHERE TM_TRXID = ?"), {journal});
              return QStringList{QStringLiteral("Sale line %1/1 (bill EB 14 line 1, Tarn Steel, 01-Jul-2024) of equity 7 of "
-                                               "weighted-average company 1 names profit-and-loss journal %2, which stands while "
-                                               "its document is reversed")
+                                               "weighted-average company 1 names profit-and-loss journal %2 (ERV %3), which stands "
+                                               "while its document is reversed")
                                     .arg(k.second)
-                                    .arg(journal)};
+                                    .arg(journal)
+                                    .arg(t.Number_Of(journal))};
          },
          false},
         {"one line's journal records deleted", true,

@@ -95,11 +95,11 @@ TEST_F(Wtavg_Journals, TheCheckerNamesAWeightedSaleWithoutAStandingJournalAndNoS
          "Profit-and-loss journal {journal} ({jv}), made for sale line {sale}/1{words}, is named by none of its sale rows"},
         {"its journal marked reversed while the bill stands", 500000, false,
          "UPDATE ZB_FIN_TRXMAIN SET TM_STATUS = 'R' WHERE TM_TRXID = {journal}",
-         "Sale line {sale}/1{words} of equity {equity} of weighted-average company 1 names profit-and-loss journal {journal}, which is reversed "
+         "Sale line {sale}/1{words} of equity {equity} of weighted-average company 1 names profit-and-loss journal {journal} ({jv}), which is reversed "
          "while its document stands"},
         {"its journal not posted beside the posted bill", 500000, false,
          "UPDATE ZB_FIN_TRXMAIN SET TM_FINALISED_FLG = 'N' WHERE TM_TRXID = {journal}",
-         "Sale line {sale}/1{words} of equity {equity} of weighted-average company 1 names profit-and-loss journal {journal}, which is not posted"},
+         "Sale line {sale}/1{words} of equity {equity} of weighted-average company 1 names profit-and-loss journal {journal} ({jv}), which is not posted"},
     };
     qint64 equity = 20;
     for (const Case& k : cases) {
