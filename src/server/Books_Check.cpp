@@ -47,7 +47,25 @@ struct Figures {
 QString KeyText(const RowKey& k) {
     return QStringLiteral("company %1, period %2, run %3, GL %4")
         .arg(std::get<0>(k))
-        .arg(std::get<1>(k).toString(QStringLiteral("yyyy-MM-dd")), std::get<2>(k), std::get<3>(k));
+        .arg(orv::server::Day_Words(std::get<1>(k)), std::get<2>(k), std::get<3>(k));
+}
+
+QString Capitalised(QString s) {
+    if (!s.isEmpty()) s[0] = s[0].toUpper();
+    return s;
+}
+
+// A document as the user finds it, its id after it where it has a number:
+// "Bill EB 14 (id 13)", "Document 13".
+QString Document_Text(orv::server::Row_Words& words, qint64 document) {
+    const QString named = words.Document(document);
+    return named.isEmpty() ? Capitalised(words.Called(document)) : QStringLiteral("%1 (id %2)").arg(Capitalised(named)).arg(document);
+}
+
+// A line of a document as the user finds it, and by its ids: "Bill EB 14
+// line 1 (line 13/1)".
+QString Line_Text(orv::server::Row_Words& words, qint64 document, qint64 line) {
+    return QStringLiteral("%1 line %2 (line %3/%2)").arg(Capitalised(words.Called(document))).arg(line).arg(document);
 }
 
 // The filter by company and year, for a table whose company and period
@@ -107,10 +125,10 @@ void CheckDocuments(Connection& c, const Filter& f, QStringList& out) {
                                                      "ELSE 0 END")),
                      Sum_Paise_Sql(c, Signed_Amount(QStringLiteral("t.")))),
             params);
+    orv::server::Row_Words words(c);
     for (; !rs.Eof(); rs.MoveNext())
-        out << QStringLiteral("Document %1 is posted with debits %2 and credits %3")
-                   .arg(rs["TM_TRXID"].Lng())
-                   .arg(PaiseText(rs["DR"].Lng()), PaiseText(rs["CR"].Lng()));
+        out << QStringLiteral("%1 is posted with debits %2 and credits %3")
+                   .arg(Document_Text(words, rs["TM_TRXID"].Lng()), PaiseText(rs["DR"].Lng()), PaiseText(rs["CR"].Lng()));
 }
 
 // Amounts are stored in whole paise: a fraction makes a sum of the lines
@@ -122,10 +140,10 @@ void CheckFractions(Connection& c, const Filter& f, QStringList& out) {
                            "OR t.TM_BALAMT <> ROUND(t.TM_BALAMT, 2))%1 ORDER BY t.TM_TRXID, t.TM_SRNO")
                 .arg(f.Sql(QStringLiteral("t.TM_CHARGE_COMPANY"), QStringLiteral("t.TM_PERIOD"))),
             f.Params());
+    orv::server::Row_Words words(c);
     for (; !rs.Eof(); rs.MoveNext())
-        out << QStringLiteral("Line %1/%2 carries an amount with a fraction of a paisa")
-                   .arg(rs["TM_TRXID"].Lng())
-                   .arg(rs["TM_SRNO"].Lng());
+        out << QStringLiteral("%1 carries an amount with a fraction of a paisa")
+                   .arg(Line_Text(words, rs["TM_TRXID"].Lng(), rs["TM_SRNO"].Lng()));
 }
 
 std::map<RowKey, Figures> StoredRows(Connection& c, const Filter& f) {
@@ -231,20 +249,30 @@ void Name_Lines_Off_Their_Days(Connection& c, const std::vector<RowKey>& keys, Q
     const std::map<Day_Key, qint64> held = Read_Day_Nets(c, w);
     const std::map<Day_Key, std::vector<Posted>> posted = Read_Posted_Lines(c, w);
     orv::server::Row_Words words(c);
+    const auto sided = [](qint64 net) {
+        return PaiseText(net < 0 ? -net : net) + (net < 0 ? QStringLiteral(" Cr") : QStringLiteral(" Dr"));
+    };
+    // A day whose rows hold what none of its posted lines make: lines gone
+    // from the ledger after they were posted.
+    for (const auto& [day, net] : held)
+        if (net != 0 && !posted.count(day))
+            out << QStringLiteral("The day rows of %1 hold %2 on %3, which no posted line makes")
+                       .arg(KeyText(day.first), sided(net), orv::server::Day_Words(day.second));
     for (const auto& [day, lines] : posted) {
         qint64 sum = 0;
         for (const Posted& p : lines) sum += p.net;
         const auto h = held.find(day);
         const qint64 off = sum - (h == held.end() ? 0 : h->second);
         if (off == 0) continue;
+        if (std::none_of(lines.begin(), lines.end(), [&](const Posted& p) { return p.net == off; }))
+            out << QStringLiteral("The day rows of %1 hold %2 on %3; its posted lines of that day make %4")
+                       .arg(KeyText(day.first), sided(h == held.end() ? 0 : h->second), orv::server::Day_Words(day.second),
+                            sided(sum));
         for (const Posted& p : lines) {
             if (p.net != off) continue;
-            const QString doc = words.Document(p.document);
-            out << QStringLiteral("%1 line %2 (line %3/%2) posts %4 on GL %5 on %6, which the day rows of %7 do not hold")
-                       .arg(doc.isEmpty() ? QStringLiteral("Document %1").arg(p.document) : doc.left(1).toUpper() + doc.mid(1))
-                       .arg(p.line)
-                       .arg(p.document)
-                       .arg(PaiseText(off < 0 ? -off : off) + (off < 0 ? QStringLiteral(" Cr") : QStringLiteral(" Dr")),
+            out << QStringLiteral("%1 posts %2 on GL %3 on %4, which the day rows of %5 do not hold")
+                       .arg(Line_Text(words, p.document, p.line),
+                            PaiseText(off < 0 ? -off : off) + (off < 0 ? QStringLiteral(" Cr") : QStringLiteral(" Dr")),
                             std::get<3>(day.first), orv::server::Day_Words(day.second), KeyText(day.first));
         }
     }
@@ -387,8 +415,7 @@ void CheckDays(Connection& c, const Filter& f, const std::map<RowKey, Figures>& 
             const QDate first = rs["FIRST_DAY"].Date(), last = rs["LAST_DAY"].Date();
             if (first < period || last > period.addMonths(1).addDays(-1))
                 out << QStringLiteral("Day rows of %1 are dated %2 to %3, outside its period")
-                           .arg(KeyText(row->second->first), first.toString(QStringLiteral("yyyy-MM-dd")),
-                                last.toString(QStringLiteral("yyyy-MM-dd")));
+                           .arg(KeyText(row->second->first), orv::server::Day_Words(first), orv::server::Day_Words(last));
         }
         Figures& x = days[id];
         x.dr = rs["DR"].Lng();
@@ -439,7 +466,7 @@ void CheckWidths(Connection& c, const Filter& f, const std::map<RowKey, Figures>
     for (; !rs.Eof(); rs.MoveNext())
         out << QStringLiteral("Day row of id %1 for %2 has a movement beyond %3")
                    .arg(rs["GD_ID"].Lng())
-                   .arg(rs["GD_DAY"].Date().toString(QStringLiteral("yyyy-MM-dd")), limit);
+                   .arg(orv::server::Day_Words(rs["GD_DAY"].Date()), limit);
 }
 
 // The bills' filter by company and year, and the values it binds.
@@ -480,8 +507,13 @@ void Check_Bill_Balances(Connection& c, const Bill_Filter& bf, QStringList& out)
                                                      "COALESCE(s.TM_AMOUNT_CONVERTED, 0) "
                                                      "ELSE 0 - COALESCE(s.TM_AMOUNT_CONVERTED, 0) END"))),
             bf.params);
+    orv::server::Row_Words words(c);
     for (; !rs.Eof(); rs.MoveNext()) {
-        const QString name = QStringLiteral("%1/%2").arg(rs["TM_TRXID"].Lng()).arg(rs["TM_SRNO"].Lng());
+        const QString name = QStringLiteral("%1/%2 (%3 line %4)")
+                                 .arg(rs["TM_TRXID"].Lng())
+                                 .arg(rs["TM_SRNO"].Lng())
+                                 .arg(words.Called(rs["TM_TRXID"].Lng()))
+                                 .arg(rs["TM_SRNO"].Lng());
         const qint64 expected = rs["TM_AMOUNT_CONVERTED"].Paise() + rs["NET"].Lng();
         if (rs["TM_BALAMT"].IsNull()) {
             out << QStringLiteral("Bill %1 has no open balance; it should be %2").arg(name, PaiseText(expected));
@@ -507,10 +539,9 @@ void Check_Balances_Off_Bills(Connection& c, const Bill_Filter& bf, QStringList&
                 "AND g.GM_PARTY_APPL IS NOT NULL)%1 ORDER BY b.TM_TRXID, b.TM_SRNO")
                 .arg(bf.where),
             bf.params);
+    orv::server::Row_Words words(c);
     for (; !rs.Eof(); rs.MoveNext())
-        out << QStringLiteral("Line %1/%2 is no bill but carries an open balance")
-                   .arg(rs["TM_TRXID"].Lng())
-                   .arg(rs["TM_SRNO"].Lng());
+        out << QStringLiteral("%1 is no bill but carries an open balance").arg(Line_Text(words, rs["TM_TRXID"].Lng(), rs["TM_SRNO"].Lng()));
 }
 
 void CheckBills(Connection& c, const Filter& f, QStringList& out) {
@@ -763,6 +794,7 @@ private:
         bool unlinked = false;  // a row of it names none
         bool fifo = false;      // of a day valued first in, first out: costed by its rows' ET_COST
         bool imported = false;  // of the trade import's bills
+        bool bill = false;      // of a broker bill (the trade import's too)
     };
     struct Journal {
         std::map<QString, qint64> net;               // each GL code's debits less credits
@@ -839,9 +871,10 @@ private:
                                " e.ET_COST, e.ET_AMOUNT, ") +
                     orv::server::Row_Facts_Sql(QStringLiteral("e")) +
                     QStringLiteral(", t.TM_GLCODE, t.TM_AMOUNT_CONVERTED, t.TM_DRCR_FLG, t.TM_FINALISED_FLG, t.TM_REV_TRXID,"
-                                   " t.TM_EQCONTRACT_DATE FROM ZB_EQUITY_TRX e JOIN ZB_FIN_TRXMAIN t ON t.TM_TRXID ="
+                                   " t.TM_EQCONTRACT_DATE, x.TRX_DOCCODE FROM ZB_EQUITY_TRX e JOIN ZB_FIN_TRXMAIN t ON t.TM_TRXID ="
                                    " e.ET_TRXID_MAIN AND t.TM_SRNO = e.ET_SRNO_MAIN JOIN ZB_GLMST g ON g.GM_GLCODE ="
-                                   " t.TM_GLCODE AND g.GM_MAINTAIN_INV = 'Y' WHERE e.ET_EQUITY_TRX = 'S'") +
+                                   " t.TM_GLCODE AND g.GM_MAINTAIN_INV = 'Y' LEFT JOIN ZB_TRXTYPE x ON x.TRX_COMPANY ="
+                                   " t.TM_SRC_COMPANY AND x.TRX_TYPE = t.TM_TRXTYPE WHERE e.ET_EQUITY_TRX = 'S'") +
                     f_.Company_Sql(QStringLiteral("e.ET_COMPANY")) + QStringLiteral(" ORDER BY e.ET_TRXID"),
                 f_.Company_Params());
         std::map<Key, Fifo_Line> fifo;
@@ -861,6 +894,7 @@ private:
             l.equity = rs["ET_EQUITY_ID"].Lng();
             l.gl = rs["TM_GLCODE"].Str();
             l.day = rs["TM_EQCONTRACT_DATE"].Date();
+            l.bill = rs["TRX_DOCCODE"].Str().trimmed() == QString::number(orv::server::Bill_Doc_Code);
             f.amount = rs["TM_AMOUNT_CONVERTED"].Paise() * (rs["TM_DRCR_FLG"].Str() == QLatin1String("C") ? 1 : -1);
             f.cost += rs["ET_COST"].Paise();
             f.proceeds += rs["ET_AMOUNT"].Paise();
@@ -931,7 +965,7 @@ private:
     }
     // Whose costs make a line's journal.
     static QString Costs_Words(const Line& l) {
-        if (l.fifo && l.imported && l.journals.empty()) return QStringLiteral("the proceeds of its rows, as the trade import books it,");
+        if (l.fifo && l.imported && l.journals.empty()) return QStringLiteral("its rows' proceeds, which the trade import books,");
         return l.fifo ? QStringLiteral("the first-in first-out costs of its sales") : QStringLiteral("the weighted costs of its sales");
     }
     QString Journal_Words(qint64 journal) { return words_.Journal(journal); }
@@ -943,7 +977,9 @@ private:
     // The journals a line names stand while it does, and go with it.
     void Standing(const Key& key, const Line& l) {
         if (l.journals.empty()) {
-            if (l.want != 0 && l.posted && !l.reversed && !l.copy && (l.fifo || asking_.count(key.first)))
+            // An equity journal's sale stands as typed (its profit line the
+            // user's) until a change of method books it again.
+            if (l.want != 0 && l.posted && !l.reversed && !l.copy && (l.fifo ? l.bill : asking_.count(key.first) > 0))
                 out_ << QStringLiteral("%1 has no profit-and-loss journal; %4 make it move %2 on GL %3")
                             .arg(Line_Name(key, l), Sided(l.want), l.gl, Costs_Words(l));
             return;

@@ -12,6 +12,7 @@
 #include "server/Row_Standing.h"
 #include "server/Row_Words.h"
 #include "server/Weighted_Holdings.h"
+#include "server/Wtavg_Walk.h"
 
 #include <algorithm>
 #include <map>
@@ -56,8 +57,22 @@ struct Carry_Row {
     qint64 lot = 0;                   // a closing sale's old lot (ET_LINK_TRXID)
     qint64 left = 0;                  // what a closing sale's old lot's rows leave of it, in shares
     bool recorded = false;            // a lot of which the carry recorded its rates
-    bool upgraded = false;            // recorded by the upgrade, as an earlier carry left it
+    bool upgraded = false;            // recorded by the upgrade, as an earlier carry left it (by its list)
     std::optional<Figure> rate;       // the rate the carry recorded it valued the lot at
+    // the rest of a lot's record: its company, old lot, valuation and the
+    // sheet's rates as they stood
+    int recordCompany = 0;
+    qint64 recordLot = 0;
+    qint64 valuation = 0;
+    std::optional<Figure> orgRate, marketRate, lowerRate;
+    // the saved valuation's row of the record's old lot: whether it is
+    // there, and its rates
+    bool saved = false;
+    std::optional<Figure> savedOrg, savedMarket, savedLower;
+    // the row's own rates: a lot's ET_RATE and ET_ORGPUR_RATE, a closing
+    // sale's the old lot's (its ET_RATE, and ET_ORGPUR_RATE as the old lot
+    // had it)
+    std::optional<Figure> ownRate, ownOrgRate;
 };
 
 struct Carry_Key {
@@ -177,11 +192,16 @@ private:
         // the carry sells it whole.
         rs.Open(QStringLiteral("SELECT r.ET_TRXID, r.ET_COMPANY, r.ET_EQUITYGRP, r.ET_EQUITY_ID, r.ET_EQCONTRACT_DATE,"
                                " r.ET_EQUITY_TRX, r.ET_QTY, r.ET_AMOUNT, r.ET_COST, r.ET_COST_WTAVG, r.ET_LINK_TRXID,"
-                               " k.CR_TRXID, k.CR_LINK_TRXID, k.CR_RATE, CASE WHEN r.ET_EQUITY_TRX = 'S' THEN (SELECT ") +
+                               " r.ET_RATE, r.ET_ORGPUR_RATE, k.CR_TRXID, k.CR_COMPANY, k.CR_LINK_TRXID, k.CR_VALUATION_ID,"
+                               " k.CR_ORGRATE, k.CR_MKTRATE, k.CR_LOWERRATE, k.CR_RATE, u.CU_TRXID, d.ED_ID, d.ED_ORGRATE,"
+                               " d.ED_MKTRATE, d.ED_LOWERRATE, CASE WHEN r.ET_EQUITY_TRX = 'S' THEN (SELECT ") +
                     orv::money::Sum_Shares_Sql(QStringLiteral("CASE WHEN o.ET_EQUITY_TRX = 'P' THEN o.ET_QTY ELSE -o.ET_QTY END")) +
                     QStringLiteral(" FROM ZB_EQUITY_TRX o WHERE o.ET_LINK_TRXID = r.ET_LINK_TRXID) END AS OLD_LEFT"
                                    " FROM ZB_EQUITY_TRX r"
                                    " LEFT JOIN ZB_EQUITY_CARRIED_RATES k ON r.ET_EQUITY_TRX = 'P' AND k.CR_TRXID = r.ET_TRXID"
+                                   " LEFT JOIN ZB_EQUITY_CARRIED_UPGRADED u ON u.CU_TRXID = k.CR_TRXID"
+                                   " LEFT JOIN ZB_FIN_EQUITY_VALUATION_DET d ON d.ED_ID = k.CR_VALUATION_ID"
+                                   " AND d.ED_LINKTRXID = k.CR_LINK_TRXID"
                                    " WHERE ") +
                     orv::server::Carried_Row_Sql(QStringLiteral("r")) +
                     QStringLiteral(" AND r.ET_QTY > 0 AND EXISTS (SELECT 1 FROM ZB_FIN_CALENDER y WHERE y.GC_COMPANY = r.ET_COMPANY"
@@ -203,8 +223,23 @@ private:
         r.lot = rs["ET_LINK_TRXID"].Lng();
         if (r.sale && !rs["OLD_LEFT"].IsNull()) r.left = rs["OLD_LEFT"].Lng();
         r.recorded = !rs["CR_TRXID"].IsNull();
-        r.upgraded = r.recorded && rs["CR_LINK_TRXID"].IsNull();
-        if (!rs["CR_RATE"].IsNull()) r.rate = rs["CR_RATE"].Figure();
+        r.upgraded = r.recorded && !rs["CU_TRXID"].IsNull();
+        const auto rate = [&](const char* column) {
+            return rs[column].IsNull() ? std::optional<Figure>() : std::optional<Figure>(rs[column].Figure());
+        };
+        r.rate = rate("CR_RATE");
+        r.recordCompany = rs["CR_COMPANY"].IsNull() ? 0 : rs["CR_COMPANY"].Int();
+        r.recordLot = rs["CR_LINK_TRXID"].IsNull() ? 0 : rs["CR_LINK_TRXID"].Lng();
+        r.valuation = rs["CR_VALUATION_ID"].IsNull() ? 0 : rs["CR_VALUATION_ID"].Lng();
+        r.orgRate = rate("CR_ORGRATE");
+        r.marketRate = rate("CR_MKTRATE");
+        r.lowerRate = rate("CR_LOWERRATE");
+        r.saved = !rs["ED_ID"].IsNull();
+        r.savedOrg = rate("ED_ORGRATE");
+        r.savedMarket = rate("ED_MKTRATE");
+        r.savedLower = rate("ED_LOWERRATE");
+        r.ownRate = rate("ET_RATE");
+        r.ownOrgRate = rate("ET_ORGPUR_RATE");
         return r;
     }
 
@@ -255,6 +290,22 @@ private:
         const QString carry = QStringLiteral("The carry of %1").arg(Contract_Day_Words(k.day));
         Unpaired(k, carry, p);
         for (const auto& [s, l] : p.pairs) Paired(k, carry, *s, *l);
+        Method_Recorded(k, p);
+    }
+
+    // A carry at weighted average records each closing sale's weighted cost,
+    // one first in, first out none: the year's recorded method is the one
+    // its carry recorded, even where both methods carried the lots alike.
+    void Method_Recorded(const Carry_Key& k, const Carry_Pairs& p) {
+        if (p.pairs.empty() || !k.weighted) return;
+        for (const auto& [s, l] : p.pairs)
+            if (s->costWtavg) return;
+        const Calendar_Year* y = Year_Of(k);
+        out_ << QStringLiteral("The carry of %1 carried the lots of %2 first in, first out (its closing sales have no weighted "
+                               "cost); equity year %3 of company %4 is recorded closed at weighted average for group %5")
+                    .arg(Contract_Day_Words(k.day), words_.Equity(k.equity), y ? y->year : QString())
+                    .arg(k.company)
+                    .arg(k.group);
     }
 
     // A closing sale that carried no lot, and a lot that follows no closing
@@ -287,6 +338,96 @@ private:
             return;
         }
         Value(k, s, l);
+        Record(k, s, l);
+    }
+
+    // A carried lot's record: every lot a carry opened since carries
+    // recorded their rates has one, the upgrade recorded the older ones by
+    // name. It names the lot's company and the old lot its closing sale
+    // took, the rate it valued the lot at as the sheet works it out from the
+    // rates it recorded, the saved valuation it ran from as it stands, and
+    // the lot stands at its rates.
+    void Record(const Carry_Key& k, const Carry_Row& s, const Carry_Row& l) {
+        const QString lot = QStringLiteral("Lot %1 carried forward of %2 on %3 from %4")
+                                .arg(l.id)
+                                .arg(words_.Equity(k.equity), Contract_Day_Words(k.day), words_.Lot(s.lot));
+        if (!l.recorded) {
+            out_ << lot + QStringLiteral(" has no record of the rates the carry valued it at");
+            return;
+        }
+        if (l.recordCompany != k.company)
+            out_ << lot + QStringLiteral(" is of company %1; its record is of company %2").arg(k.company).arg(l.recordCompany);
+        if (l.upgraded) return;  // the upgrade recorded an older carry's lot as it stood
+        if (l.recordLot != s.lot) {
+            out_ << lot + QStringLiteral(" is recorded as carried from %1")
+                              .arg(l.recordLot ? words_.Lot(l.recordLot) : QStringLiteral("no lot"));
+            return;
+        }
+        Recorded_Rates(k, lot, l);
+        Saved_Valuation(lot, l);
+        Own_Rates(k, lot, s, l);
+    }
+
+    // The rate a carry valued a lot at is the sheet's: first in, first out
+    // the lower of the Org Rate and the Market Rate, at weighted average the
+    // market rate.
+    void Recorded_Rates(const Carry_Key& k, const QString& lot, const Carry_Row& l) {
+        const auto text = [](const std::optional<Figure>& r) {
+            return r ? orv::typed::Figure_Text(Figure{r->Units(Lot_Rate_Scale), Lot_Rate_Scale}) : QStringLiteral("none");
+        };
+        const auto same = [](const std::optional<Figure>& a, const std::optional<Figure>& b) {
+            return a.has_value() == b.has_value() && (!a || a->Units(Lot_Rate_Scale) == b->Units(Lot_Rate_Scale));
+        };
+        std::optional<Figure> lower = l.lowerRate, rate = l.rate;
+        if (!k.weighted && l.orgRate) {
+            lower = !l.marketRate || l.marketRate->Units(Lot_Rate_Scale) > l.orgRate->Units(Lot_Rate_Scale) ? l.orgRate : l.marketRate;
+            rate = lower;
+        } else if (k.weighted) {
+            rate = l.marketRate;
+        }
+        if (!same(lower, l.lowerRate))
+            out_ << lot + QStringLiteral(" is recorded at a lower rate of %1; the Org Rate of %2 and the Market Rate of %3 "
+                                         "it recorded make it %4")
+                              .arg(text(l.lowerRate), text(l.orgRate), text(l.marketRate), text(lower));
+        else if (!same(rate, l.rate))
+            out_ << lot + QStringLiteral(" is recorded as valued at %1; the rates it recorded (Org Rate %2, Market Rate %3) "
+                                         "make it %4")
+                              .arg(text(l.rate), text(l.orgRate), text(l.marketRate), text(rate));
+    }
+
+    // A saved valuation a carry ran from keeps the rates the carry recorded.
+    void Saved_Valuation(const QString& lot, const Carry_Row& l) {
+        if (!l.valuation) return;
+        const auto same = [](const std::optional<Figure>& a, const std::optional<Figure>& b) {
+            return a.has_value() == b.has_value() && (!a || a->Units(Lot_Rate_Scale) == b->Units(Lot_Rate_Scale));
+        };
+        if (!l.saved)
+            out_ << lot + QStringLiteral(" was carried from saved valuation %1, which no longer holds a row of its old lot")
+                              .arg(l.valuation);
+        else if (!same(l.savedOrg, l.orgRate) || !same(l.savedMarket, l.marketRate) || !same(l.savedLower, l.lowerRate))
+            out_ << lot + QStringLiteral(" was carried from saved valuation %1, whose rates of its old lot no longer agree "
+                                         "with the rates the carry recorded from it")
+                              .arg(l.valuation);
+    }
+
+    // A lot stands at its rates: first in, first out the rate the carry
+    // valued it at (its old lot's without one); at weighted average its
+    // market rate where it stands at its value at that rate, the rate of
+    // what it stands at otherwise; and the original rate its old lot had.
+    void Own_Rates(const Carry_Key& k, const QString& lot, const Carry_Row& s, const Carry_Row& l) {
+        std::optional<Figure> rate;
+        if (!k.weighted) rate = l.rate ? l.rate : s.ownRate;
+        else if (l.rate && orv::money::ProductPaise(Figure{l.units, Share_Scale}, *l.rate) == l.amount) rate = l.rate;
+        else rate = orv::server::Wtavg_Holding{l.units, l.amount}.Rate();
+        const auto units = [](const std::optional<Figure>& r) { return r ? std::optional<qint64>(r->Units(Lot_Rate_Scale)) : std::nullopt; };
+        const auto text = [&](const std::optional<Figure>& r) {
+            return r ? orv::typed::Figure_Text(Figure{*units(r), Lot_Rate_Scale}) : QStringLiteral("none");
+        };
+        if (rate && units(rate) != units(l.ownRate))
+            out_ << lot + QStringLiteral(" stands at a rate of %1; its record makes it %2").arg(text(l.ownRate), text(rate));
+        const std::optional<Figure> original = s.ownOrgRate ? s.ownOrgRate : s.ownRate;
+        if (original && units(original) != units(l.ownOrgRate))
+            out_ << lot + QStringLiteral(" has an original rate of %1; its old lot's is %2").arg(text(l.ownOrgRate), text(original));
     }
 
     // The carry sells each open lot whole: its closing sale takes every
@@ -335,13 +476,14 @@ private:
 
     // What a lot is worth by a cost share: the lower of the share and its
     // shares at its recorded rate. A carry before carries recorded their
-    // rates valued a lot at its shares at the sheet's rate, uncapped: the
-    // upgrade recorded such a lot at that rate, and it stands at it.
+    // rates valued a lot at its shares at the sheet's rate: the upgrade
+    // recorded such a lot, by name, at that rate, and it stands at it up to
+    // its cost share and the paisa that rate's four decimals may pass it by.
     static std::optional<qint64> Valued(const Carry_Row& lot, const std::optional<qint64>& share) {
         if (!share) return std::nullopt;
         if (!lot.rate) return share;
         const std::optional<qint64> atRate = orv::money::ProductPaise(Figure{lot.units, Share_Scale}, *lot.rate);
-        if (atRate && lot.upgraded) return atRate;
+        if (atRate && lot.upgraded && *atRate <= *share + 1) return atRate;
         return atRate ? std::min(*share, *atRate) : share;
     }
 

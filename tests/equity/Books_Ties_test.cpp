@@ -518,7 +518,7 @@ const std::vector<Fault>& Faults() {
              const qint64 bill = t.Bill_Of(k.b);
              t.conn().Execute(QStringLiteral("UPDATE ZB_FIN_TRXMAIN SET TM_GLCODE = '2100' WHERE TM_TRXID = ? AND TM_SRNO = 1"), {bill});
              return QStringList{QStringLiteral("Bill EB 12 line 1 (line %1/1) posts 3000.00 Dr on GL 2100 on 20-Jun-2024, which the "
-                                               "day rows of company 1, period 2024-06-01, run 00, GL 2100 do not hold")
+                                               "day rows of company 1, period 01-Jun-2024, run 00, GL 2100 do not hold")
                                     .arg(bill)};
          }},
         {"a weighted carried lot dearer than its share of the holding", true,
@@ -684,6 +684,7 @@ const std::vector<Sound>& Sound_Books() {
              t.Carry();
              t.conn().Execute(QStringLiteral("DELETE FROM ZB_EQUITY_CARRIED_RATES"));
              EXPECT_EQ(orv::schema::Record_Carried_Rates_24003(t.conn()), 3);
+             EXPECT_EQ(orv::schema::List_Upgraded_Carries_24004(t.conn()), 3);
          }},
         {"a first-in first-out lot whose shares at its rate pass its cost by a paisa, carried at its cost, and an "
          "older carry that took the paisa, recorded by the upgrade",
@@ -702,6 +703,7 @@ const std::vector<Sound>& Sound_Books() {
                                              " = (") + carried + QLatin1Char(')'));
              t.conn().Execute(QStringLiteral("DELETE FROM ZB_EQUITY_CARRIED_RATES"));
              EXPECT_EQ(orv::schema::Record_Carried_Rates_24003(t.conn()), 1);
+             EXPECT_EQ(orv::schema::List_Upgraded_Carries_24004(t.conn()), 1);
          }},
         {"a first-in first-out sheet whose Org Rate the user typed lower, carried at it", [](T& t) {
              t.Method("F");
