@@ -547,6 +547,13 @@ struct Trade_Line {
     QString group;
     int company = 0;
     bool inventory = false;
+    bool bill = false;    // of a broker bill (the trade import's too)
+    qint64 reverses = 0;  // a reversal's line: the document it reverses (TM_REV_TRXID)
+};
+
+// A sale row as its line's proceeds and its reversal's copies weigh it.
+struct Sale_Row {
+    qint64 id = 0, lot = 0, units = 0, amount = 0, cost = 0;
 };
 
 // What the lot rows naming one line hold together.
@@ -561,6 +568,7 @@ struct Line_Rows {
     qint64 first = 0;   // the first row's id
     QDate day;
     bool copies = true;  // every row a reversal's copy
+    std::vector<Sale_Row> sales;  // its sale rows, in the order drawn
 };
 
 using Trade_Lines = std::map<Line_Key, Trade_Line>;
@@ -573,7 +581,9 @@ Trade_Lines Read_Trade_Lines(Connection& c, int company) {
     Trade_Lines lines;
     const QString read = QStringLiteral(
         "SELECT t.TM_TRXID, t.TM_SRNO, t.TM_EQUITY_TRX, t.TM_EQUITY_ID, t.TM_QTY, t.TM_AMOUNT_CONVERTED, t.TM_DRCR_FLG,"
-        " t.TM_EQCONTRACT_DATE, t.TM_EQUITYGRP, t.TM_SRC_COMPANY, g.GM_MAINTAIN_INV FROM ZB_FIN_TRXMAIN t %1 ZB_GLMST g ON g.GM_GLCODE = t.TM_GLCODE%2"
+        " t.TM_EQCONTRACT_DATE, t.TM_EQUITYGRP, t.TM_SRC_COMPANY, t.TM_REV_TRXID, g.GM_MAINTAIN_INV, x.TRX_DOCCODE"
+        " FROM ZB_FIN_TRXMAIN t %1 ZB_GLMST g ON g.GM_GLCODE = t.TM_GLCODE%2 LEFT JOIN ZB_TRXTYPE x"
+        " ON x.TRX_COMPANY = t.TM_SRC_COMPANY AND x.TRX_TYPE = t.TM_TRXTYPE"
         " WHERE t.TM_EQUITY_TRX IN ('P', 'S')%3%4");
     const QString byCompany = By_Company(company, QStringLiteral("t.TM_SRC_COMPANY"));
     Recordset rs(c);
@@ -597,6 +607,8 @@ Trade_Lines Read_Trade_Lines(Connection& c, int company) {
             l.group = rs["TM_EQUITYGRP"].Str().trimmed();
             l.company = rs["TM_SRC_COMPANY"].Int();
             l.inventory = rs["GM_MAINTAIN_INV"].Str() == QLatin1String("Y");
+            l.bill = rs["TRX_DOCCODE"].Str().trimmed() == QString::number(orv::server::Bill_Doc_Code);
+            l.reverses = rs["TM_REV_TRXID"].IsNull() ? 0 : rs["TM_REV_TRXID"].Lng();
         }
     }
     return lines;
@@ -607,7 +619,7 @@ Lot_Rows Read_Lot_Rows(Connection& c, int company) {
     Lot_Rows rows;
     Recordset rs(c);
     rs.Open(QStringLiteral("SELECT e.ET_TRXID, e.ET_TRXID_MAIN, e.ET_SRNO_MAIN, e.ET_EQUITY_TRX, e.ET_EQUITY_ID, e.ET_AMOUNT,"
-                           " e.ET_EQCONTRACT_DATE, e.ET_EQUITYGRP, e.ET_COMPANY, ") +
+                           " e.ET_COST, e.ET_LINK_TRXID, e.ET_EQCONTRACT_DATE, e.ET_EQUITYGRP, e.ET_COMPANY, ") +
                 orv::server::Row_Facts_Sql(QStringLiteral("e"), orv::server::Reversal::Unread) +
                 QStringLiteral(" FROM ZB_EQUITY_TRX e WHERE e.ET_TRXID_MAIN IS NOT NULL") +
                 By_Company(company, QStringLiteral("e.ET_COMPANY")) + QStringLiteral(" ORDER BY e.ET_TRXID"),
@@ -624,6 +636,9 @@ Lot_Rows Read_Lot_Rows(Connection& c, int company) {
         r.units += facts.qtyUnits;
         r.copies = r.copies && orv::server::Is_Reversal_Copy(facts);
         if (side == QLatin1String("P")) r.amount += rs["ET_AMOUNT"].Paise();
+        else
+            r.sales.push_back({rs["ET_TRXID"].Lng(), rs["ET_LINK_TRXID"].Lng(), facts.qtyUnits, rs["ET_AMOUNT"].Paise(),
+                               rs["ET_COST"].Paise()});
         if (!r.first) {
             r.first = rs["ET_TRXID"].Lng();
             r.day = rs["ET_EQCONTRACT_DATE"].Date();
@@ -684,6 +699,60 @@ void Judge_Line_Rows(Row_Words& words, const Trade_Line_Name& name, const Trade_
                         PaiseText(got.amount < 0 ? -got.amount : got.amount));
 }
 
+// A sale's rows share its proceeds by their shares, split by running totals
+// (orv::money::Split_By_Shares, in the order they were drawn), as its lot
+// panel staged them: a bill's line books the proceeds where it is not at its
+// rows' cost (a first-in first-out bill books the cost and keeps its
+// proceeds on its rows alone).
+void Judge_Proceeds(const Trade_Line_Name& name, const Trade_Line& l, const Line_Rows& got, QStringList& out) {
+    if (l.side != QLatin1String("S") || got.sales.empty() || got.copies) return;
+    std::vector<qint64> units;
+    qint64 proceeds = 0, cost = 0;
+    for (const Sale_Row& r : got.sales) {
+        if (r.units <= 0) return;  // a copy among them is the copies' tie
+        units.push_back(r.units);
+        proceeds += r.amount;
+        cost += r.cost;
+    }
+    const bool atProceeds = l.bill && -l.signedAmount != cost;
+    const qint64 whole = atProceeds ? -l.signedAmount : proceeds;
+    const std::vector<qint64> split = orv::money::Split_By_Shares(whole, units);
+    QStringList off;
+    for (size_t i = 0; i < split.size(); ++i)
+        if (split[i] != got.sales[i].amount)
+            off << QStringLiteral("row %1 at %2 where its share is %3")
+                       .arg(got.sales[i].id)
+                       .arg(PaiseText(got.sales[i].amount), PaiseText(split[i]));
+    if (!off.isEmpty())
+        out << QStringLiteral("%1 sold %2 shares for %3; its lot rows' proceeds split it otherwise: %4")
+                   .arg(name(), Shares_Text(l.units < 0 ? -l.units : l.units), PaiseText(whole), off.join(QStringLiteral(", ")));
+}
+
+// A reversal's copies mirror the rows of the sale they take back, row for
+// row: each of the same lot, its shares, proceeds and cost negated.
+void Judge_Copies(Row_Words& words, const Trade_Line_Name& name, const Line_Key& key, const Trade_Line& l, const Line_Rows& got,
+                  const Trade_Lines& lines, const Lot_Rows& rows, QStringList& out) {
+    if (l.side != QLatin1String("S") || !got.copies || got.sales.empty() || !l.reverses) return;
+    const auto original = rows.find({l.reverses, key.second});
+    if (original == rows.end() || original->second.copies) return;
+    std::multiset<std::tuple<qint64, qint64, qint64, qint64>> taken;
+    for (const Sale_Row& r : original->second.sales) taken.insert({r.lot, r.units, r.amount, r.cost});
+    const auto of = lines.find({l.reverses, key.second});
+    const QString sale = of == lines.end() ? QStringLiteral("sale line %1/%2").arg(l.reverses).arg(key.second)
+                                           : Trade_Line_Name{words, of->first, of->second}();
+    for (const Sale_Row& r : got.sales) {
+        const auto m = taken.find({r.lot, -r.units, -r.amount, -r.cost});
+        if (m != taken.end()) {
+            taken.erase(m);
+            continue;
+        }
+        out << QStringLiteral("%1 takes back %2 shares of %3 at %4 (cost %5) by row %6, which no row of %7 took")
+                   .arg(name(), Shares_Text(-r.units), words.Lot(r.lot), PaiseText(-r.amount), PaiseText(-r.cost))
+                   .arg(r.id)
+                   .arg(sale.left(1).toLower() + sale.mid(1));
+    }
+}
+
 // Rows whose line is gone from a document the ledger holds; a document
 // gone whole leaves the ledger's balances short of it, which its own
 // checks name.
@@ -722,7 +791,11 @@ void Check_Document_Lots(Connection& c, int company, QStringList& out) {
     for (const auto& [key, l] : lines) {
         const Trade_Line_Name name{words, key, l};
         const auto r = rows.find(key);
-        if (r != rows.end()) Judge_Line_Rows(words, name, l, r->second, out);
+        if (r != rows.end()) {
+            Judge_Line_Rows(words, name, l, r->second, out);
+            Judge_Proceeds(name, l, r->second, out);
+            Judge_Copies(words, name, key, l, r->second, lines, rows, out);
+        }
         else if (l.inventory && l.units != 0)
             out << QStringLiteral("%1 %2 %3 shares and has no lot rows").arg(name(), Sold_Words(l.side, true), Shares_Text(l.units));
     }
@@ -744,13 +817,16 @@ struct Journal_Line {
 
 struct Journal {
     std::vector<Journal_Line> lines;
+    std::vector<qint64> unrecorded;  // its lines that record no sale line
     bool standing = true;
+    qint64 reversal = 0;  // the journal that reversed it (TM_REV_TRXID)
 };
 
 struct Sale {
     QString gl, plGl, type;
     qint64 equity = 0;
     QDate day;
+    bool reversed = false;   // the line's document (TM_STATUS "R")
     std::set<qint64> named;  // the journals its rows name
 };
 
@@ -761,17 +837,26 @@ using Sales = std::map<Sale_Key, Sale>;
 Journals Read_Journals(Connection& c, int company) {
     Journals journals;
     Recordset rs(c);
-    rs.Open(QStringLiteral("SELECT p.PJ_TRXID, p.PJ_SRNO, p.PJ_TRXID_MAIN, p.PJ_SRNO_MAIN, j.TM_GLCODE, j.TM_STATUS,"
-                           " j.TM_AMOUNT_CONVERTED, j.TM_DRCR_FLG FROM ZB_EQUITY_PLJV_LINES p JOIN ZB_FIN_TRXMAIN j"
-                           " ON j.TM_TRXID = p.PJ_TRXID AND j.TM_SRNO = p.PJ_SRNO WHERE 1 = 1") +
-                By_Company(company, QStringLiteral("j.TM_SRC_COMPANY")) + QStringLiteral(" ORDER BY p.PJ_TRXID, p.PJ_SRNO"),
+    // Every line of a journal that records any, with its record.
+    rs.Open(QStringLiteral("SELECT j.TM_TRXID, j.TM_SRNO, p.PJ_TRXID, p.PJ_TRXID_MAIN, p.PJ_SRNO_MAIN, j.TM_GLCODE, j.TM_STATUS,"
+                           " j.TM_REV_TRXID, j.TM_AMOUNT_CONVERTED, j.TM_DRCR_FLG FROM ZB_FIN_TRXMAIN j LEFT JOIN"
+                           " ZB_EQUITY_PLJV_LINES p ON p.PJ_TRXID = j.TM_TRXID AND p.PJ_SRNO = j.TM_SRNO WHERE j.TM_TRXID IN"
+                           " (SELECT r.PJ_TRXID FROM ZB_EQUITY_PLJV_LINES r)") +
+                By_Company(company, QStringLiteral("j.TM_SRC_COMPANY")) + QStringLiteral(" ORDER BY j.TM_TRXID, j.TM_SRNO"),
             Company_Param(company));
     for (; !rs.Eof(); rs.MoveNext()) {
-        Journal& j = journals[rs["PJ_TRXID"].Lng()];
+        Journal& j = journals[rs["TM_TRXID"].Lng()];
+        if (rs["TM_STATUS"].Str() == QLatin1String("R")) {
+            j.standing = false;
+            if (!rs["TM_REV_TRXID"].IsNull()) j.reversal = rs["TM_REV_TRXID"].Lng();
+        }
+        if (rs["PJ_TRXID"].IsNull()) {
+            j.unrecorded.push_back(rs["TM_SRNO"].Lng());
+            continue;
+        }
         const qint64 amount = rs["TM_AMOUNT_CONVERTED"].Paise();
-        j.lines.push_back({rs["PJ_SRNO"].Lng(), {rs["PJ_TRXID_MAIN"].Lng(), rs["PJ_SRNO_MAIN"].Lng()}, rs["TM_GLCODE"].Str(),
+        j.lines.push_back({rs["TM_SRNO"].Lng(), {rs["PJ_TRXID_MAIN"].Lng(), rs["PJ_SRNO_MAIN"].Lng()}, rs["TM_GLCODE"].Str(),
                            rs["TM_DRCR_FLG"].Str() == QLatin1String("D") ? amount : -amount});
-        if (rs["TM_STATUS"].Str() == QLatin1String("R")) j.standing = false;
     }
     return journals;
 }
@@ -781,7 +866,7 @@ Journals Read_Journals(Connection& c, int company) {
 Sales Read_Sales(Connection& c, int company, const Journals& journals) {
     Sales sales;
     const QString line = QStringLiteral(
-        "SELECT t.TM_TRXID, t.TM_SRNO, t.TM_GLCODE, t.TM_EQUITYTYPE, t.TM_EQUITY_ID, t.TM_EQCONTRACT_DATE, q.EQ_GL_PL%1"
+        "SELECT t.TM_TRXID, t.TM_SRNO, t.TM_GLCODE, t.TM_EQUITYTYPE, t.TM_EQUITY_ID, t.TM_EQCONTRACT_DATE, t.TM_STATUS, q.EQ_GL_PL%1"
         " FROM ZB_FIN_TRXMAIN t LEFT JOIN ZB_EQUITY_TYPES q ON q.EQ_TYPE = t.TM_EQUITYTYPE%2");
     auto read = [&](Recordset& r, bool named) {
         for (; !r.Eof(); r.MoveNext()) {
@@ -791,6 +876,7 @@ Sales Read_Sales(Connection& c, int company, const Journals& journals) {
             s.type = r["TM_EQUITYTYPE"].Str();
             s.equity = r["TM_EQUITY_ID"].Lng();
             s.day = r["TM_EQCONTRACT_DATE"].Date();
+            s.reversed = r["TM_STATUS"].Str() == QLatin1String("R");
             if (named) s.named.insert(r["ET_TRXID_PLJV"].Lng());
         }
     };
@@ -872,19 +958,55 @@ public:
     // A journal made for a sale is named by it, while it stands, and its
     // other side is on the equity type's profit-and-loss GL code.
     void Journals_Tie_To_Their_Sales() {
+        std::vector<qint64> reversals;
         for (const auto& [id, j] : journals_) {
             std::set<Sale_Key> madeFor;
             for (const Journal_Line& l : j.lines) {
                 madeFor.insert(l.sale);
                 Other_Side(id, l);
             }
-            if (!j.standing) continue;
+            for (const qint64 line : j.unrecorded)
+                out_ << QStringLiteral("%1 line %2 records no sale line it was made for, beside its lines that do")
+                            .arg(Capitalised(Journal_Name(id)))
+                            .arg(line);
+            if (!j.standing) {
+                if (j.reversal) reversals.push_back(j.reversal);
+                continue;
+            }
             for (const Sale_Key& k : madeFor) {
                 const auto s = sales_.find(k);
-                if (s == sales_.end() || !s->second.named.count(id))
+                if (s != sales_.end() && s->second.reversed)
+                    out_ << QStringLiteral("%1, made for %2, stands while its document is reversed")
+                                .arg(Capitalised(Journal_Name(id)), Sale_Name(k));
+                else if (s == sales_.end() || !s->second.named.count(id))
                     out_ << QStringLiteral("%1, made for %2, is named by none of its sale rows")
                                 .arg(Capitalised(Journal_Name(id)), Sale_Name(k));
             }
+        }
+        Reversals_Held(reversals);
+    }
+
+    // A journal marked reversed is reversed by a journal the ledger holds.
+    void Reversals_Held(const std::vector<qint64>& reversals) {
+        if (reversals.empty()) return;
+        std::set<qint64> held;
+        for (size_t from = 0; from < reversals.size(); from += 500) {
+            const QVariantList part(reversals.begin() + static_cast<long>(from),
+                                    reversals.begin() + static_cast<long>(std::min(reversals.size(), from + 500)));
+            const orv::db::Sql_Filter which = orv::db::In(QStringLiteral("TM_TRXID"), part);
+            Recordset rs(c_);
+            rs.Open(QStringLiteral("SELECT DISTINCT TM_TRXID FROM ZB_FIN_TRXMAIN WHERE 1 = 1") + which.text, which.values);
+            for (; !rs.Eof(); rs.MoveNext()) held.insert(rs["TM_TRXID"].Lng());
+        }
+        for (const auto& [id, j] : journals_) {
+            if (j.standing || !j.reversal || held.count(j.reversal)) continue;
+            QStringList madeFor;
+            std::set<Sale_Key> seen;
+            for (const Journal_Line& l : j.lines)
+                if (seen.insert(l.sale).second) madeFor << Sale_Name(l.sale);
+            out_ << QStringLiteral("%1, made for %2, is marked reversed by journal %3, which the ledger does not hold")
+                        .arg(Capitalised(Journal_Name(id)), madeFor.join(QStringLiteral(" and ")))
+                        .arg(j.reversal);
         }
     }
 

@@ -20,13 +20,13 @@ TEST_F(BooksCheck, FindsEveryKindOfDamageAndOnlyWhereItIs) {
         {"UPDATE ZB_FIN_TRXMAIN SET TM_AMOUNT_CONVERTED = 499 WHERE TM_TRXID = ? AND TM_SRNO = 2", {bill},
          "is posted with debits 500.00 and credits 499.00"},
         {"UPDATE ZB_FIN_GLBALANCES SET GB_PERIOD_DR = 201 WHERE GB_GLCODE = '1000' AND GB_PERIOD = ?", {QDate(2024, 5, 1)},
-         "Movements of company 1, period 2024-05-01, run 00, GL 1000 are 201.00 Dr"},
+         "Movements of company 1, period 01-May-2024, run 00, GL 1000 are 201.00 Dr"},
         {"UPDATE ZB_FIN_GLBALANCES SET GB_OP_BAL_DR = 0 WHERE GB_GLCODE = '2000' AND GB_PERIOD = ?", {QDate(2024, 9, 1)},
-         "Opening of company 1, period 2024-09-01, run 00, GL 2000 is 0.00; the run before closes at 300.00"},
+         "Opening of company 1, period 01-Sep-2024, run 00, GL 2000 is 0.00; the run before closes at 300.00"},
         {"DELETE FROM ZB_FIN_GLBALANCES WHERE GB_GLCODE = '4000' AND GB_PERIOD = ?", {QDate(2024, 7, 1)},
-         "period 2024-07-01, run 00, GL 4000 has no balance row although its opening is -500.00"},
+         "period 01-Jul-2024, run 00, GL 4000 has no balance row although its opening is -500.00"},
         {"UPDATE ZB_FIN_GLBALANCES_DAILY SET GD_CR = 1 WHERE GD_GLCODE = '2000' AND GD_DAY = ?", {QDate(2024, 5, 2)},
-         "Day rows of company 1, period 2024-05-01, run 00, GL 2000 add up to 0.00 Dr 1.00 Cr"},
+         "Day rows of company 1, period 01-May-2024, run 00, GL 2000 add up to 0.00 Dr 1.00 Cr"},
         {"UPDATE ZB_FIN_TRXMAIN SET TM_BALAMT = 300.01 WHERE TM_TRXID = ? AND TM_SRNO = 1", {bill},
          "Open balance of bill"},
         {"UPDATE ZB_FIN_TRXMAIN SET TM_BALAMT = NULL WHERE TM_TRXID = ? AND TM_SRNO = 1", {bill}, "has no open balance"},
@@ -35,12 +35,12 @@ TEST_F(BooksCheck, FindsEveryKindOfDamageAndOnlyWhereItIs) {
         {"INSERT INTO ZB_FIN_GLBALANCES (GB_CHG_COMPANY, GB_PERIOD, GB_PERIOD_NO, GB_SUPL_NO, GB_GLCODE, GB_OP_BAL_DR, "
          "GB_OP_BAL_CR, GB_PERIOD_DR, GB_PERIOD_CR, GB_MEMO_PERIOD_DR, GB_MEMO_PERIOD_CR, GB_AB_FLG) "
          "VALUES (1, ?, 2, '05', '5000', 0, 0, 0, 0, 0, 0, 'A')",
-         {QDate(2024, 5, 1)}, "Balance row of company 1, period 2024-05-01, run 05, GL 5000 belongs to a run that has no status row"},
+         {QDate(2024, 5, 1)}, "Balance row of company 1, period 01-May-2024, run 05, GL 5000 belongs to a run that has no status row"},
         {"UPDATE ZB_FIN_GLBALANCES SET GB_AB_FLG = 'B' WHERE GB_GLCODE = '1000' AND GB_PERIOD = ?", {QDate(2024, 5, 1)},
-         "Balance row of company 1, period 2024-05-01, run 00, GL 1000 is flagged \"B\", not \"A\""},
+         "Balance row of company 1, period 01-May-2024, run 00, GL 1000 is flagged \"B\", not \"A\""},
         {"UPDATE ZB_FIN_GLBALANCES_DAILY SET GD_DAY = ? WHERE GD_GLCODE = '2000' AND GD_DAY = ?",
          {QDate(2024, 6, 2), QDate(2024, 5, 2)},
-         "Day rows of company 1, period 2024-05-01, run 00, GL 2000 are dated 2024-06-02 to 2024-06-02, outside its period"},
+         "Day rows of company 1, period 01-May-2024, run 00, GL 2000 are dated 02-Jun-2024 to 02-Jun-2024, outside its period"},
     };
     for (const auto& d : cases) {
         SCOPED_TRACE(d.finding);
