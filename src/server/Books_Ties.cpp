@@ -68,6 +68,7 @@ struct Carry_Row {
     // the saved valuation's row of the record's old lot: whether it is
     // there, and its rates
     bool saved = false;
+    QString valuationName;
     std::optional<Figure> savedOrg, savedMarket, savedLower;
     // the row's own rates: a lot's ET_RATE and ET_ORGPUR_RATE, a closing
     // sale's the old lot's (its ET_RATE, and ET_ORGPUR_RATE as the old lot
@@ -171,6 +172,7 @@ private:
     Row_Words words_;
     std::map<std::pair<int, QDate>, Calendar_Year> years_;  // (company, its last day)
     std::set<std::tuple<int, QString, QDate>> told_;       // the carries whose year's status was named
+    bool methodNamed_ = false;                              // a lot of the holding's carry named valued by the other method
 
     std::map<int, orv::server::Equity_Year_Methods> methods_;                         // by company, read once
 
@@ -193,7 +195,7 @@ private:
         rs.Open(QStringLiteral("SELECT r.ET_TRXID, r.ET_COMPANY, r.ET_EQUITYGRP, r.ET_EQUITY_ID, r.ET_EQCONTRACT_DATE,"
                                " r.ET_EQUITY_TRX, r.ET_QTY, r.ET_AMOUNT, r.ET_COST, r.ET_COST_WTAVG, r.ET_LINK_TRXID,"
                                " r.ET_RATE, r.ET_ORGPUR_RATE, k.CR_TRXID, k.CR_COMPANY, k.CR_LINK_TRXID, k.CR_VALUATION_ID,"
-                               " k.CR_ORGRATE, k.CR_MKTRATE, k.CR_LOWERRATE, k.CR_RATE, u.CU_TRXID, d.ED_ID, d.ED_ORGRATE,"
+                               " k.CR_ORGRATE, k.CR_MKTRATE, k.CR_LOWERRATE, k.CR_RATE, u.CU_TRXID, d.ED_ID, d.ED_NAME, d.ED_ORGRATE,"
                                " d.ED_MKTRATE, d.ED_LOWERRATE, CASE WHEN r.ET_EQUITY_TRX = 'S' THEN (SELECT ") +
                     orv::money::Sum_Shares_Sql(QStringLiteral("CASE WHEN o.ET_EQUITY_TRX = 'P' THEN o.ET_QTY ELSE -o.ET_QTY END")) +
                     QStringLiteral(" FROM ZB_EQUITY_TRX o WHERE o.ET_LINK_TRXID = r.ET_LINK_TRXID) END AS OLD_LEFT"
@@ -235,6 +237,7 @@ private:
         r.marketRate = rate("CR_MKTRATE");
         r.lowerRate = rate("CR_LOWERRATE");
         r.saved = !rs["ED_ID"].IsNull();
+        if (r.saved) r.valuationName = rs["ED_NAME"].Str();
         r.savedOrg = rate("ED_ORGRATE");
         r.savedMarket = rate("ED_MKTRATE");
         r.savedLower = rate("ED_LOWERRATE");
@@ -286,26 +289,11 @@ private:
     void Holding(const Carry_Key& k, const std::vector<Carry_Row>& rows) {
         const Carry_Pairs p = Pair_Carry_Rows(rows);
         if (p.pairs.empty() && p.sales.empty()) return;
+        methodNamed_ = false;
         Year_Closed(k);
         const QString carry = QStringLiteral("The carry of %1").arg(Contract_Day_Words(k.day));
         Unpaired(k, carry, p);
         for (const auto& [s, l] : p.pairs) Paired(k, carry, *s, *l);
-        Method_Recorded(k, p);
-    }
-
-    // A carry at weighted average records each closing sale's weighted cost,
-    // one first in, first out none: the year's recorded method is the one
-    // its carry recorded, even where both methods carried the lots alike.
-    void Method_Recorded(const Carry_Key& k, const Carry_Pairs& p) {
-        if (p.pairs.empty() || !k.weighted) return;
-        for (const auto& [s, l] : p.pairs)
-            if (s->costWtavg) return;
-        const Calendar_Year* y = Year_Of(k);
-        out_ << QStringLiteral("The carry of %1 carried the lots of %2 first in, first out (its closing sales have no weighted "
-                               "cost); equity year %3 of company %4 is recorded closed at weighted average for group %5")
-                    .arg(Contract_Day_Words(k.day), words_.Equity(k.equity), y ? y->year : QString())
-                    .arg(k.company)
-                    .arg(k.group);
     }
 
     // A closing sale that carried no lot, and a lot that follows no closing
@@ -368,9 +356,21 @@ private:
         Own_Rates(k, lot, s, l);
     }
 
-    // The rate a carry valued a lot at is the sheet's: first in, first out
-    // the lower of the Org Rate and the Market Rate, at weighted average the
+    // The rates a carry of the method records: first in, first out the
+    // lower of the sheet's Org Rate and Market Rate, valued at it; at
+    // weighted average the sheet's lower rate as recorded, valued at the
     // market rate.
+    static std::pair<std::optional<Figure>, std::optional<Figure>> Rates_Of_Method(bool weighted, const Carry_Row& l) {
+        if (weighted) return {l.lowerRate, l.marketRate};
+        if (!l.orgRate) return {l.lowerRate, l.rate};
+        const std::optional<Figure> lower =
+            !l.marketRate || l.marketRate->Units(Lot_Rate_Scale) > l.orgRate->Units(Lot_Rate_Scale) ? l.orgRate : l.marketRate;
+        return {lower, lower};
+    }
+
+    // The rate a carry valued a lot at is the sheet's, by the method its year
+    // is recorded closed under: rates recorded by the other method's rule
+    // say the year's record and its carry disagree.
     void Recorded_Rates(const Carry_Key& k, const QString& lot, const Carry_Row& l) {
         const auto text = [](const std::optional<Figure>& r) {
             return r ? orv::typed::Figure_Text(Figure{r->Units(Lot_Rate_Scale), Lot_Rate_Scale}) : QStringLiteral("none");
@@ -378,12 +378,21 @@ private:
         const auto same = [](const std::optional<Figure>& a, const std::optional<Figure>& b) {
             return a.has_value() == b.has_value() && (!a || a->Units(Lot_Rate_Scale) == b->Units(Lot_Rate_Scale));
         };
-        std::optional<Figure> lower = l.lowerRate, rate = l.rate;
-        if (!k.weighted && l.orgRate) {
-            lower = !l.marketRate || l.marketRate->Units(Lot_Rate_Scale) > l.orgRate->Units(Lot_Rate_Scale) ? l.orgRate : l.marketRate;
-            rate = lower;
-        } else if (k.weighted) {
-            rate = l.marketRate;
+        const auto [lower, rate] = Rates_Of_Method(k.weighted, l);
+        if (same(lower, l.lowerRate) && same(rate, l.rate)) return;
+        const auto [otherLower, otherRate] = Rates_Of_Method(!k.weighted, l);
+        if (same(otherLower, l.lowerRate) && same(otherRate, l.rate)) {
+            if (methodNamed_) return;
+            methodNamed_ = true;
+            const Calendar_Year* y = Year_Of(k);
+            out_ << QStringLiteral("The carry of %1 recorded the rates of lot %2 of %3 as a carry %4 records them; equity year %5 "
+                                   "of company %6 is recorded closed %7 for group %8")
+                        .arg(Contract_Day_Words(k.day))
+                        .arg(l.id)
+                        .arg(words_.Equity(k.equity), Method_Words(!k.weighted), y ? y->year : QString())
+                        .arg(k.company)
+                        .arg(Method_Words(k.weighted), k.group);
+            return;
         }
         if (!same(lower, l.lowerRate))
             out_ << lot + QStringLiteral(" is recorded at a lower rate of %1; the Org Rate of %2 and the Market Rate of %3 "
@@ -405,8 +414,9 @@ private:
             out_ << lot + QStringLiteral(" was carried from saved valuation %1, which no longer holds a row of its old lot")
                               .arg(l.valuation);
         else if (!same(l.savedOrg, l.orgRate) || !same(l.savedMarket, l.marketRate) || !same(l.savedLower, l.lowerRate))
-            out_ << lot + QStringLiteral(" was carried from saved valuation %1, whose rates of its old lot no longer agree "
-                                         "with the rates the carry recorded from it")
+            out_ << lot + QStringLiteral(" was carried from saved valuation %1 (id %2), whose rates of its old lot no longer "
+                                         "agree with the rates the carry recorded from it")
+                              .arg(l.valuationName)
                               .arg(l.valuation);
     }
 
@@ -488,6 +498,7 @@ private:
     }
 
     void Method_Named(const Carry_Key& k, const Carry_Row& lot) {
+        methodNamed_ = true;
         const Calendar_Year* y = Year_Of(k);
         out_ << QStringLiteral("The carry of %1 valued lot %2 of %3 %4, at %5; equity year %6 of company %7 is recorded "
                                "closed %8 for group %9")
@@ -866,7 +877,9 @@ Journals Read_Journals(Connection& c, int company) {
 Sales Read_Sales(Connection& c, int company, const Journals& journals) {
     Sales sales;
     const QString line = QStringLiteral(
-        "SELECT t.TM_TRXID, t.TM_SRNO, t.TM_GLCODE, t.TM_EQUITYTYPE, t.TM_EQUITY_ID, t.TM_EQCONTRACT_DATE, t.TM_STATUS, q.EQ_GL_PL%1"
+        "SELECT t.TM_TRXID, t.TM_SRNO, t.TM_GLCODE, t.TM_EQUITYTYPE, t.TM_EQUITY_ID, t.TM_EQCONTRACT_DATE, q.EQ_GL_PL,"
+        " CASE WHEN EXISTS (SELECT 1 FROM ZB_FIN_TRXMAIN z WHERE z.TM_TRXID = t.TM_TRXID AND z.TM_STATUS = 'R') THEN 'R' END"
+        " AS DOC_STATUS%1"
         " FROM ZB_FIN_TRXMAIN t LEFT JOIN ZB_EQUITY_TYPES q ON q.EQ_TYPE = t.TM_EQUITYTYPE%2");
     auto read = [&](Recordset& r, bool named) {
         for (; !r.Eof(); r.MoveNext()) {
@@ -876,7 +889,7 @@ Sales Read_Sales(Connection& c, int company, const Journals& journals) {
             s.type = r["TM_EQUITYTYPE"].Str();
             s.equity = r["TM_EQUITY_ID"].Lng();
             s.day = r["TM_EQCONTRACT_DATE"].Date();
-            s.reversed = r["TM_STATUS"].Str() == QLatin1String("R");
+            s.reversed = r["DOC_STATUS"].Str() == QLatin1String("R");
             if (named) s.named.insert(r["ET_TRXID_PLJV"].Lng());
         }
     };
