@@ -1225,7 +1225,50 @@ QStringList Opening_Differences(Connection& c, int company) {
     return out;
 }
 
+namespace {
+QStringList Check_Books_Of(Connection& c, int company, const QString& year);
+} // namespace
+
+QString Books_Place(const Connection& c) {
+    const orv::db::ConnectionOptions& o = c.options();
+    if (!c.isPostgres()) return QStringLiteral("file %1").arg(o.sqlitePath);
+    return QStringLiteral("database %1 on %2")
+        .arg(o.pgDatabase, o.pgHost.isEmpty() ? QStringLiteral("the local server")
+                                              : QStringLiteral("server %1:%2").arg(o.pgHost).arg(o.pgPort));
+}
+
+QStringList Check_Database_File(Connection& c) {
+    QStringList out;
+    if (c.isPostgres()) return out;
+    QStringList said;
+    try {
+        Recordset rs(c);
+        rs.Open(QStringLiteral("PRAGMA quick_check"));
+        for (; !rs.Eof(); rs.MoveNext()) said << rs[0].Str();
+    } catch (const orv::db::DbError& e) {
+        said = QStringList{e.Description};
+    }
+    if (said == QStringList{QStringLiteral("ok")}) return out;
+    out << QStringLiteral("The %1 is damaged: SQLite's quick check of it says \"%2\"; restore the books from a copy before "
+                          "entering anything more")
+               .arg(Books_Place(c), said.join(QStringLiteral("; ")));
+    return out;
+}
+
 QStringList Check_Books(Connection& c, int company, const QString& year) {
+    QStringList damaged = Check_Database_File(c);
+    if (!damaged.isEmpty()) return damaged;
+    try {
+        return Check_Books_Of(c, company, year);
+    } catch (const orv::db::DbError& e) {
+        throw orv::db::DbError(e.Number, QStringLiteral("%1 (checking the books of the %2)").arg(e.Description, Books_Place(c)),
+                               e.Source);
+    }
+}
+
+namespace {
+
+QStringList Check_Books_Of(Connection& c, int company, const QString& year) {
     const Filter f{company, year};
     QStringList out;
     CheckDocuments(c, f, out);
@@ -1247,5 +1290,7 @@ QStringList Check_Books(Connection& c, int company, const QString& year) {
     Check_Journal_Ties(c, f.company, out);
     return out;
 }
+
+} // namespace
 
 } // namespace orv::ledger

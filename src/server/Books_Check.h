@@ -48,8 +48,22 @@
 namespace orv::ledger {
 
 // Problems found, one text each; empty when the books hold. company 0 and
-// an empty year check every company and year.
+// an empty year check every company and year. On SQLite the file is first
+// put to SQLite's own quick check (Check_Database_File): a damaged file is
+// reported as such and its rows are not read. A database error met on the
+// way is thrown (orv::db::DbError) with the books' place (Books_Place) in
+// its words.
 QStringList Check_Books(orv::db::Connection& c, int company = 0, const QString& year = QString());
+
+// Where the books are, as the checker's words name them: "file
+// /srv/books.db", "database orvelle on server db1:5432" ("on the local
+// server" over its socket).
+QString Books_Place(const orv::db::Connection& c);
+
+// SQLite's quick check of the books' file (PRAGMA quick_check): what it
+// finds wrong, named with the file; nothing when it finds the file sound,
+// and nothing on PostgreSQL, whose server keeps its own files.
+QStringList Check_Database_File(orv::db::Connection& c);
 
 // Warnings, not errors, about the openings typed when the books started:
 // typed debits that differ from typed credits; a party GL whose typed

@@ -1,4 +1,10 @@
 #include "ledger/Ledger_Fixture.h"
+#include "platform/db/DbError.h"
+#include "server/Books_Check.h"
+#include "support/TestDatabase.h"
+
+#include <QFile>
+#include <QTemporaryDir>
 
 using orv::test::LedgerTest;
 
@@ -88,6 +94,59 @@ TEST_F(BooksCheck, LinesWrittenAsPostedByTheOpeningEntriesAreNoMovements) {
         << Messages().join(' ').toStdString();
     EXPECT_EQ(Paise("SELECT TM_BALAMT FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = 5001"), 5000);
     ExpectBooksClean();
+}
+
+} // namespace
+
+namespace {
+
+// SQLite's own quick check comes first: damage in a table the checker never
+// reads is told as the file's, by its name; a database error the checker
+// meets names the books it was reading. PostgreSQL keeps its own files: the
+// books are named by their database and server.
+TEST(BooksCheckFile, ADamagedFileIsToldAsSuchByItsName) {
+    if (orv::test::OnPostgres()) GTEST_SKIP() << "a SQLite file's own pages";
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    orv::db::ConnectionOptions options;
+    options.backend = orv::db::Backend::SQLite;
+    options.sqlitePath = folder.filePath(QStringLiteral("damaged.db"));
+    {
+        orv::db::Connection c(options);
+        c.Execute(QStringLiteral("CREATE TABLE JUNK (X VARCHAR(200))"));
+        orv::db::Transaction trx(c);
+        for (int i = 0; i < 400; ++i) c.Execute(QStringLiteral("INSERT INTO JUNK (X) VALUES (?)"), {QString(150, QLatin1Char('a' + i % 26))});
+        trx.Commit();
+        EXPECT_EQ(orv::ledger::Check_Database_File(c), QStringList());
+        // no books in it: the first table the checker reads is missing
+        try {
+            orv::ledger::Check_Books(c);
+            ADD_FAILURE() << "books without their tables checked";
+        } catch (const orv::db::DbError& e) {
+            EXPECT_TRUE(e.Description.endsWith(QStringLiteral(" (checking the books of the file %1)").arg(options.sqlitePath)))
+                << e.Description.toStdString();
+        }
+    }
+    QFile file(options.sqlitePath);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.seek(4 * 4096));
+    ASSERT_EQ(file.write(QByteArray(4096, '\xff')), 4096);
+    file.close();
+    orv::db::Connection c(options);
+    const QStringList found = orv::ledger::Check_Books(c);
+    ASSERT_EQ(found.size(), 1) << found.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(found[0].startsWith(QStringLiteral("The file %1 is damaged: SQLite's quick check of it says \"").arg(options.sqlitePath)))
+        << found[0].toStdString();
+}
+
+TEST_F(BooksCheck, TheServersBooksAreNamedByTheirDatabaseAndServer) {
+    const QString place = orv::ledger::Books_Place(conn());
+    if (conn().isPostgres()) {
+        EXPECT_TRUE(place.startsWith(QStringLiteral("database %1 on ").arg(conn().options().pgDatabase))) << place.toStdString();
+        EXPECT_EQ(orv::ledger::Check_Database_File(conn()), QStringList());
+    } else {
+        EXPECT_EQ(place, QStringLiteral("file ") + conn().options().sqlitePath);
+    }
 }
 
 } // namespace
