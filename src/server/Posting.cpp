@@ -14,6 +14,8 @@
 // back whatever was done.
 #include "server/Posting.h"
 
+#include "platform/db/Transaction.h"
+
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Sql_Filter.h"
@@ -799,6 +801,20 @@ bool Is_Transient_Failure(const DbError& e) {
 bool Is_Transient_Failure(const std::exception& e) {
     const auto* db = dynamic_cast<const DbError*>(&e);
     return db && Is_Transient_Failure(*db);
+}
+
+void Run_Again_On_Transient_Failure(orv::db::Connection& c, const std::function<void()>& work) {
+    for (int attempt = 1;; ++attempt) {
+        try {
+            orv::db::Transaction trx(c);
+            work();
+            trx.Commit();
+            return;
+        } catch (const DbError& e) {
+            if (Is_Transient_Failure(e) && attempt < 8) continue;
+            throw;
+        }
+    }
 }
 
 QString Transient_Failure_Text() {

@@ -615,10 +615,9 @@ void Mark_Other_Method(Connection& c, Holding& h, std::map<int, orv::server::Equ
     if (m == methods.end()) m = methods.emplace(h.company, orv::server::Read_Equity_Year_Methods(c, h.company)).first;
     for (Row& r : h.rows) {
         // The lots a carry opens on its year's last day open the next.
-        const bool carried = orv::server::Stage_Of(r) == orv::server::Wtavg_Stage::Carried_Lot;
-        r.otherMethod = !orv::server::Weighted_Day(m->second, orv::server::Wtavg_Group, r.day, carried);
+        r.otherMethod = !orv::server::Method_Of_Day(m->second, orv::server::Wtavg_Group, r.day, r).Weighted();
     }
-    if (!orv::server::Is_Weighted_Holding(m->second.now, orv::server::Wtavg_Group))
+    if (!m->second.now.Weighted())
         std::erase_if(h.rows, [](const Row& r) { return r.otherMethod && !r.placed; });
 }
 

@@ -1035,6 +1035,86 @@ TEST_F(Weighted_Bills, TwoClientsSellingOneEquityAtOnceAreCostedOneAfterTheOther
     EXPECT_EQ(orv::ledger::Check_Books(conn()), QStringList());
 }
 
+// A clerk types a weighted company's sale, its line at the proceeds (40
+// shares for 1,200.00 of a lot of 100 costing 3,100.00), while Define
+// Company turns the company first in, first out. The bill was costed at
+// weighted average: once the change commits it is refused, nothing of it
+// written and its lots still chosen, saying the method changed and to open
+// its lots again. On PostgreSQL another client saves it while the change is
+// open: it waits for the company's row, then reads the method the change
+// left. On both databases a bill typed before a change that committed is
+// refused alike; its lots chosen again under the new method (the line at
+// their cost, the loss on its own line) it saves, and the books are clean.
+TEST_F(Weighted_Bills, ASaleTypedBeforeAChangeOfMethodIsRefusedOnceTheChangeCommits) {
+    conn().Execute(QStringLiteral("INSERT INTO ZB_EQUITYMST (EM_ID, EM_SHORTNAME) VALUES (17, 'ACME')"));
+    const qint64 lot = Lot(17, "100", 310000);
+    const qint64 cost = 124000;  // 40 of the lot's 100 shares
+    Sale_Allocation a = Sale(1, {{lot, {40, 0}, cost}}, 120000);
+    a.group = QStringLiteral("01");
+    a.equityId = 17;
+    a.contractDate = QDate(2024, 7, 2);
+    Stage_Sale(conn(), a);
+    const std::string refused =
+        "The company's valuation method changed while this bill was typed: open the lots of its sales again\nCompany 1 "
+        "values its investments at first in, first out now; line 1 of the bill was costed at weighted average. Nothing "
+        "was saved: choose the lots of each sale line again and save.";
+    const auto nothing_written = [&] {
+        EXPECT_EQ(One("SELECT COUNT(*) FROM ZB_EQUITY_TRX WHERE ET_EQUITY_ID = 17 AND ET_EQUITY_TRX = 'S'"), "0");
+        EXPECT_EQ(One("SELECT COUNT(*) FROM ZB_FIN_TRXMAIN"), One("SELECT COUNT(*) FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ?",
+                                                                   {Bill_Of_Lot(lot)}));
+        EXPECT_EQ(orv::money::Share_Units(Staged_Quantity(conn(), token_, 1)), 400000);
+    };
+    if (conn().isPostgres()) {
+        QProcess worker;
+        {
+            orv::db::Row r(QStringLiteral("ZB_COMPANYMST"));
+            r.Set(QStringLiteral("CP_EQUITY_PL_METHOD"), orv::server::Valuation_Method::First_In_First_Out().Code());
+            orv::db::Transaction trx(conn());
+            orv::ledger::Update_Company_Row(conn(), 1, r);
+            worker.start(orv::test::BuildDir() + QStringLiteral("/orvelle-dbworker"),
+                         orv::test::DatabaseArguments(options) +
+                             QStringList{QStringLiteral("sell-weighted"), QString::number(token_), QStringLiteral("17"),
+                                         QStringLiteral("40"), QStringLiteral("120000"), QStringLiteral("2024-07-02")});
+            ASSERT_TRUE(worker.waitForStarted());
+            orv::test::WaitForALockWait(options);
+            trx.Commit();
+        }
+        ASSERT_TRUE(worker.waitForFinished(60000));
+        EXPECT_EQ(worker.exitCode(), 1);
+        EXPECT_EQ(QString::fromLocal8Bit(worker.readAllStandardError()).trimmed().toStdString(), "Refused : " + refused);
+        nothing_written();
+    } else {
+        Value_Company("F");
+    }
+    Bill_Doc b = Bill(QStringLiteral("S"));
+    b.equityGroup = QStringLiteral("01");
+    b.lines = {Shares(1, QStringLiteral("S"), 40, 30, 120000, QDate(2024, 7, 2))};
+    b.lines[0].equityId = 17;
+    b.lines[0].costedAt = orv::server::Valuation_Method::Weighted_Average();
+    try {
+        Save_Bill(b);
+        ADD_FAILURE() << "saved";
+    } catch (const orv::db::Refusal& r) {
+        EXPECT_EQ((r.text + QLatin1Char('\n') + r.informative).toStdString(), refused);
+    }
+    nothing_written();
+    // Chosen again: at the lots' cost, the loss on the type's P&L code.
+    b.lines[0].costedAt = orv::server::Valuation_Method::First_In_First_Out();
+    b.lines[0].amountPaise = cost;
+    Bill_Line loss;
+    loss.srNo = 2;
+    loss.glCode = QStringLiteral("4000");
+    loss.drCr = QStringLiteral("D");
+    loss.amountPaise = cost - 120000;
+    b.lines.push_back(loss);
+    Save_Bill(b);
+    orv::db::Recordset sold(conn());
+    sold.Open(QStringLiteral("SELECT ET_COST FROM ZB_EQUITY_TRX WHERE ET_EQUITY_ID = 17 AND ET_EQUITY_TRX = 'S'"));
+    ASSERT_EQ(sold.RecordCount(), 1);
+    EXPECT_EQ(sold["ET_COST"].Paise(), cost);
+    EXPECT_EQ(orv::ledger::Check_Books(conn()), QStringList());
+}
+
 // The same with twelve sales of one weighted-average equity by two clients
 // (build/orvelle-dbworker) at once: each picks its six sales first (their
 // rows draw their ids then), and saves them once both have picked, the last

@@ -6,6 +6,7 @@
 // company's latest open period, or refuses with nothing written.
 #include "equity/Equity_Bill_Fixture.h"
 #include "equity/core/Equity_Masters.h"
+#include "equity/core/Equity_Valuation.h"
 #include "equity/core/Equity_Wtavg.h"
 #include "ledger/core/Company_Row.h"
 #include "ledger/core/Wtavg_Journal.h"
@@ -13,6 +14,7 @@
 #include "platform/db/Refusal.h"
 #include "platform/db/Row.h"
 #include "server/Books_Check.h"
+#include "server/Closed_Equity_Years.h"
 #include "server/Wtavg_Written.h"
 
 #include <QDateTime>
@@ -583,6 +585,51 @@ TEST_F(Method_Change, AWeightedYearWhoseCarryCannotRunIsNotClosed) {
     EXPECT_EQ(One("SELECT COUNT(*) FROM ZB_EQUITY_TRX"), rows);
     EXPECT_EQ(One("SELECT MIN(GC_EQUITYYEAR_STATUS_01 || GC_EQUITYYEAR_STATUS_03) FROM ZB_FIN_CALENDER WHERE GC_YEAR = '2025'"),
               "OO");
+}
+
+// A year one of whose calendar rows is closed for the Inventory group (the
+// rest open) is closed, by the one reading every reader asks: Close Equity
+// Year refuses it before it carries or closes anything (it used to close
+// every group without the investments' carry), the valuation sheet finds it
+// closed, and the next year is the first open one. A year whose rows give it
+// two spans is refused too, nothing written.
+TEST_F(Method_Change, AYearAnyCalendarRowOfWhichIsClosedIsClosedForEveryReader) {
+    Lot(18, "100", 100000, QDate(2024, 4, 10), 10);
+    New_Year();
+    conn().Execute(QStringLiteral("UPDATE ZB_FIN_CALENDER SET GC_EQUITYYEAR_STATUS_03 = 'C' WHERE GC_YEAR = '2025'"
+                                  " AND GC_PERIOD_NO = 12"));
+    const QString rows = One("SELECT COUNT(*) FROM ZB_EQUITY_TRX");
+    EXPECT_TRUE(orv::server::Equity_Year_Closed(conn(), 1, QStringLiteral("2025"), QStringLiteral("03")));
+    EXPECT_FALSE(orv::server::Equity_Year_Closed(conn(), 1, QStringLiteral("2025"), QStringLiteral("01")));
+    EXPECT_FALSE(orv::server::Equity_Year_Closed(conn(), 1, QStringLiteral("2026"), QStringLiteral("03")));
+    const QString closedRows = QStringLiteral("SELECT COUNT(*) FROM ZB_FIN_CALENDER o WHERE o.GC_YEAR = '2025' AND ");
+    EXPECT_EQ(One(closedRows + orv::server::Equity_Year_Closed_Sql(QStringLiteral("o.GC_COMPANY"), QStringLiteral("o.GC_YEAR"),
+                                                                   QStringLiteral("03"))),
+              "12");
+    EXPECT_EQ(One(closedRows + orv::server::Equity_Year_Closed_Sql(QStringLiteral("o.GC_COMPANY"), QStringLiteral("o.GC_YEAR"),
+                                                                   QStringLiteral("01"))),
+              "0");
+    EXPECT_FALSE(Equity_Year_Open(conn(), 1, QStringLiteral("03"), QDate(2024, 4, 1), QDate(2025, 3, 31)));
+    EXPECT_TRUE(Equity_Year_Open(conn(), 1, QStringLiteral("01"), QDate(2024, 4, 1), QDate(2025, 3, 31)));
+    EXPECT_EQ(First_Open_Equity_Year(conn(), 1), QStringLiteral("2026"));
+    const auto refused = [&](const std::string& words) {
+        try {
+            Close_Equity_Year_Again_On_Deadlock(conn(), 1, QStringLiteral("2025"));
+            ADD_FAILURE() << "closed";
+        } catch (const orv::db::DbError& e) {
+            EXPECT_EQ(e.Description.toStdString(), words);
+        }
+        EXPECT_EQ(One("SELECT COUNT(*) FROM ZB_EQUITY_TRX"), rows);
+        EXPECT_EQ(One("SELECT COUNT(*) FROM ZB_FIN_CALENDER WHERE GC_YEAR = '2025' AND (GC_EQUITYYEAR_STATUS_01 = 'C'"
+                      " OR GC_EQUITYYEAR_STATUS_02 = 'C' OR GC_EQUITYYEAR_STATUS_04 = 'C')"),
+                  "0");
+    };
+    refused("The equity year 2025 of company 1 is closed already");
+    conn().Execute(QStringLiteral("UPDATE ZB_FIN_CALENDER SET GC_EQUITYYEAR_STATUS_03 = 'O' WHERE GC_YEAR = '2025'"));
+    conn().Execute(QStringLiteral("UPDATE ZB_FIN_CALENDER SET GC_YEAR_END_DATE = ? WHERE GC_YEAR = '2025' AND GC_PERIOD_NO = 1"),
+                   {QDate(2025, 3, 30)});
+    refused("The calendar's rows of year 2025 of company 1 give it different days: mend them in Define Calendar, then "
+            "close the year");
 }
 
 // A year closed under one method is checked by it once the company is valued

@@ -87,7 +87,8 @@ void Add_Sale_Row(Sale_Document& d, const orv::server::Row_Facts& row, const orv
     // The method of its day: a closed year's as it was closed, an open
     // year's the company's new one.
     const QDate day = rs["ET_EQCONTRACT_DATE"].Date();
-    l.byLots = !orv::server::Weighted_Day(methods, orv::server::Wtavg_Group, day, false);
+    const orv::server::Valuation_Method method = orv::server::Method_Of_Day(methods, orv::server::Wtavg_Group, day, row);
+    l.byLots = !method.Weighted();
     l.open = l.open || !orv::server::Closed_Year_Of(methods.closed, day);
     l.gl = rs["TM_GLCODE"].Str();
     if (l.type.isEmpty()) l.type = rs["TM_EQUITYTYPE"].Str().trimmed();
@@ -96,7 +97,7 @@ void Add_Sale_Row(Sale_Document& d, const orv::server::Row_Facts& row, const orv
         l.amounted = true;
         l.want += rs["TM_AMOUNT_CONVERTED"].Paise() * (rs["TM_DRCR_FLG"].Str() == QLatin1String("C") ? 1 : -1);
     }
-    l.want -= l.byLots ? rs["ET_COST"].Paise() : rs["ET_COST_WTAVG"].Paise();
+    l.want -= method.Sale_Cost(rs).value_or(0);
     if (rs["ET_TRXID_PLJV"].IsNull()) l.unlinked = true;
     else l.journals.insert(rs["ET_TRXID_PLJV"].Lng());
     l.rows.push_back(rs["ET_TRXID"].Lng());
@@ -227,9 +228,7 @@ Method_Change Rebook_Company_Sales(orv::db::Connection& c, int company, const or
         out.sales += static_cast<int>(again.back().lines.size());
     }
     if (again.empty()) return out;
-    out.run = Latest_Open_Run(c, company,
-                              orv::server::Is_Weighted_Holding(out.method, orv::server::Wtavg_Group) ? QStringLiteral("Weighted Avg")
-                                                                                                      : QStringLiteral("FIFO"));
+    out.run = Latest_Open_Run(c, company, out.method.Short_Name());
     const Rebooked booked = Rebook_PnL_JVs(c, company, reverse, again, out.run);
     out.journals = booked.journals;
     out.net = booked.net;
@@ -238,9 +237,7 @@ Method_Change Rebook_Company_Sales(orv::db::Connection& c, int company, const or
 
 QString Method_Change_Words(const Method_Change& m) {
     if (!m.changed) return QString();
-    const QString method = orv::server::Is_Weighted_Holding(m.method, orv::server::Wtavg_Group)
-                               ? QStringLiteral("weighted average")
-                               : QStringLiteral("first in, first out");
+    const QString method = m.method.Words();
     if (m.sales == 0) return QStringLiteral("No sale of an open equity year needed booking again at %1.").arg(method);
     // The journals by type, their numbers in runs ("CJV 3 to CJV 7").
     std::map<QString, std::vector<qint64>> numbers;
@@ -295,15 +292,16 @@ Method_Change Update_Company_Row(orv::db::Connection& c, int id, const orv::db::
                   c.ForUpdate(),
               {id});
     if (lock.RecordCount() == 0) throw orv::db::Refusal(QStringLiteral("Error : ") + gone, orv::ui::vbCritical);
-    using orv::server::Is_Weighted_Holding;
+    using orv::server::Valuation_Method;
     using orv::server::Wtavg_Group;
-    const bool wasWeighted = Is_Weighted_Holding(lock["CP_EQUITY_PL_METHOD"].Str(), Wtavg_Group);
+    const bool wasWeighted = Valuation_Method::Of_Stored(lock["CP_EQUITY_PL_METHOD"].Str(), Wtavg_Group).Weighted();
     // The years closed so far keep the method they were closed under, read
     // before the company's changes.
     const std::vector<orv::server::Closed_Equity_Year> closed = orv::server::Closed_Investment_Years(c, id);
     row.Update(c, QStringLiteral("CP_COMPANYID = ?"), {id}, gone);
     if (!row.Has(QStringLiteral("CP_EQUITY_PL_METHOD"))) return {};
-    const bool weighted = Is_Weighted_Holding(row.Value(QStringLiteral("CP_EQUITY_PL_METHOD")).toString(), Wtavg_Group);
+    const bool weighted =
+        Valuation_Method::Of_Stored(row.Value(QStringLiteral("CP_EQUITY_PL_METHOD")).toString(), Wtavg_Group).Weighted();
     if (weighted == wasWeighted) return {};
     if (weighted) return Value_Company_Sales_At_Wtavg(c, id, &closed);
     // Valued first in, first out from the first open year: each sale of the

@@ -17,7 +17,7 @@ namespace orv::ledger {
 // journals made), their run, and what they moved on each shares' GL code.
 struct Method_Change {
     bool changed = false;  // the company's method changed
-    QString method;        // its method now ("F", "W")
+    orv::server::Valuation_Method method;  // its method now
     int sales = 0;         // sale lines booked again
     Journal_Run run;
     std::vector<Rebooked_Journal> journals;
