@@ -1,5 +1,6 @@
 #include "server/Books_Check.h"
 
+#include "platform/db/DbError.h"
 #include "platform/db/Money.h"
 #include "platform/db/Reckon.h"
 #include "platform/db/Recordset.h"
@@ -868,7 +869,7 @@ private:
     void Read_Fifo_Lines() {
         Recordset rs(c_);
         rs.Open(QStringLiteral("SELECT e.ET_COMPANY, e.ET_EQUITY_ID, e.ET_EQUITYGRP, e.ET_SRNO_MAIN, e.ET_TRXID_PLJV,"
-                               " e.ET_COST, e.ET_AMOUNT, ") +
+                               " e.ET_COST, e.ET_COST_WTAVG, e.ET_AMOUNT, ") +
                     orv::server::Row_Facts_Sql(QStringLiteral("e")) +
                     QStringLiteral(", t.TM_GLCODE, t.TM_AMOUNT_CONVERTED, t.TM_DRCR_FLG, t.TM_FINALISED_FLG, t.TM_REV_TRXID,"
                                    " t.TM_EQCONTRACT_DATE, x.TRX_DOCCODE FROM ZB_EQUITY_TRX e JOIN ZB_FIN_TRXMAIN t ON t.TM_TRXID ="
@@ -885,8 +886,9 @@ private:
             const int company = rs["ET_COMPANY"].Int();
             auto m = methods_.find(company);
             if (m == methods_.end()) m = methods_.emplace(company, orv::server::Read_Equity_Year_Methods(c_, company)).first;
-            if (orv::server::Weighted_Day(m->second, rs["ET_EQUITYGRP"].Str().trimmed(), rs["TM_EQCONTRACT_DATE"].Date(), false))
-                continue;
+            const orv::server::Valuation_Method method =
+                orv::server::Method_Of_Day(m->second, rs["ET_EQUITYGRP"].Str().trimmed(), rs["TM_EQCONTRACT_DATE"].Date(), row);
+            if (method.Weighted()) continue;
             Fifo_Line& f = fifo[key];
             Line& l = f.line;
             l.fifo = true;
@@ -896,7 +898,7 @@ private:
             l.day = rs["TM_EQCONTRACT_DATE"].Date();
             l.bill = rs["TRX_DOCCODE"].Str().trimmed() == QString::number(orv::server::Bill_Doc_Code);
             f.amount = rs["TM_AMOUNT_CONVERTED"].Paise() * (rs["TM_DRCR_FLG"].Str() == QLatin1String("C") ? 1 : -1);
-            f.cost += rs["ET_COST"].Paise();
+            f.cost += method.Sale_Cost(rs).value_or(0);
             f.proceeds += rs["ET_AMOUNT"].Paise();
             l.posted = rs["TM_FINALISED_FLG"].Str() == QLatin1String("Y");
             l.reversed = orv::server::Document_Reversed(row);
@@ -909,8 +911,10 @@ private:
         const std::set<qint64> imported = Imported_Documents();
         for (auto& [key, f] : fifo) {
             f.line.imported = imported.count(key.first) > 0;
+            // the import books its sale at the proceeds and makes no journal
             const bool asImported = f.line.imported && f.line.journals.empty();
-            f.line.want = f.amount - (asImported ? f.proceeds : f.cost);
+            f.line.want = asImported ? f.amount - f.proceeds
+                                     : orv::server::Valuation_Method::First_In_First_Out().Sale_Line_Journal(f.amount, f.cost, 0);
             lines_[key] = f.line;
         }
     }

@@ -456,11 +456,11 @@ private:
     // without a recorded rate, at its cost share.
     void Value(const Carry_Key& k, const Carry_Row& sale, const Carry_Row& lot) {
         const std::optional<qint64> share = k.weighted ? sale.costWtavg : sale.cost;
-        const std::optional<qint64> value = Valued(lot, share);
+        const std::optional<qint64> value = Valued(Method_Of(k.weighted), sale, lot);
         if (value && lot.amount == *value) return;
         // Valued by the other method than the year's recorded one: the
         // year's record and its carry disagree.
-        const std::optional<qint64> other = Valued(lot, k.weighted ? sale.cost : sale.costWtavg);
+        const std::optional<qint64> other = Valued(Method_Of(!k.weighted), sale, lot);
         if (other && lot.amount == *other) {
             Method_Named(k, lot);
             return;
@@ -489,12 +489,18 @@ private:
     // rates valued a lot at its shares at the sheet's rate: the upgrade
     // recorded such a lot, by name, at that rate, and it stands at it up to
     // its cost share and the paisa that rate's four decimals may pass it by.
-    static std::optional<qint64> Valued(const Carry_Row& lot, const std::optional<qint64>& share) {
+    static std::optional<qint64> Valued(const orv::server::Valuation_Method& method, const Carry_Row& sale, const Carry_Row& lot) {
+        // a closing sale the method has not costed carried nothing by it
+        const std::optional<qint64> share = method.Weighted() ? sale.costWtavg : sale.cost;
         if (!share) return std::nullopt;
-        if (!lot.rate) return share;
-        const std::optional<qint64> atRate = orv::money::ProductPaise(Figure{lot.units, Share_Scale}, *lot.rate);
-        if (atRate && lot.upgraded && *atRate <= *share + 1) return atRate;
-        return atRate ? std::min(*share, *atRate) : share;
+        if (lot.upgraded && lot.rate) {
+            const std::optional<qint64> atRate = orv::money::ProductPaise(Figure{lot.units, Share_Scale}, *lot.rate);
+            if (atRate && *atRate <= *share + 1) return atRate;
+        }
+        return method.Carried_Lot_Value(lot.units, lot.rate, sale.cost, sale.costWtavg);
+    }
+    static orv::server::Valuation_Method Method_Of(bool weighted) {
+        return weighted ? orv::server::Valuation_Method::Weighted_Average() : orv::server::Valuation_Method::First_In_First_Out();
     }
 
     void Method_Named(const Carry_Key& k, const Carry_Row& lot) {

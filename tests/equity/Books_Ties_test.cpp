@@ -649,13 +649,16 @@ const std::vector<Fault>& Faults() {
          [](T& t, const B& k) {
              t.Value_Company("F");
              const qint64 journal = t.Journal_Of(k.first), copy = t.Id(QStringLiteral("SELECT MAX(TM_TRXID) + 100 FROM ZB_FIN_TRXMAIN"));
-             t.conn().Execute(QStringLiteral("CREATE TEMPORARY TABLE DOUBLED AS SELECT * FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ?"),
-                              {journal});
-             t.conn().Execute(QStringLiteral("UPDATE DOUBLED SET TM_TRXID = ?, TM_DOCNO = TM_DOCNO + 100"), {copy});
-             t.conn().Execute(QStringLiteral("INSERT INTO ZB_FIN_TRXMAIN SELECT * FROM DOUBLED"));
-             t.conn().Execute(QStringLiteral("DROP TABLE DOUBLED"));
+             orv::db::Recordset rs(t.conn());
+             rs.Open(QStringLiteral("SELECT * FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ?"), {journal});
+             QStringList from;
+             for (const QString& column : rs.FieldNames())
+                 from << (column.compare(QLatin1String("TM_TRXID"), Qt::CaseInsensitive) ? column : QStringLiteral("CAST(? AS INTEGER)"));
+             t.conn().Execute(QStringLiteral("INSERT INTO ZB_FIN_TRXMAIN (%1) SELECT %2 FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ?")
+                                  .arg(rs.FieldNames().join(QStringLiteral(", ")), from.join(QStringLiteral(", "))),
+                              {copy, journal});
              t.conn().Execute(QStringLiteral("INSERT INTO ZB_EQUITY_PLJV_LINES (PJ_TRXID, PJ_SRNO, PJ_TRXID_MAIN, PJ_SRNO_MAIN)"
-                                             " SELECT ?, PJ_SRNO, PJ_TRXID_MAIN, PJ_SRNO_MAIN FROM ZB_EQUITY_PLJV_LINES"
+                                             " SELECT CAST(? AS INTEGER), PJ_SRNO, PJ_TRXID_MAIN, PJ_SRNO_MAIN FROM ZB_EQUITY_PLJV_LINES"
                                              " WHERE PJ_TRXID = ?"),
                               {copy, journal});
              t.Move_Balances(copy, 1);
@@ -729,7 +732,8 @@ const std::vector<Fault>& Faults() {
         {"two bills' journals crossed, then both bills reversed", true,
          [](T& t, const B& k) {
              const qint64 own = t.Journal_Of(k.first), other = t.Journal_Of(k.second);
-             t.conn().Execute(QStringLiteral("UPDATE ZB_EQUITY_TRX SET ET_TRXID_PLJV = CASE WHEN ET_TRXID_MAIN = ? THEN ? ELSE ? END"
+             t.conn().Execute(QStringLiteral("UPDATE ZB_EQUITY_TRX SET ET_TRXID_PLJV = CASE WHEN ET_TRXID_MAIN = ? THEN CAST(? AS INTEGER)"
+                                             " ELSE CAST(? AS INTEGER) END"
                                              " WHERE ET_TRXID_MAIN IN (?, ?)"),
                               {k.first, other, own, k.first, k.second});
              t.Reverse(k.first);
@@ -758,7 +762,8 @@ const std::vector<Fault>& Faults() {
          }},
         {"two carried lots' records swapped", true,
          [](T& t, const B& k) {
-             t.conn().Execute(QStringLiteral("UPDATE ZB_EQUITY_CARRIED_RATES SET CR_LINK_TRXID = CASE WHEN CR_TRXID = ? THEN ? ELSE ? END"
+             t.conn().Execute(QStringLiteral("UPDATE ZB_EQUITY_CARRIED_RATES SET CR_LINK_TRXID = CASE WHEN CR_TRXID = ? THEN CAST(? AS INTEGER)"
+                                             " ELSE CAST(? AS INTEGER) END"
                                              " WHERE CR_TRXID IN (?, ?)"),
                               {k.carriedA, k.b, k.a, k.carriedA, k.carriedB});
              return QStringList{QStringLiteral("Lot %1 carried forward of Tarn Steel on 31-Mar-2025 from lot %2 (bill EB 11 line 1, "

@@ -1,5 +1,6 @@
 #include "ledger/Ledger_Fixture.h"
 #include "platform/db/DbError.h"
+#include "platform/db/Transaction.h"
 #include "server/Books_Check.h"
 #include "support/TestDatabase.h"
 
