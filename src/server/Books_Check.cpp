@@ -845,19 +845,24 @@ private:
             const auto cost = costs_.find(key);
             if (cost == costs_.end()) continue;
             Line& l = lines_[key];
-            l.company = rs["ET_COMPANY"].Int();
-            l.equity = rs["ET_EQUITY_ID"].Lng();
-            l.gl = rs["TM_GLCODE"].Str();
-            l.day = rs["TM_EQCONTRACT_DATE"].Date();
-            const qint64 amount = rs["TM_AMOUNT_CONVERTED"].Paise() * (rs["TM_DRCR_FLG"].Str() == QLatin1String("C") ? 1 : -1);
-            l.want = amount - cost->second;
-            l.posted = rs["TM_FINALISED_FLG"].Str() == QLatin1String("Y");
-            l.reversed = orv::server::Document_Reversed(row);
-            if (l.reversed) l.reversal = rs["TM_REV_TRXID"].Lng();
-            l.copy = l.copy || orv::server::Is_Reversal_Copy(row);
-            if (rs["ET_TRXID_PLJV"].IsNull()) l.unlinked = true;
-            else l.journals.insert(rs["ET_TRXID_PLJV"].Lng());
+            l.want = Read_Sale_Row(rs, row, l) - cost->second;
         }
+    }
+
+    // A sale row read into its line: the line's facts and the journal the
+    // row names. Returns the line's amount, credits less debits.
+    static qint64 Read_Sale_Row(const Recordset& rs, const orv::server::Row_Facts& row, Line& l) {
+        l.company = rs["ET_COMPANY"].Int();
+        l.equity = rs["ET_EQUITY_ID"].Lng();
+        l.gl = rs["TM_GLCODE"].Str();
+        l.day = rs["TM_EQCONTRACT_DATE"].Date();
+        l.posted = rs["TM_FINALISED_FLG"].Str() == QLatin1String("Y");
+        l.reversed = orv::server::Document_Reversed(row);
+        if (l.reversed) l.reversal = rs["TM_REV_TRXID"].Lng();
+        l.copy = l.copy || orv::server::Is_Reversal_Copy(row);
+        if (rs["ET_TRXID_PLJV"].IsNull()) l.unlinked = true;
+        else l.journals.insert(rs["ET_TRXID_PLJV"].Lng());
+        return rs["TM_AMOUNT_CONVERTED"].Paise() * (rs["TM_DRCR_FLG"].Str() == QLatin1String("C") ? 1 : -1);
     }
 
     // The sale lines on a GL code that keeps the shares, of days valued first
@@ -892,20 +897,10 @@ private:
             Fifo_Line& f = fifo[key];
             Line& l = f.line;
             l.fifo = true;
-            l.company = company;
-            l.equity = rs["ET_EQUITY_ID"].Lng();
-            l.gl = rs["TM_GLCODE"].Str();
-            l.day = rs["TM_EQCONTRACT_DATE"].Date();
             l.bill = rs["TRX_DOCCODE"].Str().trimmed() == QString::number(orv::server::Bill_Doc_Code);
-            f.amount = rs["TM_AMOUNT_CONVERTED"].Paise() * (rs["TM_DRCR_FLG"].Str() == QLatin1String("C") ? 1 : -1);
+            f.amount = Read_Sale_Row(rs, row, l);
             f.cost += method.Sale_Cost(rs).value_or(0);
             f.proceeds += rs["ET_AMOUNT"].Paise();
-            l.posted = rs["TM_FINALISED_FLG"].Str() == QLatin1String("Y");
-            l.reversed = orv::server::Document_Reversed(row);
-            if (l.reversed) l.reversal = rs["TM_REV_TRXID"].Lng();
-            l.copy = l.copy || orv::server::Is_Reversal_Copy(row);
-            if (rs["ET_TRXID_PLJV"].IsNull()) l.unlinked = true;
-            else l.journals.insert(rs["ET_TRXID_PLJV"].Lng());
         }
         if (fifo.empty()) return;
         const std::set<qint64> imported = Imported_Documents();

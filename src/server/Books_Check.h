@@ -35,10 +35,12 @@
 //   of a sale that stands (a sale reversed exactly weighed together with
 //   its reversal), and profit-and-loss journals that move
 //   on a sale's GL code other than its lines' amounts less their stored
-//   costs;
+//   costs, and sale lines on a shares' GL code of days valued first in,
+//   first out whose amount less their journal is not their rows' cost;
 // - what two tables must agree on (server/Books_Ties.h): a carry's closing
-//   sales and the lots it carried, a document's lines and their lot rows, a
-//   weighted sale and the journal made for it.
+//   sales and the lots it carried, each carried lot and its record, a
+//   document's lines and their lot rows (a sale's proceeds, a reversal's
+//   copies), a sale and the journal made for it.
 // Each equity finding names its document, line, equity and contract date as
 // the user knows them.
 // A typed opening (GB_OPENING_YN "Y") starts the chain: it is not tested

@@ -356,6 +356,11 @@ private:
         Own_Rates(k, lot, s, l);
     }
 
+    // Two rates alike to the four decimals a lot's rate keeps, or both none.
+    static bool Same_Rate(const std::optional<Figure>& a, const std::optional<Figure>& b) {
+        return a.has_value() == b.has_value() && (!a || a->Units(Lot_Rate_Scale) == b->Units(Lot_Rate_Scale));
+    }
+
     // The rates a carry of the method records: first in, first out the
     // lower of the sheet's Org Rate and Market Rate, valued at it; at
     // weighted average the sheet's lower rate as recorded, valued at the
@@ -375,23 +380,15 @@ private:
         const auto text = [](const std::optional<Figure>& r) {
             return r ? orv::typed::Figure_Text(Figure{r->Units(Lot_Rate_Scale), Lot_Rate_Scale}) : QStringLiteral("none");
         };
-        const auto same = [](const std::optional<Figure>& a, const std::optional<Figure>& b) {
-            return a.has_value() == b.has_value() && (!a || a->Units(Lot_Rate_Scale) == b->Units(Lot_Rate_Scale));
-        };
+        const auto same = Same_Rate;
         const auto [lower, rate] = Rates_Of_Method(k.weighted, l);
         if (same(lower, l.lowerRate) && same(rate, l.rate)) return;
         const auto [otherLower, otherRate] = Rates_Of_Method(!k.weighted, l);
         if (same(otherLower, l.lowerRate) && same(otherRate, l.rate)) {
-            if (methodNamed_) return;
-            methodNamed_ = true;
-            const Calendar_Year* y = Year_Of(k);
-            out_ << QStringLiteral("The carry of %1 recorded the rates of lot %2 of %3 as a carry %4 records them; equity year %5 "
-                                   "of company %6 is recorded closed %7 for group %8")
-                        .arg(Contract_Day_Words(k.day))
-                        .arg(l.id)
-                        .arg(words_.Equity(k.equity), Method_Words(!k.weighted), y ? y->year : QString())
-                        .arg(k.company)
-                        .arg(Method_Words(k.weighted), k.group);
+            if (!methodNamed_)
+                Method_Named(k, QStringLiteral("recorded the rates of lot %1 of %2 as a carry %3 records them")
+                                    .arg(l.id)
+                                    .arg(words_.Equity(k.equity), Method_Words(!k.weighted)));
             return;
         }
         if (!same(lower, l.lowerRate))
@@ -407,9 +404,7 @@ private:
     // A saved valuation a carry ran from keeps the rates the carry recorded.
     void Saved_Valuation(const QString& lot, const Carry_Row& l) {
         if (!l.valuation) return;
-        const auto same = [](const std::optional<Figure>& a, const std::optional<Figure>& b) {
-            return a.has_value() == b.has_value() && (!a || a->Units(Lot_Rate_Scale) == b->Units(Lot_Rate_Scale));
-        };
+        const auto same = Same_Rate;
         if (!l.saved)
             out_ << lot + QStringLiteral(" was carried from saved valuation %1, which no longer holds a row of its old lot")
                               .arg(l.valuation);
@@ -462,7 +457,9 @@ private:
         // year's record and its carry disagree.
         const std::optional<qint64> other = Valued(Method_Of(!k.weighted), sale, lot);
         if (other && lot.amount == *other) {
-            Method_Named(k, lot);
+            Method_Named(k, QStringLiteral("valued lot %1 of %2 %3, at %4")
+                                .arg(lot.id)
+                                .arg(words_.Equity(k.equity), Method_Words(!k.weighted), PaiseText(lot.amount)));
             return;
         }
         if (!share) return;  // a closing sale without its cost is named by the holding's own check
@@ -503,14 +500,12 @@ private:
         return weighted ? orv::server::Valuation_Method::Weighted_Average() : orv::server::Valuation_Method::First_In_First_Out();
     }
 
-    void Method_Named(const Carry_Key& k, const Carry_Row& lot) {
+    // The carry did `what` by the other method than its year's recorded one.
+    void Method_Named(const Carry_Key& k, const QString& what) {
         methodNamed_ = true;
         const Calendar_Year* y = Year_Of(k);
-        out_ << QStringLiteral("The carry of %1 valued lot %2 of %3 %4, at %5; equity year %6 of company %7 is recorded "
-                               "closed %8 for group %9")
-                    .arg(Contract_Day_Words(k.day))
-                    .arg(lot.id)
-                    .arg(words_.Equity(k.equity), Method_Words(!k.weighted), PaiseText(lot.amount), y ? y->year : QString())
+        out_ << QStringLiteral("The carry of %1 %2; equity year %3 of company %4 is recorded closed %5 for group %6")
+                    .arg(Contract_Day_Words(k.day), what, y ? y->year : QString())
                     .arg(k.company)
                     .arg(Method_Words(k.weighted), k.group);
     }
