@@ -16,7 +16,10 @@
 #include "server/Wtavg_Journals.h"
 #include "server/Year_Balances.h"
 
+#include <sqlite3.h>
+
 #include <algorithm>
+#include <future>
 #include <map>
 #include <optional>
 #include <set>
@@ -1105,7 +1108,7 @@ void CheckReversedPurchases(Connection& c, const Filter& f, QStringList& out) {
         if (drawn != 0)
             what += (what.isEmpty() ? QString() : QStringLiteral(" and ")) +
                     QStringLiteral("feeds sales of %1 shares").arg(Shares_Text(drawn));
-        out << QStringLiteral("Lot %1%4 of reversed document %2 %3").arg(lot).arg(held.first).arg(what, words.Row_After(lot));
+        out << QStringLiteral("Lot %1%4 of reversed %2 %3").arg(lot).arg(words.Called(held.first), what, words.Row_After(lot));
     }
 }
 
@@ -1236,9 +1239,50 @@ QString Books_Place(const Connection& c) {
                                               : QStringLiteral("server %1:%2").arg(o.pgHost).arg(o.pgPort));
 }
 
+namespace {
+
+// What SQLite's quick check says of the file, read on a connection of its
+// own (read only, beside the caller's): "ok" when it finds it sound.
+QStringList Quick_Check_Of_File(const QString& path) {
+    QStringList said;
+    sqlite3* db = nullptr;
+    const QByteArray file = path.toUtf8();
+    if (sqlite3_open_v2(file.constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        said << QString::fromUtf8(db ? sqlite3_errmsg(db) : "cannot be opened");
+        sqlite3_close(db);
+        return said;
+    }
+    sqlite3_busy_timeout(db, 30000);
+    sqlite3_stmt* st = nullptr;
+    int rc = sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &st, nullptr);
+    if (rc == SQLITE_OK)
+        while ((rc = sqlite3_step(st)) == SQLITE_ROW)
+            said << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+    if (rc != SQLITE_DONE) said << QString::fromUtf8(sqlite3_errmsg(db));
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return said;
+}
+
+// The quick check's verdict, in the checker's words: nothing when sound.
+QStringList Damage_Words(const Connection& c, const QStringList& said) {
+    if (said == QStringList{QStringLiteral("ok")}) return {};
+    return {QStringLiteral("The %1 is damaged: SQLite's quick check of it says \"%2\"; restore the books from a copy before "
+                           "entering anything more")
+                .arg(Books_Place(c), said.join(QStringLiteral("; ")))};
+}
+
+// A file a second connection can open: not a database held in memory.
+bool On_A_File(const Connection& c) {
+    const QString path = c.options().sqlitePath;
+    return !c.isPostgres() && !path.isEmpty() && path != QLatin1String(":memory:") && !path.startsWith(QLatin1String("file:"));
+}
+
+} // namespace
+
 QStringList Check_Database_File(Connection& c) {
-    QStringList out;
-    if (c.isPostgres()) return out;
+    if (c.isPostgres()) return {};
+    if (On_A_File(c)) return Damage_Words(c, Quick_Check_Of_File(c.options().sqlitePath));
     QStringList said;
     try {
         Recordset rs(c);
@@ -1247,22 +1291,34 @@ QStringList Check_Database_File(Connection& c) {
     } catch (const orv::db::DbError& e) {
         said = QStringList{e.Description};
     }
-    if (said == QStringList{QStringLiteral("ok")}) return out;
-    out << QStringLiteral("The %1 is damaged: SQLite's quick check of it says \"%2\"; restore the books from a copy before "
-                          "entering anything more")
-               .arg(Books_Place(c), said.join(QStringLiteral("; ")));
-    return out;
+    return Damage_Words(c, said);
 }
 
 QStringList Check_Books(Connection& c, int company, const QString& year) {
-    QStringList damaged = Check_Database_File(c);
-    if (!damaged.isEmpty()) return damaged;
-    try {
-        return Check_Books_Of(c, company, year);
-    } catch (const orv::db::DbError& e) {
-        throw orv::db::DbError(e.Number, QStringLiteral("%1 (checking the books of the %2)").arg(e.Description, Books_Place(c)),
-                               e.Source);
+    // The file's quick check runs on a connection of its own while the
+    // checks read the rows; its verdict comes first: a damaged file is
+    // reported as such, whatever the checks found or met.
+    std::future<QStringList> fileCheck;
+    if (On_A_File(c)) fileCheck = std::async(std::launch::async, Quick_Check_Of_File, c.options().sqlitePath);
+    else if (!c.isPostgres()) {
+        const QStringList damaged = Check_Database_File(c);
+        if (!damaged.isEmpty()) return damaged;
     }
+    QStringList found;
+    std::optional<orv::db::DbError> met;
+    try {
+        found = Check_Books_Of(c, company, year);
+    } catch (const orv::db::DbError& e) {
+        met = e;
+    }
+    if (fileCheck.valid()) {
+        const QStringList damaged = Damage_Words(c, fileCheck.get());
+        if (!damaged.isEmpty()) return damaged;
+    }
+    if (met)
+        throw orv::db::DbError(met->Number, QStringLiteral("%1 (checking the books of the %2)").arg(met->Description, Books_Place(c)),
+                               met->Source);
+    return found;
 }
 
 namespace {
