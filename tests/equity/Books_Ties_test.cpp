@@ -1101,6 +1101,23 @@ const std::vector<Sound>& Sound_Books() {
              t.Sell_On(QDate(2024, 7, 2), 7, {{{{b, 50}}, 500000}}, true);
              t.Value_Company("W");
          }},
+        {"sales of three lots each, their proceeds split by running totals, at either method and booked again first in, "
+         "first out",
+         [](T& t) {
+             const qint64 a = t.Buy(7, 10, 10, QDate(2024, 6, 1)), b = t.Buy(7, 10, 30, QDate(2024, 6, 2)),
+                          c = t.Buy(7, 10, 20, QDate(2024, 6, 3));
+             t.Sell_On(QDate(2024, 7, 1), 7, {{{{a, 1}, {b, 1}, {c, 1}}, 100000}});
+             t.Value_Company("F");
+             t.Sell_On(QDate(2024, 7, 2), 7, {{{{a, 3}, {b, 3}, {c, 1}}, 100001}}, true);
+         }},
+        {"weighted sales booked again first in, first out, one of them then reversed, and the year carried", [](T& t) {
+             const qint64 a = t.Buy(7, 100, 10, QDate(2024, 6, 1)), b = t.Buy(7, 100, 30, QDate(2024, 6, 2));
+             const qint32 first = t.Sell_On(QDate(2024, 7, 1), 7, {{{{a, 50}}, 500000}});
+             t.Sell_On(QDate(2024, 7, 1), 7, {{{{b, 20}}, 90000}});
+             t.Value_Company("F");
+             ASSERT_EQ(t.Reverse(first).outcome, Bank_Reversal_Outcome::Reversed) << t.Last_Message().toStdString();
+             t.Carry();
+         }},
     };
     return books;
 }
