@@ -513,23 +513,26 @@ void Check_Bill_Balances(Connection& c, const Bill_Filter& bf, QStringList& out)
             bf.params);
     orv::server::Row_Words words(c);
     for (; !rs.Eof(); rs.MoveNext()) {
-        const QString name = QStringLiteral("%1/%2 (%3 line %4)")
-                                 .arg(rs["TM_TRXID"].Lng())
-                                 .arg(rs["TM_SRNO"].Lng())
-                                 .arg(words.Called(rs["TM_TRXID"].Lng()))
-                                 .arg(rs["TM_SRNO"].Lng());
+        // named as the user knows it only on a finding: the words cost a read
+        const auto name = [&] {
+            return QStringLiteral("%1/%2 (%3 line %4)")
+                .arg(rs["TM_TRXID"].Lng())
+                .arg(rs["TM_SRNO"].Lng())
+                .arg(words.Called(rs["TM_TRXID"].Lng()))
+                .arg(rs["TM_SRNO"].Lng());
+        };
         const qint64 expected = rs["TM_AMOUNT_CONVERTED"].Paise() + rs["NET"].Lng();
         if (rs["TM_BALAMT"].IsNull()) {
-            out << QStringLiteral("Bill %1 has no open balance; it should be %2").arg(name, PaiseText(expected));
+            out << QStringLiteral("Bill %1 has no open balance; it should be %2").arg(name(), PaiseText(expected));
             continue;
         }
         const qint64 balance = rs["TM_BALAMT"].Paise();
         if (balance != expected)
             out << QStringLiteral("Open balance of bill %1 is %2; its amount less what settled it is %3")
-                       .arg(name, PaiseText(balance), PaiseText(expected));
+                       .arg(name(), PaiseText(balance), PaiseText(expected));
         if (rs["TM_BALDRCR_FLG"].Str() != rs["TM_DRCR_FLG"].Str())
             out << QStringLiteral("Open balance of bill %1 stands on side %2, the bill on side %3")
-                       .arg(name, rs["TM_BALDRCR_FLG"].Str(), rs["TM_DRCR_FLG"].Str());
+                       .arg(name(), rs["TM_BALDRCR_FLG"].Str(), rs["TM_DRCR_FLG"].Str());
     }
 }
 
@@ -848,19 +851,19 @@ private:
             const auto cost = costs_.find(key);
             if (cost == costs_.end()) continue;
             Line& l = lines_[key];
-            l.want = Read_Sale_Row(rs, row, l) - cost->second;
+            l.want = Read_Sale_Row(rs, row, orv::server::Document_Reversed(row), l) - cost->second;
         }
     }
 
     // A sale row read into its line: the line's facts and the journal the
     // row names. Returns the line's amount, credits less debits.
-    static qint64 Read_Sale_Row(const Recordset& rs, const orv::server::Row_Facts& row, Line& l) {
+    static qint64 Read_Sale_Row(const Recordset& rs, const orv::server::Row_Facts& row, bool reversed, Line& l) {
         l.company = rs["ET_COMPANY"].Int();
         l.equity = rs["ET_EQUITY_ID"].Lng();
         l.gl = rs["TM_GLCODE"].Str();
         l.day = rs["TM_EQCONTRACT_DATE"].Date();
         l.posted = rs["TM_FINALISED_FLG"].Str() == QLatin1String("Y");
-        l.reversed = orv::server::Document_Reversed(row);
+        l.reversed = reversed;
         if (l.reversed) l.reversal = rs["TM_REV_TRXID"].Lng();
         l.copy = l.copy || orv::server::Is_Reversal_Copy(row);
         if (rs["ET_TRXID_PLJV"].IsNull()) l.unlinked = true;
@@ -878,7 +881,7 @@ private:
         Recordset rs(c_);
         rs.Open(QStringLiteral("SELECT e.ET_COMPANY, e.ET_EQUITY_ID, e.ET_EQUITYGRP, e.ET_SRNO_MAIN, e.ET_TRXID_PLJV,"
                                " e.ET_COST, e.ET_COST_WTAVG, e.ET_AMOUNT, ") +
-                    orv::server::Row_Facts_Sql(QStringLiteral("e")) +
+                    orv::server::Row_Facts_Sql(QStringLiteral("e"), orv::server::Reversal::Unread) +
                     QStringLiteral(", t.TM_GLCODE, t.TM_AMOUNT_CONVERTED, t.TM_DRCR_FLG, t.TM_FINALISED_FLG, t.TM_REV_TRXID,"
                                    " t.TM_EQCONTRACT_DATE, x.TRX_DOCCODE FROM ZB_EQUITY_TRX e JOIN ZB_FIN_TRXMAIN t ON t.TM_TRXID ="
                                    " e.ET_TRXID_MAIN AND t.TM_SRNO = e.ET_SRNO_MAIN JOIN ZB_GLMST g ON g.GM_GLCODE ="
@@ -887,6 +890,7 @@ private:
                     f_.Company_Sql(QStringLiteral("e.ET_COMPANY")) + QStringLiteral(" ORDER BY e.ET_TRXID"),
                 f_.Company_Params());
         std::map<Key, Fifo_Line> fifo;
+        std::optional<std::set<qint64>> reversed;  // read once, on the first line of a day valued so
         for (; !rs.Eof(); rs.MoveNext()) {
             const orv::server::Row_Facts row = orv::server::Read_Row_Facts(rs);
             const Key key{*row.document, rs["ET_SRNO_MAIN"].Lng()};
@@ -901,7 +905,8 @@ private:
             Line& l = f.line;
             l.fifo = true;
             l.bill = rs["TRX_DOCCODE"].Str().trimmed() == QString::number(orv::server::Bill_Doc_Code);
-            f.amount = Read_Sale_Row(rs, row, l);
+            if (!reversed) reversed = Reversed_Sale_Documents();
+            f.amount = Read_Sale_Row(rs, row, reversed->count(*row.document) > 0, l);
             f.cost += method.Sale_Cost(rs).value_or(0);
             f.proceeds += rs["ET_AMOUNT"].Paise();
         }
@@ -915,6 +920,18 @@ private:
                                      : orv::server::Valuation_Method::First_In_First_Out().Sale_Line_Journal(f.amount, f.cost, 0);
             lines_[key] = f.line;
         }
+    }
+
+    // The documents of sales a line of which is reversed, in one read.
+    std::set<qint64> Reversed_Sale_Documents() {
+        std::set<qint64> out;
+        Recordset rs(c_);
+        rs.Open(QStringLiteral("SELECT DISTINCT TM_TRXID FROM ZB_FIN_TRXMAIN WHERE TM_STATUS = 'R' AND TM_TRXID IN (SELECT"
+                               " e.ET_TRXID_MAIN FROM ZB_EQUITY_TRX e WHERE e.ET_EQUITY_TRX = 'S'") +
+                    f_.Company_Sql(QStringLiteral("e.ET_COMPANY")) + QLatin1Char(')'),
+                f_.Company_Params());
+        for (; !rs.Eof(); rs.MoveNext()) out.insert(rs["TM_TRXID"].Lng());
+        return out;
     }
 
     std::set<qint64> Imported_Documents() {

@@ -749,9 +749,13 @@ void Judge_Copies(Row_Words& words, const Trade_Line_Name& name, const Line_Key&
     if (original == rows.end() || original->second.copies) return;
     std::multiset<std::tuple<qint64, qint64, qint64, qint64>> taken;
     for (const Sale_Row& r : original->second.sales) taken.insert({r.lot, r.units, r.amount, r.cost});
-    const auto of = lines.find({l.reverses, key.second});
-    const QString sale = of == lines.end() ? QStringLiteral("sale line %1/%2").arg(l.reverses).arg(key.second)
-                                           : Trade_Line_Name{words, of->first, of->second}();
+    // named only on a finding: the words cost a read of the document
+    const auto sale = [&] {
+        const auto of = lines.find({l.reverses, key.second});
+        const QString named = of == lines.end() ? QStringLiteral("sale line %1/%2").arg(l.reverses).arg(key.second)
+                                                : Trade_Line_Name{words, of->first, of->second}();
+        return named.left(1).toLower() + named.mid(1);
+    };
     for (const Sale_Row& r : got.sales) {
         const auto m = taken.find({r.lot, -r.units, -r.amount, -r.cost});
         if (m != taken.end()) {
@@ -761,7 +765,7 @@ void Judge_Copies(Row_Words& words, const Trade_Line_Name& name, const Line_Key&
         out << QStringLiteral("%1 takes back %2 shares of %3 at %4 (cost %5) by row %6, which no row of %7 took")
                    .arg(name(), Shares_Text(-r.units), words.Lot(r.lot), PaiseText(-r.amount), PaiseText(-r.cost))
                    .arg(r.id)
-                   .arg(sale.left(1).toLower() + sale.mid(1));
+                   .arg(sale());
     }
 }
 
@@ -878,9 +882,7 @@ Journals Read_Journals(Connection& c, int company) {
 Sales Read_Sales(Connection& c, int company, const Journals& journals) {
     Sales sales;
     const QString line = QStringLiteral(
-        "SELECT t.TM_TRXID, t.TM_SRNO, t.TM_GLCODE, t.TM_EQUITYTYPE, t.TM_EQUITY_ID, t.TM_EQCONTRACT_DATE, q.EQ_GL_PL,"
-        " CASE WHEN EXISTS (SELECT 1 FROM ZB_FIN_TRXMAIN z WHERE z.TM_TRXID = t.TM_TRXID AND z.TM_STATUS = 'R') THEN 'R' END"
-        " AS DOC_STATUS%1"
+        "SELECT t.TM_TRXID, t.TM_SRNO, t.TM_GLCODE, t.TM_EQUITYTYPE, t.TM_EQUITY_ID, t.TM_EQCONTRACT_DATE, q.EQ_GL_PL%1"
         " FROM ZB_FIN_TRXMAIN t LEFT JOIN ZB_EQUITY_TYPES q ON q.EQ_TYPE = t.TM_EQUITYTYPE%2");
     auto read = [&](Recordset& r, bool named) {
         for (; !r.Eof(); r.MoveNext()) {
@@ -890,7 +892,6 @@ Sales Read_Sales(Connection& c, int company, const Journals& journals) {
             s.type = r["TM_EQUITYTYPE"].Str();
             s.equity = r["TM_EQUITY_ID"].Lng();
             s.day = r["TM_EQCONTRACT_DATE"].Date();
-            s.reversed = r["DOC_STATUS"].Str() == QLatin1String("R");
             if (named) s.named.insert(r["ET_TRXID_PLJV"].Lng());
         }
     };
@@ -902,6 +903,13 @@ Sales Read_Sales(Connection& c, int company, const Journals& journals) {
                          .arg(By_Company(company, QStringLiteral("ET_COMPANY")))),
             Company_Param(company));
     read(rs, true);
+    // the sales' documents a line of which is reversed, in one read
+    rs.Open(QStringLiteral("SELECT DISTINCT TM_TRXID FROM ZB_FIN_TRXMAIN WHERE TM_STATUS = 'R' AND TM_TRXID IN (SELECT"
+                           " e.ET_TRXID_MAIN FROM ZB_EQUITY_TRX e WHERE e.ET_EQUITY_TRX = 'S'%1)")
+                .arg(By_Company(company, QStringLiteral("e.ET_COMPANY"))),
+            Company_Param(company));
+    std::set<qint64> reversed;
+    for (; !rs.Eof(); rs.MoveNext()) reversed.insert(rs["TM_TRXID"].Lng());
     if (!journals.empty()) {
         rs.Open(line.arg(QString(), QStringLiteral(" WHERE EXISTS (SELECT 1 FROM ZB_EQUITY_PLJV_LINES p WHERE p.PJ_TRXID_MAIN ="
                                                    " t.TM_TRXID AND p.PJ_SRNO_MAIN = t.TM_SRNO)%1")
@@ -909,6 +917,7 @@ Sales Read_Sales(Connection& c, int company, const Journals& journals) {
                 Company_Param(company));
         read(rs, false);
     }
+    for (auto& [key, sale] : sales) sale.reversed = reversed.count(key.first) > 0;
     return sales;
 }
 
