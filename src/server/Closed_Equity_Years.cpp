@@ -102,7 +102,7 @@ Valuation_Method Open_Year_Method(Connection& c, int company, const QString& loc
                     : Valuation_Method::Of_Stored(rs["CP_EQUITY_PL_METHOD"].Str(), Wtavg_Group);
 }
 
-QString Method_Of_Row_Sql(const Connection& c, const QString& row) {
+QString Closed_Year_Method_Of_Row_Sql(const Connection& c, const QString& row) {
     // Carried_Row_Sql refuses anything but a name.
     const QString carriedLot =
         Carried_Row_Sql(row) + QStringLiteral(" AND COALESCE(%1.ET_EQUITY_TRX, ' ') <> 'S'").arg(row);
@@ -113,15 +113,19 @@ QString Method_Of_Row_Sql(const Connection& c, const QString& row) {
             : QStringLiteral("date(%2.ET_EQCONTRACT_DATE, CASE WHEN %1 THEN '+1 day' ELSE '+0 days' END)").arg(carriedLot, row);
     const QString from = c.isPostgres() ? QStringLiteral("my_year.GC_YEAR_START_DATE") : QStringLiteral("date(my_year.GC_YEAR_START_DATE)");
     const QString to = c.isPostgres() ? QStringLiteral("my_year.GC_YEAR_END_DATE") : QStringLiteral("date(my_year.GC_YEAR_END_DATE)");
+    return QStringLiteral("(SELECT MAX(my_year.GC_EQUITYYEAR_METHOD_01) FROM ZB_FIN_CALENDER my_year"
+                          " WHERE %1.ET_EQUITYGRP = '%2' AND my_year.GC_COMPANY = %1.ET_COMPANY"
+                          " AND my_year.GC_EQUITYYEAR_STATUS_01 = 'C' AND %3 >= %4 AND %3 <= %5)")
+        .arg(row, Wtavg_Group, day, from, to);
+}
+
+QString Method_Of_Row_Sql(const Connection& c, const QString& row) {
     // A year closed for the investments holding that day gives its recorded
     // method (the company's when none was recorded); every other row the
     // company's method now.
-    return QStringLiteral("COALESCE((SELECT MAX(my_year.GC_EQUITYYEAR_METHOD_01) FROM ZB_FIN_CALENDER my_year"
-                          " WHERE %1.ET_EQUITYGRP = '%2' AND my_year.GC_COMPANY = %1.ET_COMPANY"
-                          " AND my_year.GC_EQUITYYEAR_STATUS_01 = 'C' AND %3 >= %4 AND %3 <= %5),"
-                          " (SELECT my_company.CP_EQUITY_PL_METHOD FROM ZB_COMPANYMST my_company"
+    return QStringLiteral("COALESCE(%2, (SELECT my_company.CP_EQUITY_PL_METHOD FROM ZB_COMPANYMST my_company"
                           " WHERE my_company.CP_COMPANYID = %1.ET_COMPANY))")
-        .arg(row, Wtavg_Group, day, from, to);
+        .arg(row, Closed_Year_Method_Of_Row_Sql(c, row));
 }
 
 QString Weighted_Row_Sql(const Connection& c, const QString& row) {

@@ -135,6 +135,11 @@ Valuation_Method Open_Year_Method(orv::db::Connection& c, int company, const QSt
 // Each part is read in a subquery of its own, so the query joins nothing
 // for it; `c` says the database, whose day arithmetic differs.
 QString Method_Of_Row_Sql(const orv::db::Connection& c, const QString& row);
+// Its first part: the method recorded for the year closed for the
+// investments that values the row (GC_EQUITYYEAR_METHOD_01), NULL for a
+// row of an open year, of another group, or of a year closed with no
+// method recorded.
+QString Closed_Year_Method_Of_Row_Sql(const orv::db::Connection& c, const QString& row);
 // The row is kept at weighted average by that method: a condition.
 QString Weighted_Row_Sql(const orv::db::Connection& c, const QString& row);
 // The row's method as Method_Of_Row_Sql selected it (`code`) for a row of

@@ -42,7 +42,8 @@ namespace {
 struct Row : orv::server::Row_Facts {
     qint64 id = 0;
     qint64 amount = 0;              // a purchase's ET_AMOUNT
-    std::optional<qint64> cost;     // a sale's ET_COST_WTAVG
+    std::optional<qint64> lotsCost; // a sale's ET_COST
+    std::optional<qint64> cost;     // a sale's ET_COST_WTAVG (orv::server::Closed_Year_Sale_Cost)
     std::optional<Figure> rate;     // a sale's ET_RATE_WTAVG
     Figure lotRate;                 // a purchase's ET_RATE
     qint64 line = 0;                // ET_SRNO_MAIN; 0 for none
@@ -52,6 +53,7 @@ struct Row : orv::server::Row_Facts {
     qint64 place = 0;               // ET_WRITE_ORDER
     bool asWritten = false;         // costed in the order written, before the walk went by date
     bool otherMethod = false;       // of an equity year closed under another method, which it keeps
+    bool keptClosed = false;        // dated in a year closed under another method: never written by a change of method
     // Its document's id, 0 for a row of none: the id a finding names.
     qint64 Document_Id() const { return document.value_or(0); }
 };
@@ -148,7 +150,7 @@ std::vector<Holding> Read_Holdings(Connection& c, int company) {
     std::vector<Holding> out;
     Recordset rs(c);
     rs.Open(QStringLiteral(
-                "SELECT ET_COMPANY, ET_EQUITY_ID, ET_TRXID, ET_AMOUNT, ET_RATE, ET_COST_WTAVG, ET_RATE_WTAVG, ET_SRNO_MAIN,"
+                "SELECT ET_COMPANY, ET_EQUITY_ID, ET_TRXID, ET_AMOUNT, ET_RATE, ET_COST, ET_COST_WTAVG, ET_RATE_WTAVG, ET_SRNO_MAIN,"
                 " ET_LINK_TRXID, ET_EQCONTRACT_DATE, ET_WRITE_ORDER, %4, CASE WHEN %3 THEN 1 ELSE 0 END AS AS_WRITTEN"
                 " FROM ZB_EQUITY_TRX JOIN ZB_COMPANYMST ON CP_COMPANYID = ET_COMPANY"
                 " WHERE %1%2"
@@ -166,6 +168,7 @@ std::vector<Holding> Read_Holdings(Connection& c, int company) {
         static_cast<orv::server::Row_Facts&>(r) = orv::server::Read_Row_Facts(rs);
         r.id = rs["ET_TRXID"].Lng();
         if (r.sale) {
+            if (!rs["ET_COST"].IsNull()) r.lotsCost = rs["ET_COST"].Paise();
             if (!rs["ET_COST_WTAVG"].IsNull()) r.cost = rs["ET_COST_WTAVG"].Paise();
             if (!rs["ET_RATE_WTAVG"].IsNull()) r.rate = rs["ET_RATE_WTAVG"].Figure();
         } else {
@@ -275,10 +278,12 @@ private:
     // Every writer places the rows it writes, under the holding's lock, and
     // a company valued at weighted average has its rows written before
     // placed then (server/Wtavg_Written.h): a weighted row without a place
-    // was left so by its writer.
+    // was left so by its writer. A year closed under another method keeps
+    // its rows as they were written, unplaced (their costs are their own,
+    // so their order within a day moves nothing).
     void Unplaced_Rows() {
         for (const Row& r : h_.rows)
-            if (!r.placed)
+            if (!r.placed && !r.keptClosed)
                 out_ << QStringLiteral("%1 of %2 has no place in the order its holding was written: its writer did not "
                                        "place it")
                             .arg(Row_Name(r), who_);
@@ -619,6 +624,16 @@ void Mark_Other_Method(Connection& c, Holding& h, std::map<int, orv::server::Equ
     for (Row& r : h.rows) {
         // The lots a carry opens on its year's last day open the next.
         r.otherMethod = !orv::server::Method_Of_Day(m->second, orv::server::Wtavg_Group, r.day, r).Weighted();
+        // A closed year's sale is walked at the cost its year's method
+        // gives it, as the walk takes it.
+        const orv::server::Closed_Equity_Year* year = orv::server::Closed_Year_Of(m->second.closed, r.day);
+        if (!year) continue;
+        r.keptClosed = !year->method.Weighted();
+        if (const auto kept = orv::server::Closed_Year_Sale_Cost(
+                orv::server::Method_Of_Day(m->second, orv::server::Wtavg_Group, r.day, r), r, r.lotsCost, r.cost)) {
+            r.cost = kept->costPaise;
+            r.rate = kept->rate;
+        }
     }
     if (!m->second.now.Weighted())
         std::erase_if(h.rows, [](const Row& r) { return r.otherMethod && !r.placed; });

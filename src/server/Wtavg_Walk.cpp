@@ -9,6 +9,7 @@
 #include "platform/db/Share_Out.h"
 #include "platform/db/Sql_Filter.h"
 #include "platform/db/Typed_Kind.h"
+#include "server/Closed_Equity_Years.h"
 #include "server/Weighted_Holdings.h"
 
 #include <algorithm>
@@ -29,12 +30,13 @@ namespace {
 
 // The rows of a walk, in the same order on both databases (an undated row
 // first).
-QString Row_Columns() {
+QString Row_Columns(const Connection& c) {
     const QString row = QStringLiteral("ZB_EQUITY_TRX");
-    return QStringLiteral("ET_COMPANY, ET_EQUITY_ID, ET_TRXID, ET_AMOUNT, ET_COST_WTAVG, ET_RATE_WTAVG, ET_SRNO_MAIN,"
-                          " ET_LINK_TRXID, ET_EQCONTRACT_DATE, ET_WRITE_ORDER, ") +
+    return QStringLiteral("ET_COMPANY, ET_EQUITY_ID, ET_TRXID, ET_AMOUNT, ET_COST, ET_COST_WTAVG, ET_RATE_WTAVG,"
+                          " ET_SRNO_MAIN, ET_LINK_TRXID, ET_EQCONTRACT_DATE, ET_WRITE_ORDER, ") +
            Row_Facts_Sql(row) + QStringLiteral(", CASE WHEN ") + Costed_As_Written_Sql(row) +
-           QStringLiteral(" THEN 1 ELSE 0 END AS AS_WRITTEN");
+           QStringLiteral(" THEN 1 ELSE 0 END AS AS_WRITTEN, CASE WHEN ET_EQUITY_TRX = 'S' THEN ") +
+           Closed_Year_Method_Of_Row_Sql(c, row) + QStringLiteral(" END AS CLOSED_METHOD");
 }
 
 Wtavg_Row Row_Of(const Recordset& rs) {
@@ -42,6 +44,7 @@ Wtavg_Row Row_Of(const Recordset& rs) {
     static_cast<Row_Facts&>(r) = Read_Row_Facts(rs);
     r.id = rs["ET_TRXID"].Lng();
     if (!r.sale) r.amountPaise = rs["ET_AMOUNT"].Paise();
+    if (r.sale && !rs["ET_COST"].IsNull()) r.lotsCost = rs["ET_COST"].Paise();
     if (r.sale && !rs["ET_COST_WTAVG"].IsNull()) r.costPaise = rs["ET_COST_WTAVG"].Paise();
     if (r.sale && !rs["ET_RATE_WTAVG"].IsNull()) r.rate = rs["ET_RATE_WTAVG"].Figure();
     if (Of_Document(r)) r.srNoMain = rs["ET_SRNO_MAIN"].Lng();
@@ -49,6 +52,14 @@ Wtavg_Row Row_Of(const Recordset& rs) {
     r.day = rs["ET_EQCONTRACT_DATE"].Date();
     if (!rs["ET_WRITE_ORDER"].IsNull()) r.place = rs["ET_WRITE_ORDER"].Lng();
     r.asWritten = rs["AS_WRITTEN"].Int() == 1;
+    // A sale of a year closed under another method takes the cost that
+    // method gives it.
+    if (!rs["CLOSED_METHOD"].IsNull())
+        if (const auto kept = Closed_Year_Sale_Cost(Row_Method(rs["CLOSED_METHOD"].Str(), Wtavg_Group), r, r.lotsCost, r.costPaise)) {
+            r.costPaise = kept->costPaise;
+            r.rate = kept->rate;
+            r.closedKept = true;
+        }
     return r;
 }
 
@@ -124,6 +135,19 @@ qint64 Wtavg_Holding::Cost_Of_Units(qint64 shares) const {
     return *cost;
 }
 
+std::optional<Closed_Year_Cost> Closed_Year_Sale_Cost(const Valuation_Method& method, const Row_Facts& row,
+                                                      const std::optional<qint64>& lotsCost,
+                                                      const std::optional<qint64>& weightedCost) {
+    if (!row.sale || method.Weighted()) return std::nullopt;
+    Closed_Year_Cost out;
+    out.costPaise = method.Sale_Cost(lotsCost, weightedCost);
+    if (out.costPaise) {
+        const qint64 units = row.qtyUnits < 0 ? -row.qtyUnits : row.qtyUnits, cost = *out.costPaise;
+        out.rate = Wtavg_Holding{units, cost < 0 ? -cost : cost}.Rate();
+    }
+    return out;
+}
+
 Wtavg_Walk_Key Walk_Key_Of(const Wtavg_Row& r) {
     return {r.day, Stage_Of(r), r.place, r.id};
 }
@@ -186,7 +210,7 @@ Wtavg_Equity Read_Wtavg_Equity(Connection& c, int company, const QString& group,
     one.And(QStringLiteral("OR_EQUITY_ID = ?"), {equityId});
     e.opening = Read_Openings(c, company, group, one)[equityId].Holding(equityId);
 
-    QString sql = QStringLiteral("SELECT ") + Row_Columns() +
+    QString sql = QStringLiteral("SELECT ") + Row_Columns(c) +
                   QStringLiteral(" FROM ZB_EQUITY_TRX WHERE ET_COMPANY = ? AND ET_EQUITYGRP = ? AND ET_EQUITY_ID = ?");
     QVariantList values{company, group, equityId};
     const bool through = upTo.isValid() && throughId;
@@ -242,7 +266,7 @@ std::vector<Wtavg_Equity> Read_Wtavg_Equities(Connection& c, int company, const 
     for (const qint64 id : equityIds) out.push_back({company, group, id, openings[id].Holding(id), {}});
     const orv::db::Sql_Filter which = Of_Equities(c, QStringLiteral("ET_EQUITY_ID"), equityIds);
     Recordset rs(c);
-    rs.Open(QStringLiteral("SELECT ") + Row_Columns() +
+    rs.Open(QStringLiteral("SELECT ") + Row_Columns(c) +
                 QStringLiteral(" FROM ZB_EQUITY_TRX WHERE ET_COMPANY = ? AND ET_EQUITYGRP = ?") + which.text,
             QVariantList{company, group} + which.values);
     for (; !rs.Eof(); rs.MoveNext()) {
@@ -303,7 +327,7 @@ int Cost_Wtavg_Holdings(Connection& c, int company, const QString& group, const 
             const QString rate = orv::typed::Figure_Text(l.rate);
             for (size_t k = 0; k < l.rows.size(); ++k) {
                 const Wtavg_Row& r = e.rows[l.rows[k]];
-                if (r.costPaise) continue;
+                if (r.costPaise || r.closedKept) continue;
                 costs.push_back(orv::db::Row(QStringLiteral("ZB_EQUITY_TRX"))
                                     .Set(QStringLiteral("ET_TRXID"), r.id)
                                     .Set(QStringLiteral("ET_RATE_WTAVG"), rate)

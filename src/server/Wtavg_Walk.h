@@ -63,6 +63,7 @@
 // counted (Find_Equity_Rate through a row, the cardex's rate after each
 // purchase) is the walk up to that row (Wtavg_Counted_Through).
 #include "platform/db/Typed_Figure.h"
+#include "server/Weighted_Holdings.h"
 #include "server/Wtavg_Order.h"
 
 #include <QDate>
@@ -101,14 +102,30 @@ struct Wtavg_Holding {
 struct Wtavg_Row : Row_Facts {
     qint64 id = 0;
     qint64 amountPaise = 0;    // a purchase's amount
-    std::optional<qint64> costPaise;           // a sale's ET_COST_WTAVG
+    std::optional<qint64> lotsCost;            // a sale's ET_COST
+    std::optional<qint64> costPaise;           // a sale's ET_COST_WTAVG (Closed_Year_Sale_Cost)
     std::optional<orv::money::Figure> rate;    // a sale's ET_RATE_WTAVG
     qint64 srNoMain = 0;       // its document's line
     qint64 lot = 0;            // ET_LINK_TRXID: the lot it opens (a purchase) or draws on
     QDate day;                 // its contract date
     qint64 place = 0;          // ET_WRITE_ORDER: its place in the order written; 0 for none
     bool asWritten = false;    // costed in the order written (Costed_As_Written_Sql)
+    bool closedKept = false;   // a sale of a year closed under another method: never costed by the walk
 };
+
+// The cost and rate a sale of a year closed under another method than
+// weighted average is walked at: the cost that year's method
+// (`closedYearMethod`) gives it (Valuation_Method::Sale_Cost: its lots'), at
+// that cost over its shares. Such a year keeps what it booked and its rows
+// are never written for the walk; none for a row that is no sale or of a
+// year closed at weighted average, which the walk costs by its own rule.
+struct Closed_Year_Cost {
+    std::optional<qint64> costPaise;
+    orv::money::Figure rate;
+};
+std::optional<Closed_Year_Cost> Closed_Year_Sale_Cost(const Valuation_Method& closedYearMethod, const Row_Facts& row,
+                                                      const std::optional<qint64>& lotsCost,
+                                                      const std::optional<qint64>& weightedCost);
 
 // A row's position in the walk (Wtavg_Walk_Key, server/Wtavg_Order.h).
 Wtavg_Walk_Key Walk_Key_Of(const Wtavg_Row& r);

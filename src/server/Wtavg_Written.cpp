@@ -93,32 +93,6 @@ int Place_Rows_As_Written(Connection& c, const orv::db::Sql_Filter& rows) {
 
 namespace {
 
-// The sales of a company's investments in its equity years closed under
-// another method than weighted average keep the cost they booked, their
-// lots' (ET_COST): it becomes their weighted cost, at that cost over their
-// shares, so that the walk carries them as booked into the lots the year's
-// carry opened. Returns the rows written.
-int Keep_Closed_Years_Costs(Connection& c, int company, const Equity_Year_Methods& methods) {
-    const QDate last = Last_Closed_Day(methods.closed);
-    if (!last.isValid()) return 0;
-    std::vector<orv::db::Row> kept;
-    Recordset rs(c);
-    rs.Open(QStringLiteral("SELECT ET_TRXID, ET_QTY, ET_COST, ET_EQCONTRACT_DATE FROM ZB_EQUITY_TRX WHERE ET_COMPANY = ?"
-                           " AND ET_EQUITYGRP = ? AND ET_EQUITY_TRX = 'S' AND ET_EQCONTRACT_DATE < ?"),
-            {company, Wtavg_Group, last.addDays(1)});
-    for (; !rs.Eof(); rs.MoveNext()) {
-        if (Method_Of_Day(methods, Wtavg_Group, rs["ET_EQCONTRACT_DATE"].Date()).Weighted()) continue;
-        const qint64 units = orv::money::Share_Units(rs["ET_QTY"].Figure()), cost = rs["ET_COST"].Paise();
-        const Wtavg_Holding rate{units < 0 ? -units : units, cost < 0 ? -cost : cost};
-        kept.push_back(orv::db::Row(QStringLiteral("ZB_EQUITY_TRX"))
-                           .Set(QStringLiteral("ET_TRXID"), rs["ET_TRXID"].Lng())
-                           .Set(QStringLiteral("ET_RATE_WTAVG"), orv::typed::Figure_Text(rate.Rate()))
-                           .Set_Paise(QStringLiteral("ET_COST_WTAVG"), cost));
-    }
-    if (!kept.empty()) orv::db::Row::Update_Bulk(c, kept, QStringLiteral("ET_TRXID"));
-    return static_cast<int>(kept.size());
-}
-
 // The weighted costs of the company's investments' sales that stand, of the
 // open years (after `lastClosed`), cleared for the walk to cost again.
 void Forget_Open_Years_Costs(Connection& c, int company, const QDate& lastClosed) {
@@ -150,17 +124,22 @@ std::vector<qint64> Equities_To_Value(Connection& c, int company, const Valuatio
     return equities;
 }
 
-// The holdings' sales costed, handing back the document lines costed now:
-// a line costed now was never costed before, so names no journal yet.
+// The holdings' sales costed, handing back the document lines of the open
+// years (after `lastClosed`) costed now: a line costed now was never costed
+// before, so names no journal yet. A closed year's sales keep the cost its
+// method gave them (Closed_Year_Sale_Cost) and are not written.
 void Cost_Document_Lines(Connection& c, int company, const Valuation_Method& method, const std::vector<qint64>& equities,
-                         Wtavg_Valued& valued) {
+                         const QDate& lastClosed, Wtavg_Valued& valued) {
+    orv::db::Sql_Filter open;
+    open.values = {company, method.Code()};
+    if (lastClosed.isValid()) open.And(orv::db::After_Day(QStringLiteral("ET_EQCONTRACT_DATE"), lastClosed));
     const QString sales = QStringLiteral(" FROM ZB_EQUITY_TRX") + Weighted_Rows_Sql() +
-                          QStringLiteral(" AND ET_EQUITY_TRX = 'S' AND ET_TRXID_MAIN IS NOT NULL");
+                          QStringLiteral(" AND ET_EQUITY_TRX = 'S' AND ET_TRXID_MAIN IS NOT NULL") + open.text;
     std::set<std::pair<qint64, qint64>> uncosted;
     Recordset lines(c);
     lines.Open(QStringLiteral("SELECT DISTINCT ET_TRXID_MAIN, ET_SRNO_MAIN") + sales +
                    QStringLiteral(" AND ET_COST_WTAVG IS NULL"),
-               {company, method.Code()});
+               open.values);
     for (; !lines.Eof(); lines.MoveNext()) uncosted.insert({lines["ET_TRXID_MAIN"].Lng(), lines["ET_SRNO_MAIN"].Lng()});
     Cost_Wtavg_Holdings(c, company, Wtavg_Group, equities);
     if (uncosted.empty()) return;
@@ -168,7 +147,7 @@ void Cost_Document_Lines(Connection& c, int company, const Valuation_Method& met
                    orv::money::Sum_Paise_Sql(c, QStringLiteral("ET_COST_WTAVG")) + QStringLiteral(" AS COST") + sales +
                    QStringLiteral(" AND ET_TRXID_PLJV IS NULL GROUP BY ET_TRXID_MAIN, ET_SRNO_MAIN"
                                   " ORDER BY ET_TRXID_MAIN, ET_SRNO_MAIN"),
-               {company, method.Code()});
+               open.values);
     for (; !lines.Eof(); lines.MoveNext()) {
         const std::pair<qint64, qint64> key{lines["ET_TRXID_MAIN"].Lng(), lines["ET_SRNO_MAIN"].Lng()};
         if (uncosted.count(key)) valued.costed.push_back({key.first, key.second, lines["COST"].Lng()});
@@ -192,11 +171,16 @@ Wtavg_Valued Value_Company_At_Wtavg(Connection& c, int company, const std::vecto
     // left the weighted average stood on rows that may have been reversed or
     // joined since. A closed year keeps what it booked, and so do a reversed
     // sale and its copies (they net to nothing) and an older book's sales
-    // costed in the order written.
+    // costed in the order written. A closed year's rows are neither placed
+    // nor costed again: the walk takes each sale of one closed under first
+    // in, first out at its lots' cost, and its order within a day then
+    // moves nothing.
     Forget_Open_Years_Costs(c, company, last);
-    valued.placed = Place_Rows_As_Written(c, orv::db::Sql_Filter().And(QStringLiteral("ET_COMPANY = ?"), {company}));
-    Keep_Closed_Years_Costs(c, company, methods);
-    Cost_Document_Lines(c, company, method, equities, valued);
+    orv::db::Sql_Filter rows;
+    rows.And(QStringLiteral("ET_COMPANY = ?"), {company});
+    if (last.isValid()) rows.And(orv::db::After_Day(QStringLiteral("ET_EQCONTRACT_DATE"), last));
+    valued.placed = Place_Rows_As_Written(c, rows);
+    Cost_Document_Lines(c, company, method, equities, last, valued);
     return valued;
 }
 

@@ -72,10 +72,12 @@ struct Wtavg_Valued {
 // ledger/core/Company_Row.h).
 //
 // A year closed for the investments (server/Closed_Equity_Years.h) keeps
-// what it booked: its sales, closed under first in, first out, keep their
-// lots' costs as their weighted costs, so that the lots its carry opened are
-// the open years' opening holding at their carried values; only the open
-// years' rows are weighed against the sales that stand. `closed`: the
+// what it booked and none of its rows is written: the walk takes its sales,
+// closed under first in, first out, at their lots' costs as that method
+// gives them (Closed_Year_Sale_Cost, server/Wtavg_Walk.h), so that the lots
+// its carry opened are the open years' opening holding at their carried
+// values; only the open years' rows are weighed against the sales that
+// stand. `closed`: the
 // company's closed years as they were before its method changed (read now
 // when not given).
 Wtavg_Valued Value_Company_At_Wtavg(orv::db::Connection& c, int company,

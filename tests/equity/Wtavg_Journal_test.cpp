@@ -316,6 +316,21 @@ protected:
                    {equity})
             .toLongLong();
     }
+    // Every column of every lot row of the closed year 2024-25, the lots its
+    // carry opened on its last day among them.
+    std::vector<std::string> Closed_Year_Rows() {
+        std::vector<std::string> out;
+        orv::db::Recordset rs(conn());
+        rs.Open(QStringLiteral("SELECT * FROM ZB_EQUITY_TRX WHERE ET_EQCONTRACT_DATE < ? ORDER BY ET_TRXID"), {QDate(2025, 4, 1)});
+        for (; !rs.Eof(); rs.MoveNext()) {
+            QStringList row;
+            for (int k = 0; k < rs.FieldCount(); ++k)
+                row << rs.FieldName(k) + QLatin1Char('=') +
+                           (rs.Fields(k).IsNull() ? QStringLiteral("NULL") : rs.Fields(k).Value.toString());
+            out.push_back(row.join(QLatin1Char(' ')).toStdString());
+        }
+        return out;
+    }
     // The book, first valued first in, first out or at weighted average.
     void Book(bool weightedFirst) {
         const qint64 equity = weightedFirst ? 12 : 11;
@@ -353,10 +368,22 @@ protected:
         EXPECT_EQ(Gl_Paise("1500"), 300000);
         Carry_Year();
         const QString made = One(Journals);
+        const std::vector<std::string> closed = Closed_Year_Rows();
+        ASSERT_FALSE(closed.empty());
 
+        // No row of the closed year changes at a change of method, either
+        // way: the walk takes its sale at its lots' cost.
         Value_Company("W");
         EXPECT_EQ(One(Journals), made);
-        EXPECT_EQ(Sale_Rows(old), std::vector<std::string>{Row_Text(1, 100000, orv::money::Figure{100000, 4})});
+        EXPECT_EQ(Closed_Year_Rows(), closed);
+        EXPECT_EQ(orv::ledger::Check_Books(conn()).join(QLatin1Char('\n')).toStdString(), "");
+        Value_Company("F");
+        EXPECT_EQ(Closed_Year_Rows(), closed);
+        EXPECT_EQ(Gl_Paise("1500"), 300000);
+        EXPECT_EQ(orv::ledger::Check_Books(conn()).join(QLatin1Char('\n')).toStdString(), "");
+        Value_Company("W");
+        EXPECT_EQ(One(Journals), made);
+        EXPECT_EQ(Closed_Year_Rows(), closed);
         const Weighted_Holding opening = Equity_Holding(conn(), 1, QStringLiteral("01"), equity, QDate(2025, 4, 1));
         EXPECT_EQ(opening.qtyUnits, 1000000);
         EXPECT_EQ(opening.costPaise, 300000);
