@@ -414,7 +414,10 @@ private:
         if (w.sold >= 0 && judged) {
             Line_Cost(r, w);
             Row_Costs(line, w);
-            Averaged_Purchases(first, line);
+            // By date a purchase's reversal stands beside it: a line costed
+            // as the holding before it makes it (as a change to weighted
+            // average costs every sale afresh) holds no purchase taken back.
+            if (rule_ != Rule::By_Date || !w.reckoned || w.taken != *w.reckoned) Averaged_Purchases(first, line);
         }
         units_ -= w.sold;
         paise_ -= w.taken;

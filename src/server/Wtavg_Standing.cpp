@@ -290,17 +290,6 @@ orv::db::Refusal Reversal_Before_Sale_Refusal(const Wtavg_Standing_Sale& s) {
     return orv::db::Refusal(Cannot_Reverse_Text).Informative(Reversal_Before_Sale_Text(s));
 }
 
-orv::db::Refusal Valuing_Before_Sale_Refusal(const Wtavg_Standing_Sale& s, const QString&, const QString&) {
-    const QString sale = s.document.isEmpty() ? QStringLiteral("the year-end carry-forward of %1").arg(Day_Words(s.day))
-                                              : QStringLiteral("sale %1 contracted %2").arg(s.document, Day_Words(s.day));
-    return orv::db::Refusal(
-        QStringLiteral("The company cannot be valued at weighted average again: the trade of %1 contracted %2, "
-                       "entered while it was valued first in, first out, would come before %3, costed at the "
-                       "weighted average earlier. Reverse the later sales first, or keep the company first in, "
-                       "first out")
-            .arg(s.equityName, s.landing.isValid() ? Day_Words(s.landing) : QStringLiteral("(no date)"), sale));
-}
-
 void Refuse_Unplaced_Before_Standing_Sales(Connection& c, int company, const orv::db::Sql_Filter& rows,
                                            orv::db::Refusal (*refusal)(const Wtavg_Standing_Sale&, const QString&,
                                                                        const QString&)) {

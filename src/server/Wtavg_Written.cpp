@@ -119,6 +119,20 @@ int Keep_Closed_Years_Costs(Connection& c, int company, const Equity_Year_Method
     return static_cast<int>(kept.size());
 }
 
+// The weighted costs of the company's investments' sales that stand, of the
+// open years (after `lastClosed`), cleared for the walk to cost again.
+void Forget_Open_Years_Costs(Connection& c, int company, const QDate& lastClosed) {
+    const QString row = QStringLiteral("ZB_EQUITY_TRX");
+    orv::db::Sql_Filter open;
+    open.And(QStringLiteral("ET_COMPANY = ?"), {company});
+    open.And(QStringLiteral("ET_EQUITYGRP = ?"), {Wtavg_Group});
+    open.And(QStringLiteral("ET_TRXID_MAIN IS NOT NULL AND ET_COST_WTAVG IS NOT NULL AND ") + Sale_Stands_Sql(row) +
+             QStringLiteral(" AND NOT ") + Costed_As_Written_Sql(row));
+    if (lastClosed.isValid()) open.And(orv::db::After_Day(QStringLiteral("ET_EQCONTRACT_DATE"), lastClosed));
+    c.Execute(QStringLiteral("UPDATE ZB_EQUITY_TRX SET ET_COST_WTAVG = NULL, ET_RATE_WTAVG = NULL WHERE 1 = 1") + open.text,
+              open.values);
+}
+
 // The company's weighted holdings' rows, of the method read (its company
 // and method bound first).
 QString Weighted_Rows_Sql() {
@@ -173,13 +187,13 @@ Wtavg_Valued Value_Company_At_Wtavg(Connection& c, int company, const std::vecto
     const std::vector<qint64> equities = Equities_To_Value(c, company, method);
     if (equities.empty()) return valued;
     Lock_Equity_Holdings(c, equities);
-    // A sale costed at weighted average before the company was valued first
-    // in, first out keeps its cost: no row written meanwhile may come before it.
-    // A closed year keeps what it booked: only the open years' rows count.
-    orv::db::Sql_Filter open;
-    open.And(QStringLiteral("ET_COMPANY = ?"), {company});
-    if (last.isValid()) open.And(orv::db::After_Day(QStringLiteral("ET_EQCONTRACT_DATE"), last));
-    Refuse_Unplaced_Before_Standing_Sales(c, company, open, Valuing_Before_Sale_Refusal);
+    // Every sale of the open years that stands is costed afresh from the
+    // holding as it stands now: a weighted cost stored before the company
+    // left the weighted average stood on rows that may have been reversed or
+    // joined since. A closed year keeps what it booked, and so do a reversed
+    // sale and its copies (they net to nothing) and an older book's sales
+    // costed in the order written.
+    Forget_Open_Years_Costs(c, company, last);
     valued.placed = Place_Rows_As_Written(c, orv::db::Sql_Filter().And(QStringLiteral("ET_COMPANY = ?"), {company}));
     Keep_Closed_Years_Costs(c, company, methods);
     Cost_Document_Lines(c, company, method, equities, valued);

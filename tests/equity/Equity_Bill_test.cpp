@@ -794,11 +794,12 @@ TEST_F(Weighted_Bills, BooksCheckerFlagsASaleLineTheWalkCostsOtherwiseAndItsJour
 }
 
 // The equity journal of a weighted-average company costs its sales at its
-// save as the bill does and keeps its own lines as typed (no journal of its
-// own): 100 + 40 of lots of 100 for 1,000.00 and 50 for 3,000.00 are one
-// sale of 140 of 150 costing 3,733.33, and a bill of the last 10 then costs
-// the 266.67 left. Left uncosted, as the journal's save stored them before,
-// its rows are flagged.
+// save as the bill does and keeps its own lines as typed: 100 + 40 of lots
+// of 100 for 1,000.00 and 50 for 3,000.00 are one sale of 140 of 150
+// costing 3,733.33, its line typed at the lot panel's 3,400.00, and the
+// 333.33 between them journalled off the shares' GL code to the type's P&L
+// code, so that GL 1500 holds the holding's 266.67; a bill of the last 10
+// then costs the 266.67 left. Left uncosted, its rows are flagged.
 TEST_F(Weighted_Bills, EquityJournalCostsItsSaleOnceAndKeepsItsLines) {
     orv::test::Define_Trx_Type(conn(), 1, QStringLiteral("JE"), 19, QStringLiteral("2025"), 1);
     const qint64 a = Lot(9, "100", 100000), b = Lot(9, "50", 300000);
@@ -813,8 +814,15 @@ TEST_F(Weighted_Bills, EquityJournalCostsItsSaleOnceAndKeepsItsLines) {
     Trade(lines[1], "S", 9, orv::money::Figure{140, 0}, orv::money::Figure{2857, 2}, QDate(2024, 7, 1));
     const qint64 jv = Save_Journal(lines);
     EXPECT_EQ(Sale_Rows(jv), (std::vector<std::string>{"2 2666.66 26.6667", "2 1066.67 26.6667"}));
-    EXPECT_EQ(One("SELECT COUNT(*) FROM ZB_EQUITY_TRX WHERE ET_TRXID_PLJV IS NOT NULL"), "0");
+    const qint64 journal = One("SELECT MAX(ET_TRXID_PLJV) FROM ZB_EQUITY_TRX WHERE ET_TRXID_MAIN = ?", {jv}).toLongLong();
+    EXPECT_EQ(One("SELECT COUNT(*) FROM ZB_EQUITY_TRX WHERE ET_TRXID_MAIN = ? AND ET_TRXID_PLJV = ?", {jv, journal}), "2");
+    EXPECT_EQ(Journal_Lines(journal), (std::vector<std::string>{"1500 C 333.33", "4000 D 333.33"}));
     EXPECT_EQ(One("SELECT TM_AMOUNT_CONVERTED FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_SRNO = 2", {jv}).toDouble(), 3400);
+    EXPECT_EQ(One(QStringLiteral("SELECT %1 FROM ZB_FIN_TRXMAIN WHERE TM_GLCODE = '1500'")
+                      .arg(orv::money::Sum_Paise_Sql(conn(), QStringLiteral("CASE WHEN TM_DRCR_FLG = 'D' THEN TM_AMOUNT_CONVERTED"
+                                                                            " ELSE -TM_AMOUNT_CONVERTED END"))))
+                  .toLongLong(),
+              26667);
 
     const qint32 last = Sell(9, {{{{b, {10, 0}, 60000}}, 50000}});
     EXPECT_EQ(Sale_Rows(last), (std::vector<std::string>{"1 266.67 26.6670"}));

@@ -137,8 +137,8 @@ TEST_F(Wtavg_Journals, TheCheckerNamesAWeightedSaleWithoutAStandingJournalAndNoS
 // 1,500.00 off the shares' GL code, and the 250.00 loss); turned back,
 // Define Company costs that sale at the holding before it, 1,166.67 (50 of
 // 150 costing 3,500.00), and its journal moves the 333.33 the bill booked
-// beyond it back onto the shares' GL code, in the company's latest open
-// period (March 2025, on its first day, the business day being before it),
+// beyond it back onto the shares' GL code, in the open period that holds
+// the business day (August 2024, dated that day),
 // numbered from the computer-generated barrel and naming the bill. The
 // shares' GL code then holds the 100 shares' 2,333.33, and once they are
 // sold at weighted average nothing for no shares. A book the valuing left
@@ -165,8 +165,8 @@ TEST_F(Wtavg_Journals, ValuingACompanyAtWeightedAverageJournalsTheBillsSalesItCo
     EXPECT_EQ(jv["TM_TRXTYPE"].Str() + QLatin1Char(' ') + jv["TM_DOCNO"].Str(), QStringLiteral("ERV ") + next);
     EXPECT_EQ(One(barrel).toLongLong(), next.toLongLong() + 1);
     EXPECT_EQ(jv["TM_YEAR"].Str(), QStringLiteral("2025"));
-    EXPECT_EQ(jv["TM_PERIOD"].Date(), QDate(2025, 3, 1));
-    EXPECT_EQ(jv["TM_DOCDATE"].Date(), QDate(2025, 3, 1));
+    EXPECT_EQ(jv["TM_PERIOD"].Date(), QDate(2024, 8, 1));
+    EXPECT_EQ(jv["TM_DOCDATE"].Date(), QDate(2024, 8, 10));
     EXPECT_EQ(jv["TM_FINALISED_FLG"].Str(), QStringLiteral("Y"));
     EXPECT_EQ(jv["TM_JVTRX"].Int(), orv::ledger::Jv_Equity_PnL);
     EXPECT_EQ(jv["TM_PARTICULARS"].Str(),
@@ -220,7 +220,9 @@ TEST_F(Wtavg_Journals, ABillReversedAfterTheCompanyLeftTheWeightedAverageReverse
 
 // A switch that needs a journal and cannot make one is refused, the caller
 // rolling back: nothing is placed, costed or journalled, and the company
-// keeps its method.
+// keeps its method. Below the refusal's own text it says what is missing:
+// the equity type whose P&L code the GL master lacks, the company and year
+// without the journal type, the type and year without a barrel.
 TEST_F(Wtavg_Journals, ASwitchWithoutAnOpenPeriodOrTheJournalsTypeOrBarrelWritesNothing) {
     const qint64 lot = Lot(7, "100", 100000);
     Value_Company("F");
@@ -233,18 +235,29 @@ TEST_F(Wtavg_Journals, ASwitchWithoutAnOpenPeriodOrTheJournalsTypeOrBarrelWrites
         const char* what;
         const char* plant;
         const char* said;
+        const char* below;
     };
     const Case cases[] = {
         {"no open period", "UPDATE ZB_FIN_PERIOD_STATUS SET GS_PERIOD_STATUS = 'C'",
          "Error : No period of company 1 is open for the profit-and-loss journals of the sales it values at Weighted Avg: "
-         "open a period and save again"},
+         "open a period and save again",
+         ""},
+        {"the type's P&L code not in the GL master", "UPDATE ZB_EQUITY_TYPES SET EQ_GL_PL = '9999' WHERE EQ_TYPE = 'T1'",
+         "Error : P&L GL code 9999 of equity type T1 is not in the GL master",
+         "A sale's profit or loss is booked on its equity type's P&L GL code: define GL code 9999, or give equity type T1 a "
+         "P&L GL code the GL master holds, and save again."},
         {"no computer-generated journal type", "UPDATE ZB_TRXTYPE SET TRX_ACTIVE_YN = 'N' WHERE TRX_TYPE = 'ERV'",
-         "Transaction type is not defined. Cannot Proceed"},
-        {"no barrel of the type", "DELETE FROM ZB_TRX_BARREL WHERE TB_TRX_TYPE = 'ERV'", "Document Barrel not defined"},
+         "Error : Transaction type is not defined. Cannot Proceed",
+         "Company 1 has no active transaction type of document code 15 (the computer-generated journal), which the "
+         "profit-and-loss journals of this change of method take in year 2025. Define one in TrxTypes, with its barrel for "
+         "year 2025, and save again."},
+        {"no barrel of the type", "DELETE FROM ZB_TRX_BARREL WHERE TB_TRX_TYPE = 'ERV'", "Error : Document Barrel not defined",
+         "Transaction type ERV of company 1 has no number barrel for year 2025, in which this change of method numbers its "
+         "profit-and-loss journals. Define it in Document Barrel and save again."},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
-        QString said;
+        QString said, below;
         {
             orv::db::Transaction trx(conn());
             conn().Execute(QLatin1String(k.plant));
@@ -254,11 +267,11 @@ TEST_F(Wtavg_Journals, ASwitchWithoutAnOpenPeriodOrTheJournalsTypeOrBarrelWrites
                 orv::ledger::Update_Company_Row(conn(), 1, r);
             } catch (const orv::db::Refusal& e) {
                 said = e.text;
-            } catch (const orv::db::DbError& e) {
-                said = e.Description;
+                below = e.informative;
             }
         }
         EXPECT_EQ(said.toStdString(), k.said);
+        EXPECT_EQ(below.toStdString(), k.below);
         EXPECT_EQ(One("SELECT CP_EQUITY_PL_METHOD FROM ZB_COMPANYMST WHERE CP_COMPANYID = 1"), "F");
         EXPECT_EQ(One(valued), before);
         EXPECT_EQ(One("SELECT COUNT(*) FROM ZB_FIN_TRXMAIN WHERE TM_JVTRX = ?", {orv::ledger::Jv_Equity_PnL}), "0");
