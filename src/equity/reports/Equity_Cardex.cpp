@@ -1,5 +1,6 @@
 #include "equity/reports/Equity_Cardex.h"
 
+#include "equity/core/Carried_Sales.h"
 #include "equity/core/Equity_Wtavg.h"
 #include "equity/core/Stock_Movement.h"
 #include "platform/db/Connection.h"
@@ -22,7 +23,8 @@ Cardex Query_Cardex(orv::db::Connection& c, const Cardex_Criteria& m) {
     rs.Open(QStringLiteral("SELECT ET_EQCONTRACT_DATE, ET_BILLNO, SM_NAME, ET_EQUITY_TRX, ET_QTY, ET_RATE, ET_COST,"
                            " ET_AMOUNT, ET_LINK_TRXID, ET_TRXID, ET_ORGPUR_DATE, ET_COST_WTAVG, ET_RATE_WTAVG, ET_EQUITYGRP, ") +
                 (m.weighted ? orv::server::Method_Of_Row_Sql(c, QStringLiteral("ZB_EQUITY_TRX")) : QStringLiteral("NULL")) +
-                QStringLiteral(" AS ROW_METHOD FROM ZB_EQUITY_TRX LEFT JOIN ZB_SUPLMST ON SM_SUPPLIER_CODE = ET_BROKER"
+                QStringLiteral(" AS ROW_METHOD, ") + Carried_Sale_Column_Sql(QStringLiteral("ZB_EQUITY_TRX")) +
+                QStringLiteral(" FROM ZB_EQUITY_TRX LEFT JOIN ZB_SUPLMST ON SM_SUPPLIER_CODE = ET_BROKER"
                            " WHERE ET_COMPANY = ? AND ET_EQUITYGRP = ? AND ET_EQUITY_ID = ? AND ET_EQCONTRACT_DATE < ?") +
                 (m.weighted ? QStringLiteral(" ORDER BY ET_TRXID")
                             : QStringLiteral(" ORDER BY ET_LINK_TRXID, ET_EQUITY_TRX, ET_TRXID")),
@@ -74,8 +76,14 @@ Cardex Query_Cardex(orv::db::Connection& c, const Cardex_Criteria& m) {
                 r.cost = rs["ET_COST_WTAVG"].Paise();
             else
                 r.cost = Opt_Paise(rs["ET_COST"]);
-            r.profit = r.amount.value_or(0) - r.cost.value_or(0);
             if (m.weighted && !rs["ET_RATE_WTAVG"].IsNull()) r.wtRate = rs["ET_RATE_WTAVG"].Figure();
+            // A carry's closing sale brings in its cost, at the rate it was
+            // costed at: it makes nothing.
+            if (const bool carried = rs["CARRIED_SALE"].Int() == 1) {
+                r.amount = Sale_Proceeds(carried, r.amount.value_or(0), r.cost.value_or(0));
+                if (r.wtRate) r.rate = r.wtRate;
+            }
+            r.profit = r.amount.value_or(0) - r.cost.value_or(0);
             card.saleQty += r.qty.value_or(0);
             card.saleAmount += r.amount.value_or(0);
             card.cost += r.cost.value_or(0);
