@@ -76,6 +76,21 @@ QString First_Open_Equity_Year(Connection& c, int company) {
     return rs.RecordCount() ? rs["LOWEST"].Str() : QString();
 }
 
+QStringList Closed_Groups_Of_Year(Connection& c, int company, const QString& year) {
+    QString columns;
+    for (const QString& group : orv::server::Equity_Year_Groups)
+        columns += QStringLiteral(", MAX(%1) AS S_%2").arg(orv::server::Equity_Year_Status_Column(group), group);
+    Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT COUNT(*) AS N") + columns +
+                QStringLiteral(" FROM ZB_FIN_CALENDER WHERE GC_COMPANY = ? AND GC_YEAR = ?"),
+            {company, year});
+    QStringList closed;
+    if (rs.Eof() || rs["N"].Lng() == 0) return closed;
+    for (const QString& group : orv::server::Equity_Year_Groups)
+        if (rs[QStringLiteral("S_") + group].Str() == QLatin1String("C")) closed << group;
+    return closed;
+}
+
 void Close_Equity_Year(Connection& c, int company, const QString& year) {
     // The investments valued at weighted average are handed on as their
     // carry at cost would hand them on, before the year closes: their

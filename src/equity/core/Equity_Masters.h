@@ -6,6 +6,7 @@
 #include "platform/db/Typed_Kind.h"
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 #include <vector>
 
@@ -40,6 +41,9 @@ std::optional<orv::money::Figure> Index_Of_Year(orv::db::Connection& c, int year
 // The earliest year of the company whose equity year of group "03" is open
 // (empty when none).
 QString First_Open_Equity_Year(orv::db::Connection& c, int company);
+// The groups (of Equity_Year_Groups, in their order) whose equity year
+// `year` of the company is closed already: a carry closes its own group's.
+QStringList Closed_Groups_Of_Year(orv::db::Connection& c, int company, const QString& year);
 // Closes the equity year of every group of the company's year: all four
 // statuses "C" on every period row of the year. Refuses (DbError) a year
 // that has no row for the company or whose group "03" is no longer open.

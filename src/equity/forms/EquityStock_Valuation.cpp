@@ -9,6 +9,7 @@
 #include "app/kit/Listing_Kit.h"
 #include "app/kit/Lov_Access.h"
 #include "app/kit/Report_Dialog.h"
+#include "equity/core/Carried_Rates.h"
 #include "equity/core/Equity_Carry_Forward.h"
 #include "equity/core/Market_Rates.h"
 #include "equity/forms/Equity_Form_Kit.h"
@@ -24,8 +25,10 @@
 #include "platform/ui/Lov_Picker.h"
 #include "platform/ui/Message_Box.h"
 #include "platform/ui/PrintGrid.h"
+#include "platform/ui/StatusBar.h"
 #include "platform/ui/VSFlexGrid.h"
 #include "server/Posting.h"
+#include "server/Row_Words.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -421,6 +424,18 @@ void EquityStock_Valuation::Lock_Header(bool locked) {
 void EquityStock_Valuation::Check_Equity_Year() {
     Cmd_updValue->setEnabled(orv::equity::Equity_Year_Open(App_Conn(), Tag(Txt_Comp).toInt(), Tag(txt_Eqt_Group),
                                                            DTP_From->Value(), DTP_To->Value()));
+    Tell_Carried();
+}
+
+void EquityStock_Valuation::Tell_Carried() {
+    // A valuation the year was carried from stays as the carry saw it: its
+    // Save is greyed, or refuses, for that reason, told before it is asked.
+    const qint32 id = Tag(Txt_Name).toInt();
+    if (!stored_ || id <= 0) return;
+    if (const std::optional<QDate> carried = orv::equity::Carried_From_Valuation(App_Conn(), id))
+        Show_Hint(QStringLiteral("Valuation %1 is not saved again: the year was carried forward from it on %2 (a "
+                                 "valuation of other rates is saved under a new name)")
+                      .arg(Txt_Name->text(), orv::server::Day_Words(*carried)));
 }
 
 void EquityStock_Valuation::Load_Valuation_By_Name() {
@@ -595,7 +610,10 @@ void EquityStock_Valuation::Declare_Carry() {
     };
     carry_.failurePrefix = QStringLiteral("Error: ");
     carry_.messageStyle = vbOKOnly;
-    carry_.saved = [this] { Cmd_updValue->setEnabled(false); };
+    carry_.saved = [this] {
+        Cmd_updValue->setEnabled(false);
+        Tell_Carried();
+    };
 }
 
 void EquityStock_Valuation::Cmd_Comp_Click() {

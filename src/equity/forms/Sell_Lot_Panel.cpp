@@ -20,7 +20,9 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form_Kit.h"
 #include "platform/ui/Grid_Format.h"
+#include "platform/ui/Form.h"
 #include "platform/ui/Guard.h"
+#include "platform/ui/Guard_Event.h"
 #include "app/kit/Document_Rights.h"
 #include "platform/ui/Message_Box.h"
 #include "platform/ui/Typed_Input.h"
@@ -420,6 +422,9 @@ bool Reverse_Lot_Document(const Reversal_Panel& panel, qint64 trxId) {
         return false;
     }
     panel.Frame_Reverse->setVisible(false);
+    // The window that reversed stays in front, whatever the closing box
+    // handed the front to.
+    if (auto* form = qobject_cast<orv::ui::Form*>(orv::ui::Owning_Form(panel.Frame_Reverse))) form->To_Front();
     return result.outcome == Bank_Reversal_Outcome::Reversed;
 }
 
