@@ -171,6 +171,7 @@ void Rep_Stock_Valuation_Statement::cmd_ok_Click() {
     list_.fra_to->hide();
     companies_ = list_.Ticked();
     Txt_Comp->setText(orv::equity::Company_Check_List::Codes_Text(companies_));
+    Txt_Comp->setToolTip(list_.Names_Text(companies_));
 }
 
 void Rep_Stock_Valuation_Statement::cmdEquity_Click() {
