@@ -87,14 +87,6 @@ QString Figure_Cell(const orv::money::Figure& f) {
 // A figure the sheet wrote itself (a lot's quantity, its book and lower rates).
 orv::money::Figure Shown(const VSFlexGrid& g, int row, int col) { return orv::typed::Shown_Figure(g.TextMatrix(row, col)); }
 
-// The date as dd-Mon-yyyy, by each database's own means.
-QString Date_Text_Sql(const QString& column) {
-    if (App_Conn().isPostgres()) return QStringLiteral("to_char(%1, 'DD-Mon-YYYY')").arg(column);
-    return QStringLiteral("strftime('%d', %1) || '-' || substr('JanFebMarAprMayJunJulAugSepOctNovDec',"
-                          " 3 * CAST(strftime('%m', %1) AS INTEGER) - 2, 3) || '-' || strftime('%Y', %1)")
-        .arg(column);
-}
-
 } // namespace
 
 EquityStock_Valuation::EquityStock_Valuation() {
@@ -631,7 +623,7 @@ void EquityStock_Valuation::Cmd_As_Ondate_Click() {
     Lov_Picker lov;
     lov.Show_List(QStringLiteral("SELECT DISTINCT %1 AS \"As On Date\", EM_AS_ON_DATE FROM ZB_EQUITY_MARKET_RATES"
                                  " ORDER BY EM_AS_ON_DATE")
-                      .arg(Date_Text_Sql(QStringLiteral("EM_AS_ON_DATE"))),
+                      .arg(orv::equity::Date_Text_Sql(QStringLiteral("EM_AS_ON_DATE"))),
                   {}, App_Conn(), 1, QStringLiteral("Select Period"), 500, 500);
     const Lov_Picker pick = Get_Lov_Object();
     QDateTime when;

@@ -142,11 +142,7 @@ void Frm_Equity_Market_Rates::Date_Changed() {
 }
 
 void Frm_Equity_Market_Rates::Cmd_Show_Market_Rate_Click() {
-    // The date shown as dd-Mon-yyyy, by each database's own means.
-    QString shown = QStringLiteral(
-        "strftime('%d', EM_AS_ON_DATE) || '-' || substr('JanFebMarAprMayJunJulAugSepOctNovDec',"
-        " 3 * CAST(strftime('%m', EM_AS_ON_DATE) AS INTEGER) - 2, 3) || '-' || strftime('%Y', EM_AS_ON_DATE)");
-    if (App_Conn().isPostgres()) shown = QStringLiteral("to_char(EM_AS_ON_DATE, 'DD-Mon-YYYY')");
+    const QString shown = orv::equity::Date_Text_Sql(QStringLiteral("EM_AS_ON_DATE"));
     Lov_Picker lov;
     lov.Show_List(QStringLiteral("SELECT EM_EQUITY_ID AS Equity, %1 AS \"As On Date\", EM_AS_ON_DATE"
                                  " FROM ZB_EQUITY_MARKET_RATES ORDER BY EM_AS_ON_DATE").arg(shown),
