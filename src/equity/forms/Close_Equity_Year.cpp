@@ -76,7 +76,7 @@ void Close_Equity_Year::cmdCompany_Click() {
         Show_Hint(QString());
         return;
     }
-    const QStringList closed = orv::equity::Closed_Groups_Of_Year(App_Conn(), company.toInt(), Txt_Year->text());
+    const QStringList closed = orv::equity::Closed_Groups_Of_Year(App_Conn(), Tag(txtCompanyCode).toInt(), Txt_Year->text());
     QStringList open;
     for (const QString& group : orv::server::Equity_Year_Groups)
         if (!closed.contains(group)) open << group;
