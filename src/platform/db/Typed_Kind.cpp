@@ -147,6 +147,12 @@ Kind Kind::At_Least(const orv::money::Figure& min) const {
     return k;
 }
 
+Kind Kind::At_Least(const orv::money::Figure& min, const QString& message) const {
+    Kind k = At_Least(min);
+    k.belowMessage_ = message;
+    return k;
+}
+
 namespace {
 
 // The widest figure of `whole` whole digits and `scale` decimals of at most

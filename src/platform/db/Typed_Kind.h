@@ -92,6 +92,9 @@ public:
     // words stay for a text that is no figure of it).
     Kind At_Most(const orv::money::Figure& max, const QString& message) const;
     Kind At_Least(const orv::money::Figure& min) const;
+    // ... and a figure below `min` refused with `message` (the kind's own
+    // words stay for a text that is no figure of it).
+    Kind At_Least(const orv::money::Figure& min, const QString& message) const;
     // At most `digits` significant digits (leading zeros, and trailing
     // zeros after the point, aside), refused in the kind's words.
     Kind Significant(int digits) const;
