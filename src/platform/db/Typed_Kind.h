@@ -149,6 +149,9 @@ struct Scanned {
     // The refusal's words: the kind's message, or its required message for
     // an empty text.
     QString message;
+    // What is wrong with a refused figure, in words below the message ("has
+    // more than four decimals", "is not a number"); empty otherwise.
+    QString why;
 
     bool Refused() const { return outcome == Outcome::Refused; }
     bool Empty() const { return outcome == Outcome::Empty; }
