@@ -95,12 +95,9 @@ void Close_Equity_Year::Cmd_Close_Year_Click() {
     const int company = Tag(txtCompanyCode).toInt();
     const QString year = Txt_Year->text();
     const QStringList before = orv::equity::Closed_Groups_Of_Year(App_Conn(), company, year);
-    const bool closed = Guard(
-        [&] {
-            orv::db::Transaction trx(App_Conn());
-            orv::equity::Close_Equity_Year(App_Conn(), company, year);
-            trx.Commit();
-        },
+    // A deadlock between clients is no fault of the year: it is closed again
+    // whole, as the year-end carry is.
+    const bool closed = Guard([&] { orv::equity::Close_Equity_Year_Again_On_Deadlock(App_Conn(), company, year); },
         vbCritical, this);
     if (!closed) return;
     QStringList now;

@@ -96,9 +96,9 @@ Rows Without_Equities(const Rows& in, Pred drop) {
 std::vector<Ledger_Row> Query_Stock_Ledger(orv::db::Connection& c, const Ledger_Criteria& m) {
     QString sql = QStringLiteral(
         "SELECT ET_LINK_TRXID, ET_EQUITY_ID, EM_SHORTNAME, EQ_DESC, TM_TRXTYPE, TM_DOCNO, TM_DOCDATE,"
-        " ET_EQCONTRACT_DATE, ET_EQUITY_TRX, ET_QTY, ET_AMOUNT, ET_COST, ET_COST_WTAVG, ET_EQUITYGRP, ET_ORGPUR_DATE, ") +
-        (m.weighted ? orv::server::Method_Of_Row_Sql(c, QStringLiteral("ZB_EQUITY_TRX")) : QStringLiteral("NULL")) +
-        QStringLiteral(" AS ROW_METHOD, ") + Carried_Sale_Column_Sql(QStringLiteral("ZB_EQUITY_TRX")) +
+        " ET_EQCONTRACT_DATE, ET_EQUITY_TRX, ET_QTY, ET_AMOUNT, ET_ORGPUR_DATE, ") +
+        (m.weighted ? orv::server::Sale_Cost_Sql(c, QStringLiteral("ZB_EQUITY_TRX")) : QStringLiteral("ET_COST")) +
+        QStringLiteral(" AS SALE_COST, ") + Carried_Sale_Column_Sql(QStringLiteral("ZB_EQUITY_TRX")) +
         QStringLiteral(
         " FROM ZB_EQUITY_TRX JOIN ZB_EQUITYMST ON EM_ID = ET_EQUITY_ID"
         " LEFT JOIN ZB_EQUITY_TYPES ON EQ_TYPE = ET_EQUITYTYPE"
@@ -162,13 +162,10 @@ std::vector<Ledger_Row> Query_Stock_Ledger(orv::db::Connection& c, const Ledger_
             r.qtyS = rs["ET_QTY"].IsNull() ? std::optional<qint64>() : Qty4(rs["ET_QTY"].Figure());
             r.amountS = rs["ET_AMOUNT"].IsNull() ? std::optional<qint64>() : rs["ET_AMOUNT"].Paise();
         }
-        // A row the weighted average values (server/Closed_Equity_Years.h)
-        // at its weighted-average cost (none counts as 0), else the cost
-        // recorded.
-        if (m.weighted && orv::server::Is_Weighted_Holding(rs["ROW_METHOD"].Str(), rs["ET_EQUITYGRP"].Str()))
-            r.cost = rs["ET_COST_WTAVG"].Paise();
-        else if (!rs["ET_COST"].IsNull())
-            r.cost = rs["ET_COST"].Paise();
+        // A row's cost by the method that values it
+        // (server/Closed_Equity_Years.h) on the weighted ledger, else the
+        // cost recorded.
+        if (!rs["SALE_COST"].IsNull()) r.cost = rs["SALE_COST"].Paise();
         // A carry's closing sale brings in its cost: it makes nothing.
         if (r.amountS) r.amountS = Sale_Proceeds(rs["CARRIED_SALE"].Int() == 1, *r.amountS, r.cost.value_or(0));
         r.orgDate = rs["ET_ORGPUR_DATE"].Date();
