@@ -19,7 +19,14 @@
 //   balance its closing sale took, or its shares at its original rate
 //   where lower), unless a market rate recorded for it (a saved valuation's
 //   of its old lot, or the market rates as on the carry's day) puts it
-//   lower, and then at no less than its shares at that rate.
+//   lower, and then at no less than its shares at that rate. Each carried
+//   lot has its record (ZB_EQUITY_CARRIED_RATES), of its company and of
+//   the old lot its closing sale took, at the rates the sheet works out by
+//   the method of the carry's year, the saved valuation it ran from
+//   agreeing, the lot at the record's rate and its old lot's original rate;
+//   only the lots the upgrade listed by name (ZB_EQUITY_CARRIED_UPGRADED)
+//   are held to their recorded rate alone, up to their cost share and a
+//   paisa.
 // - A document is a bill, an equity journal, the trade import's bills or
 //   their reversals. A trade line (side "P" or "S") of an inventory GL code
 //   has rows; every line's rows are of its equity and side, and together of
@@ -27,10 +34,15 @@
 //   document the ledger holds name one of its trade lines (a document gone
 //   whole leaves the ledger's balances short of it, which the ledger's own
 //   checks name).
+//   A sale's rows share its proceeds split by running totals (a bill's line
+//   amount where the line is not at its rows' cost), and a reversal's
+//   copies mirror the sale's rows, row for row.
 // - The journal a weighted sale's rows name was made for its own document
 //   and line, and its other side is on the equity type's profit-and-loss GL
 //   code; a journal made for a sale line that still stands is named by the
-//   line's rows.
+//   line's rows, one that stands while the line's document is reversed is
+//   named, each line of a journal records its sale line, and a journal
+//   marked reversed is reversed by one the ledger holds.
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
