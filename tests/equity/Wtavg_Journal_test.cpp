@@ -8,6 +8,7 @@
 #include "equity/core/Equity_Masters.h"
 #include "equity/core/Equity_Valuation.h"
 #include "equity/core/Equity_Wtavg.h"
+#include "equity/reports/Equity_PnL.h"
 #include "ledger/core/Company_Row.h"
 #include "ledger/core/Wtavg_Journal.h"
 #include "platform/db/DbError.h"
@@ -384,6 +385,16 @@ protected:
         Value_Company("W");
         EXPECT_EQ(One(Journals), made);
         EXPECT_EQ(Closed_Year_Rows(), closed);
+        // The weighted profit and loss shows the closed year's sale at its
+        // lot's cost and rate.
+        conn().Execute(QStringLiteral("INSERT INTO ZB_EQUITYMST (EM_ID, EM_SHORTNAME, EM_LISTED_UNLISTED) VALUES (?, 'TARN', 'L')"),
+                       {equity});
+        orv::equity::Pnl_Criteria year{{1}, QStringLiteral("01"), equity, QDate(2024, 4, 1), QDate(2025, 3, 31), false, true};
+        const std::vector<orv::equity::Pnl_Sale> sold = orv::equity::Query_Equity_PnL(conn(), year);
+        ASSERT_EQ(sold.size(), 1u);
+        EXPECT_EQ(sold[0].costPaise, 100000);
+        ASSERT_TRUE(sold[0].purRate);
+        EXPECT_EQ(sold[0].purRate->Units(4), 100000);
         const Weighted_Holding opening = Equity_Holding(conn(), 1, QStringLiteral("01"), equity, QDate(2025, 4, 1));
         EXPECT_EQ(opening.qtyUnits, 1000000);
         EXPECT_EQ(opening.costPaise, 300000);

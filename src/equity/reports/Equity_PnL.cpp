@@ -67,7 +67,9 @@ std::vector<Pnl_Sale> Query_Equity_PnL(orv::db::Connection& c, const Pnl_Criteri
                            " S.ET_BILLNO, S.ET_QTY, S.ET_RATE, S.ET_AMOUNT, S.ET_LINK_TRXID, S.ET_RATE_WTAVG,"
                            " ") +
                 (m.weighted ? orv::server::Sale_Cost_Sql(c, QStringLiteral("S")) : QStringLiteral("S.ET_COST")) +
-                QStringLiteral(" AS SALE_COST, S.ET_EQUITYGRP, EM_LISTED_UNLISTED, S.ET_OFFMARKET_YN"
+                QStringLiteral(" AS SALE_COST, ") +
+                (m.weighted ? orv::server::Method_Of_Row_Sql(c, QStringLiteral("S")) : QStringLiteral("NULL")) +
+                QStringLiteral(" AS ROW_METHOD, S.ET_EQUITYGRP, EM_LISTED_UNLISTED, S.ET_OFFMARKET_YN"
                                " FROM ZB_EQUITY_TRX S JOIN ZB_EQUITYMST ON EM_ID = S.ET_EQUITY_ID"
                                " JOIN ZB_COMPANYMST ON CP_COMPANYID = S.ET_COMPANY"
                                " WHERE S.ET_EQUITY_TRX = 'S' AND S.ET_TRXID_MAIN IS NOT NULL") +
@@ -87,7 +89,9 @@ std::vector<Pnl_Sale> Query_Equity_PnL(orv::db::Connection& c, const Pnl_Criteri
         s.qty4 = Qty4(rs["ET_QTY"].Figure());
         s.rate = rs["ET_RATE"].Figure();
         s.amountPaise = rs["ET_AMOUNT"].Paise();
-        if (m.weighted) {
+        // A sale of a year closed under first in, first out keeps its lot's
+        // rate, as its method costs it.
+        if (m.weighted && orv::server::Row_Method(rs["ROW_METHOD"].Str(), rs["ET_EQUITYGRP"].Str()).Weighted()) {
             if (!rs["ET_RATE_WTAVG"].IsNull()) s.purRate = rs["ET_RATE_WTAVG"].Figure();
         } else {
             s.purRate = found->rate;
