@@ -8,6 +8,7 @@
 #include "equity/core/Equity_Masters.h"
 #include "equity/core/Equity_Valuation.h"
 #include "equity/core/Equity_Wtavg.h"
+#include "equity/reports/Equity_Cardex.h"
 #include "equity/reports/Equity_PnL.h"
 #include "ledger/core/Company_Row.h"
 #include "ledger/core/Wtavg_Journal.h"
@@ -395,6 +396,13 @@ protected:
         EXPECT_EQ(sold[0].costPaise, 100000);
         ASSERT_TRUE(sold[0].purRate);
         EXPECT_EQ(sold[0].purRate->Units(4), 100000);
+        const orv::equity::Cardex card =
+            orv::equity::Query_Cardex(conn(), {1, QStringLiteral("01"), equity, QDate(2025, 3, 31), true});
+        std::vector<std::string> sales;
+        for (const orv::equity::Cardex_Row& r : card.rows)
+            if (r.kind == QLatin1String("S") && r.billNo.isEmpty())
+                sales.push_back(std::to_string(r.cost.value_or(-1)) + " " + std::to_string(r.wtRate ? r.wtRate->Units(4) : -1));
+        EXPECT_EQ(sales, std::vector<std::string>{"100000 100000"});
         const Weighted_Holding opening = Equity_Holding(conn(), 1, QStringLiteral("01"), equity, QDate(2025, 4, 1));
         EXPECT_EQ(opening.qtyUnits, 1000000);
         EXPECT_EQ(opening.costPaise, 300000);

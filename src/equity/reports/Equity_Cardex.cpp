@@ -7,6 +7,7 @@
 #include "platform/db/Recordset.h"
 #include "server/Closed_Equity_Years.h"
 #include "server/Weighted_Holdings.h"
+#include "server/Wtavg_Walk.h"
 
 namespace orv::equity {
 
@@ -23,7 +24,9 @@ Cardex Query_Cardex(orv::db::Connection& c, const Cardex_Criteria& m) {
     rs.Open(QStringLiteral("SELECT ET_EQCONTRACT_DATE, ET_BILLNO, SM_NAME, ET_EQUITY_TRX, ET_QTY, ET_RATE, ET_COST,"
                            " ET_AMOUNT, ET_LINK_TRXID, ET_TRXID, ET_ORGPUR_DATE, ET_RATE_WTAVG, ") +
                 (m.weighted ? orv::server::Sale_Cost_Sql(c, QStringLiteral("ZB_EQUITY_TRX")) : QStringLiteral("ET_COST")) +
-                QStringLiteral(" AS SALE_COST, ") + Carried_Sale_Column_Sql(QStringLiteral("ZB_EQUITY_TRX")) +
+                QStringLiteral(" AS SALE_COST, ") +
+                (m.weighted ? orv::server::Method_Of_Row_Sql(c, QStringLiteral("ZB_EQUITY_TRX")) : QStringLiteral("NULL")) +
+                QStringLiteral(" AS ROW_METHOD, ") + Carried_Sale_Column_Sql(QStringLiteral("ZB_EQUITY_TRX")) +
                 QStringLiteral(" FROM ZB_EQUITY_TRX LEFT JOIN ZB_SUPLMST ON SM_SUPPLIER_CODE = ET_BROKER"
                            " WHERE ET_COMPANY = ? AND ET_EQUITYGRP = ? AND ET_EQUITY_ID = ? AND ET_EQCONTRACT_DATE < ?") +
                 (m.weighted ? QStringLiteral(" ORDER BY ET_TRXID")
@@ -73,7 +76,14 @@ Cardex Query_Cardex(orv::db::Connection& c, const Cardex_Criteria& m) {
             // (server/Closed_Equity_Years.h) on the weighted card, else the
             // cost recorded.
             r.cost = Opt_Paise(rs["SALE_COST"]);
-            if (m.weighted && !rs["ET_RATE_WTAVG"].IsNull()) r.wtRate = rs["ET_RATE_WTAVG"].Figure();
+            // A sale of a year closed first in, first out is rated at what
+            // its method costs it, over its shares.
+            if (m.weighted && !orv::server::Row_Method(rs["ROW_METHOD"].Str(), m.group).Weighted()) {
+                if (r.cost && r.qty && *r.qty)
+                    r.wtRate = orv::server::Wtavg_Holding{*r.qty < 0 ? -*r.qty : *r.qty, *r.cost < 0 ? -*r.cost : *r.cost}.Rate();
+            } else if (m.weighted && !rs["ET_RATE_WTAVG"].IsNull()) {
+                r.wtRate = rs["ET_RATE_WTAVG"].Figure();
+            }
             // A carry's closing sale brings in its cost, at the rate it was
             // costed at: it makes nothing.
             if (const bool carried = rs["CARRIED_SALE"].Int() == 1) {
