@@ -693,7 +693,7 @@ std::set<qint64> Held_Unrecorded(Connection& c, const Sales& sales, const Journa
     if (ids.isEmpty()) return held;
     const orv::db::Sql_Filter which = orv::db::In(QStringLiteral("TM_TRXID"), ids);
     Recordset rs(c);
-    rs.Open(QStringLiteral("SELECT DISTINCT TM_TRXID FROM ZB_FIN_TRXMAIN WHERE 1 = 1") + which.text, which.values);
+    rs.Open(QStringLiteral("SELECT DISTINCT TM_TRXID FROM ZB_FIN_TRXMAIN WHERE 1 = 1") + which.Sql(), which.Values());
     for (; !rs.Eof(); rs.MoveNext()) held.insert(rs["TM_TRXID"].Lng());
     return held;
 }

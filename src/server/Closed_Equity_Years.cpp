@@ -202,9 +202,9 @@ void Refuse_Rows_In_Closed_Equity_Years(Connection& c, int company, const orv::d
     rs.Open(QStringLiteral("SELECT ET_EQUITY_ID, ET_EQUITYGRP, ET_EQCONTRACT_DATE, EM_SHORTNAME, ") +
                 Row_Facts_Sql(QStringLiteral("ZB_EQUITY_TRX"), Reversal::Unread) +
                 QStringLiteral(" FROM ZB_EQUITY_TRX LEFT JOIN ZB_EQUITYMST ON EM_ID = ET_EQUITY_ID WHERE ET_COMPANY = ?") +
-                rows.text + QStringLiteral(" AND (") + closed.closedIn.join(QStringLiteral(" OR ")) +
+                rows.Sql() + QStringLiteral(" AND (") + closed.closedIn.join(QStringLiteral(" OR ")) +
                 QStringLiteral(") ORDER BY ET_EQCONTRACT_DATE, ET_TRXID"),
-            QVariantList{company} + rows.values + closed.bound);
+            QVariantList{company} + rows.Values() + closed.bound);
     if (rs.Eof()) return;
     const QString name = Equity_Words(rs["EM_SHORTNAME"].Str(), rs["ET_EQUITY_ID"].Lng());
     const QString where = Closed_Place_Words(closed.years, rs["ET_EQCONTRACT_DATE"].Date(), rs["ET_EQUITYGRP"].Str());

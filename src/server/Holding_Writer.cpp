@@ -62,7 +62,7 @@ std::vector<Unplaced> Read_Unplaced(Connection& c, const orv::db::Sql_Filter& ro
                 " THEN COALESCE((SELECT MAX(o.ET_WRITE_ORDER) FROM ZB_EQUITY_TRX o WHERE o.ET_COMPANY = t.ET_COMPANY"
                 " AND o.ET_EQUITYGRP = t.ET_EQUITYGRP AND o.ET_EQUITY_ID = t.ET_EQUITY_ID), 0) END AS LAST") +
                 Unplaced_Wtavg_Rows_Sql(rows),
-            rows.values);
+            rows.Values());
     std::vector<Unplaced> found;
     std::map<std::pair<int, qint64>, qint64> lasts;
     for (; !rs.Eof(); rs.MoveNext()) {
@@ -123,14 +123,14 @@ void Lock_Equity_Holdings(Connection& c, std::vector<qint64> equityIds) {
     if (equityIds.empty()) return;
     const orv::db::Sql_Filter which = orv::db::In(QStringLiteral("EM_ID"), Values_Of(equityIds));
     Recordset rs(c);
-    rs.Open(QStringLiteral("SELECT EM_ID FROM ZB_EQUITYMST WHERE 1 = 1") + which.text + QStringLiteral(" ORDER BY EM_ID") +
+    rs.Open(QStringLiteral("SELECT EM_ID FROM ZB_EQUITYMST WHERE 1 = 1") + which.Sql() + QStringLiteral(" ORDER BY EM_ID") +
                 c.ForUpdate(),
-            which.values);
+            which.Values());
 }
 
 int Place_Wtavg_Rows(Connection& c, const orv::db::Sql_Filter& rows) {
     Recordset held(c);
-    held.Open(QStringLiteral("SELECT DISTINCT t.ET_EQUITY_ID") + Unplaced_Wtavg_Rows_Sql(rows), rows.values);
+    held.Open(QStringLiteral("SELECT DISTINCT t.ET_EQUITY_ID") + Unplaced_Wtavg_Rows_Sql(rows), rows.Values());
     std::vector<qint64> equities;
     for (; !held.Eof(); held.MoveNext()) equities.push_back(held["ET_EQUITY_ID"].Lng());
     if (equities.empty()) return 0;
@@ -141,7 +141,7 @@ int Place_Wtavg_Rows(Connection& c, const orv::db::Sql_Filter& rows) {
 QString Unplaced_Wtavg_Rows_Sql(const orv::db::Sql_Filter& rows) {
     return QStringLiteral(" FROM ZB_EQUITY_TRX t JOIN ZB_COMPANYMST ON CP_COMPANYID = t.ET_COMPANY WHERE ") +
            Weighted_Holding_Sql(QStringLiteral("CP_EQUITY_PL_METHOD"), QStringLiteral("t.ET_EQUITYGRP")) +
-           QStringLiteral(" AND t.ET_WRITE_ORDER IS NULL") + rows.text;
+           QStringLiteral(" AND t.ET_WRITE_ORDER IS NULL") + rows.Sql();
 }
 
 namespace {

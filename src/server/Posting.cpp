@@ -705,7 +705,7 @@ void Posting_Batch::Prepare(Connection& c, const std::vector<New_Document>& docs
         for (size_t i = start; i < std::min(codes.size(), start + kGroup); ++i) k.gls.insert(codes[i], Known_Gl{});
         const orv::db::Sql_Filter in = orv::db::In(QStringLiteral("GM_GLCODE"), params);
         Recordset rs(c);
-        rs.Open(QStringLiteral("SELECT GM_GLCODE, GM_DUMMY_FLG, GM_PARTY_APPL FROM ZB_GLMST WHERE 1 = 1") + in.text, in.values);
+        rs.Open(QStringLiteral("SELECT GM_GLCODE, GM_DUMMY_FLG, GM_PARTY_APPL FROM ZB_GLMST WHERE 1 = 1") + in.Sql(), in.Values());
         for (; !rs.Eof(); rs.MoveNext()) {
             const QString appl = rs["GM_PARTY_APPL"].Str();
             k.gls.insert(rs["GM_GLCODE"].Str(), Known_Gl{true, rs["GM_DUMMY_FLG"].Str() == QLatin1String("Y"),

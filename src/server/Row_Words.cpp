@@ -75,9 +75,9 @@ std::map<qint64, QString> Document_Names(orv::db::Connection& c, const std::vect
     const orv::db::Sql_Filter which = orv::db::In(QStringLiteral("TM_TRXID"), QVariantList(trxIds.begin(), trxIds.end()));
     orv::db::Recordset rs(c);
     // Every line of a document carries its type and number: its first says.
-    rs.Open(QStringLiteral("SELECT TM_TRXID, TM_TRXTYPE, TM_DOCNO FROM ZB_FIN_TRXMAIN WHERE 1 = 1") + which.text +
+    rs.Open(QStringLiteral("SELECT TM_TRXID, TM_TRXTYPE, TM_DOCNO FROM ZB_FIN_TRXMAIN WHERE 1 = 1") + which.Sql() +
                 QStringLiteral(" ORDER BY TM_TRXID, TM_SRNO"),
-            which.values);
+            which.Values());
     qint64 last = 0;
     for (; !rs.Eof(); rs.MoveNext()) {
         const qint64 id = rs["TM_TRXID"].Lng();

@@ -49,7 +49,7 @@ std::vector<Write> Writes_In_Order(Connection& c, const orv::db::Sql_Filter& row
     Recordset rs(c);
     rs.Open(QStringLiteral("SELECT t.ET_TRXID, t.ET_COMPANY, t.ET_EQUITY_ID, t.ET_EQCONTRACT_DATE, ") +
                 Row_Facts_Sql(QStringLiteral("t"), Reversal::Unread) + Unplaced_Wtavg_Rows_Sql(rows) + QStringLiteral(" ORDER BY t.ET_TRXID"),
-            rows.values);
+            rows.Values());
     for (; !rs.Eof(); rs.MoveNext()) {
         const qint64 id = rs["ET_TRXID"].Lng();
         held.insert(rs["ET_EQUITY_ID"].Lng());
@@ -177,10 +177,10 @@ Wtavg_Valued Value_Company_At_Wtavg(Connection& c, int company, const std::vecto
     // in, first out keeps its cost: no row written meanwhile may come before it.
     // A closed year keeps what it booked: only the open years' rows count.
     orv::db::Sql_Filter open;
-    open.And(QStringLiteral("ET_COMPANY = ?"), {company});
+    open.And(orv::db::Sql_Filter::Literal("ET_COMPANY = ?", {company}));
     if (last.isValid()) open.And(orv::db::After_Day(QStringLiteral("ET_EQCONTRACT_DATE"), last));
     Refuse_Unplaced_Before_Standing_Sales(c, company, open, Valuing_Before_Sale_Refusal);
-    valued.placed = Place_Rows_As_Written(c, orv::db::Sql_Filter().And(QStringLiteral("ET_COMPANY = ?"), {company}));
+    valued.placed = Place_Rows_As_Written(c, orv::db::Sql_Filter().And(orv::db::Sql_Filter::Literal("ET_COMPANY = ?", {company})));
     Keep_Closed_Years_Costs(c, company, methods);
     Cost_Document_Lines(c, company, method, equities, valued);
     return valued;

@@ -50,7 +50,7 @@ void Refuse_Inventory_Lines(Connection& c, const std::vector<Line>& lines) {
     if (codes.isEmpty()) return;
     const orv::db::Sql_Filter which = orv::db::In(QStringLiteral("GM_GLCODE"), codes);
     Recordset rs(c);
-    rs.Open(QStringLiteral("SELECT GM_GLCODE FROM ZB_GLMST WHERE GM_MAINTAIN_INV = 'Y'") + which.text, which.values);
+    rs.Open(QStringLiteral("SELECT GM_GLCODE FROM ZB_GLMST WHERE GM_MAINTAIN_INV = 'Y'") + which.Sql(), which.Values());
     QSet<QString> inventory;
     for (; !rs.Eof(); rs.MoveNext()) inventory.insert(rs["GM_GLCODE"].Str().trimmed());
     for (const Line& l : lines) {

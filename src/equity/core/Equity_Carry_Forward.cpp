@@ -463,9 +463,8 @@ void Publish_Group(Connection& c, orv::server::Holding_Writer& writer, const Car
     // has none yet).
     if (!ids.empty()) {
         const auto [low, high] = std::minmax_element(ids.begin(), ids.end());
-        writer.Wrote_Rows(orv::db::Sql_Filter().And(
-            QStringLiteral("ET_TRXID >= ? AND ET_TRXID <= ? AND ET_TRXID_MAIN IS NULL AND ET_COMPANY = ?"),
-            {*low, *high, r.company}));
+        writer.Wrote_Rows(orv::db::Sql_Filter().And(orv::db::Sql_Filter::Literal("ET_TRXID >= ? AND ET_TRXID <= ? AND ET_TRXID_MAIN IS NULL AND ET_COMPANY = ?",
+            {*low, *high, r.company})));
     }
     Record_Carried_Rates(c, r.company, r.valuation, s.record);
     Drop_Staged(c, token);
@@ -491,8 +490,8 @@ std::vector<qint64> Equities_Of_Year(Connection& c, int company, const QStringLi
     std::vector<qint64> equities;
     Recordset held(c);
     held.Open(QStringLiteral("SELECT DISTINCT ET_EQUITY_ID FROM ZB_EQUITY_TRX WHERE ET_COMPANY = ? AND ET_EQCONTRACT_DATE < ?") +
-                  of.text,
-              QVariantList{company, to.addDays(1)} + of.values);
+                  of.Sql(),
+              QVariantList{company, to.addDays(1)} + of.Values());
     for (; !held.Eof(); held.MoveNext()) equities.push_back(held["ET_EQUITY_ID"].Lng());
     return equities;
 }

@@ -91,8 +91,8 @@ std::map<qint64, Lot_Draws> Draws_On_Lots(Connection& c, const std::vector<qint6
                 QStringLiteral(" THEN 1 ELSE 0 END AS STANDS"
                                " FROM ZB_EQUITY_TRX e LEFT JOIN ZB_FIN_TRXMAIN d ON d.TM_TRXID = e.ET_TRXID_MAIN"
                                " AND d.TM_SRNO = e.ET_SRNO_MAIN WHERE e.ET_TRXID <> e.ET_LINK_TRXID") +
-                which.text + QStringLiteral(" ORDER BY e.ET_LINK_TRXID, e.ET_TRXID"),
-            which.values);
+                which.Sql() + QStringLiteral(" ORDER BY e.ET_LINK_TRXID, e.ET_TRXID"),
+            which.Values());
     for (; !rs.Eof(); rs.MoveNext()) {
         Lot_Draws& d = out[rs["ET_LINK_TRXID"].Lng()];
         const bool sale = rs["ET_EQUITY_TRX"].Str() == QLatin1String("S");
@@ -292,7 +292,7 @@ std::vector<qint64> Equities_Of_Lots(Connection& c, const std::vector<qint64>& l
     if (lotIds.empty()) return out;
     const orv::db::Sql_Filter which = orv::db::In(QStringLiteral("ET_TRXID"), QVariantList(lotIds.begin(), lotIds.end()));
     Recordset rs(c);
-    rs.Open(QStringLiteral("SELECT DISTINCT ET_EQUITY_ID FROM ZB_EQUITY_TRX WHERE 1 = 1") + which.text, which.values);
+    rs.Open(QStringLiteral("SELECT DISTINCT ET_EQUITY_ID FROM ZB_EQUITY_TRX WHERE 1 = 1") + which.Sql(), which.Values());
     for (; !rs.Eof(); rs.MoveNext()) out.push_back(rs["ET_EQUITY_ID"].Lng());
     return out;
 }
@@ -318,7 +318,7 @@ std::map<qint64, QString> Equity_Names(Connection& c, const std::vector<qint64>&
     for (const qint64 id : ids) out[id] = orv::server::Equity_Words({}, id);
     const orv::db::Sql_Filter which = orv::db::In(QStringLiteral("EM_ID"), QVariantList(ids.begin(), ids.end()));
     Recordset rs(c);
-    rs.Open(QStringLiteral("SELECT EM_ID, EM_SHORTNAME FROM ZB_EQUITYMST WHERE 1 = 1") + which.text, which.values);
+    rs.Open(QStringLiteral("SELECT EM_ID, EM_SHORTNAME FROM ZB_EQUITYMST WHERE 1 = 1") + which.Sql(), which.Values());
     for (; !rs.Eof(); rs.MoveNext()) out[rs["EM_ID"].Lng()] = orv::server::Equity_Words(rs["EM_SHORTNAME"].Str(), rs["EM_ID"].Lng());
     return out;
 }
@@ -354,8 +354,8 @@ std::vector<Lot_Change> Read_Stored_Lots(Connection& c, int company, const orv::
     rs.Open(QStringLiteral("SELECT %1 FROM ZB_EQUITY_TRX WHERE ET_LINK_TRXID = ET_TRXID AND ET_COMPANY = ?"
                            " AND ET_OPENING_YN = 'Y' AND ET_TRXID_MAIN IS NULL")
                     .arg(Kept_Columns) +
-                which.text + c.ForUpdate(),
-            QVariantList{company} + which.values);
+                which.Sql() + c.ForUpdate(),
+            QVariantList{company} + which.Values());
     std::map<qint64, Lot_Kept> stored;
     for (; !rs.Eof(); rs.MoveNext()) stored[rs["ET_TRXID"].Lng()] = Kept_Of(rs);
     std::map<qint64, Lot_Draws> draws = Draws_On_Lots(c, ids);

@@ -35,8 +35,8 @@ std::vector<Pnl_Sale> Query_Equity_PnL(orv::db::Connection& c, const Pnl_Criteri
     // with itself.
     Sql_Filter lot;
     lot.And(orv::db::In(QStringLiteral("ET_COMPANY"), m.companies));
-    lot.And(QStringLiteral("ET_EQUITYGRP = ?"), {m.group});
-    if (m.equityId) lot.And(QStringLiteral("ET_EQUITY_ID = ?"), {*m.equityId});
+    lot.And(orv::db::Sql_Filter::Literal("ET_EQUITYGRP = ?", {m.group}));
+    if (m.equityId) lot.And(orv::db::Sql_Filter::Literal("ET_EQUITY_ID = ?", {*m.equityId}));
     struct Lot {
         std::optional<orv::money::Figure> rate;
         QDate date;  // original purchase date, else the contract date
@@ -46,8 +46,8 @@ std::vector<Pnl_Sale> Query_Equity_PnL(orv::db::Connection& c, const Pnl_Criteri
         Recordset rs(c);
         rs.Open(QStringLiteral("SELECT ET_TRXID, ET_RATE, ET_ORGPUR_DATE, ET_EQCONTRACT_DATE FROM ZB_EQUITY_TRX"
                                " WHERE ET_EQUITY_TRX = 'P'") +
-                    lot.text,
-                lot.values);
+                    lot.Sql(),
+                lot.Values());
         lots.reserve(rs.RecordCount());
         for (; !rs.Eof(); rs.MoveNext())
             lots.insert(rs["ET_TRXID"].Lng(), Lot{rs["ET_RATE"].IsNull() ? std::optional<orv::money::Figure>() : rs["ET_RATE"].Figure(),
@@ -56,12 +56,12 @@ std::vector<Pnl_Sale> Query_Equity_PnL(orv::db::Connection& c, const Pnl_Criteri
 
     Sql_Filter sale;
     sale.And(orv::db::In(QStringLiteral("S.ET_COMPANY"), m.companies));
-    sale.And(QStringLiteral("S.ET_EQUITYGRP = ?"), {m.group});
-    if (m.equityId) sale.And(QStringLiteral("S.ET_EQUITY_ID = ?"), {*m.equityId});
+    sale.And(orv::db::Sql_Filter::Literal("S.ET_EQUITYGRP = ?", {m.group}));
+    if (m.equityId) sale.And(orv::db::Sql_Filter::Literal("S.ET_EQUITY_ID = ?", {*m.equityId}));
     sale.And(orv::db::Days_Between(QStringLiteral("S.ET_EQCONTRACT_DATE"), m.from, m.to));
     // A sale without a broker is no conversion.
     if (m.excludeConversion)
-        sale.And(QStringLiteral("COALESCE(S.ET_BROKER, ' ') NOT IN (?, ?)"), {Conversion_Broker, Split_Broker});
+        sale.And(orv::db::Sql_Filter::Literal("COALESCE(S.ET_BROKER, ' ') NOT IN (?, ?)", {Conversion_Broker, Split_Broker}));
     Recordset rs(c);
     rs.Open(QStringLiteral("SELECT S.ET_EQUITY_ID, EM_SHORTNAME, CP_COMPANYID, CP_SHORTNAME, S.ET_EQCONTRACT_DATE,"
                            " S.ET_BILLNO, S.ET_QTY, S.ET_RATE, S.ET_AMOUNT, S.ET_LINK_TRXID, S.ET_RATE_WTAVG,"
@@ -71,8 +71,8 @@ std::vector<Pnl_Sale> Query_Equity_PnL(orv::db::Connection& c, const Pnl_Criteri
                                " FROM ZB_EQUITY_TRX S JOIN ZB_EQUITYMST ON EM_ID = S.ET_EQUITY_ID"
                                " JOIN ZB_COMPANYMST ON CP_COMPANYID = S.ET_COMPANY"
                                " WHERE S.ET_EQUITY_TRX = 'S' AND S.ET_TRXID_MAIN IS NOT NULL") +
-                sale.text + QStringLiteral(" ORDER BY EM_SHORTNAME, S.ET_EQUITY_ID, S.ET_EQCONTRACT_DATE, S.ET_TRXID"),
-            sale.values);
+                sale.Sql() + QStringLiteral(" ORDER BY EM_SHORTNAME, S.ET_EQUITY_ID, S.ET_EQCONTRACT_DATE, S.ET_TRXID"),
+            sale.Values());
     std::vector<Pnl_Sale> out;
     out.reserve(rs.RecordCount());
     for (; !rs.Eof(); rs.MoveNext()) {

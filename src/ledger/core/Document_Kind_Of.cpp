@@ -9,19 +9,19 @@
 
 QString No_Kind_Refusal() { return QStringLiteral("This document cannot be reversed."); }
 
-QString Mark_Sql(const Document_Kind_Row& kind, QVariantList& values) {
+orv::db::Sql_Filter Mark_Filter(const Document_Kind_Row& kind) {
     switch (kind.mark) {
     case Kind_Mark::Equity_Trade:
-        return QStringLiteral("((t.TM_PARTYTYPE = 'S' AND t.TM_DEAL_TYPE = 'Q') OR EXISTS (SELECT 1 FROM ZB_EQUITY_TRX e "
-                              "WHERE e.ET_TRXID_MAIN = t.TM_TRXID))");
+        return orv::db::Sql_Filter::Literal("((t.TM_PARTYTYPE = 'S' AND t.TM_DEAL_TYPE = 'Q') OR EXISTS (SELECT 1 FROM ZB_EQUITY_TRX e "
+                                            "WHERE e.ET_TRXID_MAIN = t.TM_TRXID))");
     case Kind_Mark::Jv_Trx:
-        values << kind.jvTrx;
-        return QStringLiteral("EXISTS (SELECT 1 FROM ZB_FIN_TRXMAIN j WHERE j.TM_TRXID = t.TM_TRXID AND j.TM_JVTRX = ?)");
+        return orv::db::Sql_Filter::Literal(
+            "EXISTS (SELECT 1 FROM ZB_FIN_TRXMAIN j WHERE j.TM_TRXID = t.TM_TRXID AND j.TM_JVTRX = ?)", {kind.jvTrx});
     case Kind_Mark::Party:
     case Kind_Mark::No_Party:
     case Kind_Mark::Code: break;
     }
-    return QString();
+    return {};
 }
 
 namespace {
@@ -66,15 +66,14 @@ Document_Kind_Reading Read_Document_Kind(orv::db::Connection& c, qint64 trxId) {
     QVariantList values;
     for (const Document_Kind_Row& k : Document_Kinds()) {
         if (k.docCode != r.docCode) continue;
-        QVariantList own;
-        const QString mark = Mark_Sql(k, own);
-        if (mark.isEmpty()) {
+        const orv::db::Sql_Filter mark = Mark_Filter(k);
+        if (mark.Empty()) {
             if (k.mark == Kind_Mark::Code || (k.mark == Kind_Mark::Party) == hasParty) plain = &k;
             continue;
         }
         marked.push_back(&k);
-        asked << QStringLiteral("CASE WHEN %1 THEN 1 ELSE 0 END AS M%2").arg(mark).arg(asked.size());
-        values += own;
+        asked << QStringLiteral("CASE WHEN %1 THEN 1 ELSE 0 END AS M%2").arg(orv::db::Condition(mark)).arg(asked.size());
+        values += mark.Values();
     }
     std::vector<const Document_Kind_Row*> carried;
     if (!marked.empty()) {

@@ -163,8 +163,8 @@ PnL_JV Create_PnL_JV(Connection& c, qint64 document) {
     const orv::db::Sql_Filter mine = orv::db::In(QStringLiteral("ET_SRNO_MAIN"), journalled);
     orv::db::Row(QStringLiteral("ZB_EQUITY_TRX"))
         .Set(QStringLiteral("ET_TRXID_PLJV"), out.trxId)
-        .Update_Any(c, QStringLiteral("ET_TRXID_MAIN = ? AND ET_EQUITY_TRX = 'S' AND ET_TRXID_PLJV IS NULL") + mine.text,
-                    QVariantList{document} + mine.values);
+        .Update_Any(c, QStringLiteral("ET_TRXID_MAIN = ? AND ET_EQUITY_TRX = 'S' AND ET_TRXID_PLJV IS NULL") + mine.Sql(),
+                    QVariantList{document} + mine.Values());
     return out;
 }
 
@@ -290,8 +290,8 @@ void Add_Reversals(Connection& c, const std::vector<qint64>& reverse, const Jour
         Recordset rows(c);
         rows.Open(QStringLiteral("SELECT TM_TRXID, TM_SRNO, TM_GLCODE, TM_DRCR_FLG, TM_AMOUNT_CONVERTED, TM_PARTICULARS,"
                                  " TM_SRC_COMPANY, TM_TRXTYPE, TM_DOCNO FROM ZB_FIN_TRXMAIN WHERE 1 = 1") +
-                      which.text + QStringLiteral(" ORDER BY TM_TRXID, TM_SRNO"),
-                  which.values);
+                      which.Sql() + QStringLiteral(" ORDER BY TM_TRXID, TM_SRNO"),
+                  which.Values());
         for (; !rows.Eof(); rows.MoveNext()) {
             const qint64 jv = rows["TM_TRXID"].Lng();
             auto at = reversalOf.find(jv);
