@@ -241,7 +241,7 @@ void Name_Lines_Off_Their_Days(Connection& c, const std::vector<RowKey>& keys, Q
             if (p.net != off) continue;
             const QString doc = words.Document(p.document);
             out << QStringLiteral("%1 line %2 (line %3/%2) posts %4 on GL %5 on %6, which the day rows of %7 do not hold")
-                       .arg(doc.isEmpty() ? QStringLiteral("Document %1").arg(p.document) : doc.left(1).toUpper() + doc.mid(1))
+                       .arg(doc.isEmpty() ? QStringLiteral("Document %1").arg(p.document) : orv::server::Capitalised(doc))
                        .arg(p.line)
                        .arg(p.document)
                        .arg(PaiseText(off < 0 ? -off : off) + (off < 0 ? QStringLiteral(" Cr") : QStringLiteral(" Dr")),

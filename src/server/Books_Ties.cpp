@@ -698,10 +698,6 @@ std::set<qint64> Held_Unrecorded(Connection& c, const Sales& sales, const Journa
     return held;
 }
 
-QString Capitalised(QString s) {
-    if (!s.isEmpty()) s[0] = s[0].toUpper();
-    return s;
-}
 
 // The ties of the sales and the journals read, judged both ways.
 class Journal_Tie_Check {
@@ -720,7 +716,7 @@ public:
                     // (one the ledger does not hold is the weighted check's)
                     if (held.count(id) && told.insert(id).second)
                         out_ << QStringLiteral("%1 names %2, which records no sale line it was made for")
-                                    .arg(Capitalised(Sale_Name(key)), Journal_Name(id));
+                                    .arg(orv::server::Capitalised(Sale_Name(key)), Journal_Name(id));
                     continue;
                 }
                 Made_For(key, id, j->second);
@@ -741,7 +737,7 @@ public:
                 const auto s = sales_.find(k);
                 if (s == sales_.end() || !s->second.named.count(id))
                     out_ << QStringLiteral("%1, made for %2, is named by none of its sale rows")
-                                .arg(Capitalised(Journal_Name(id)), Sale_Name(k));
+                                .arg(orv::server::Capitalised(Journal_Name(id)), Sale_Name(k));
             }
         }
     }
@@ -766,7 +762,7 @@ private:
         QStringList others;
         for (const Sale_Key& k : madeFor) others << Sale_Name(k);
         out_ << QStringLiteral("%1 names %2, which was made for %3")
-                    .arg(Capitalised(Sale_Name(key)), Journal_Name(id), others.join(QStringLiteral(" and ")));
+                    .arg(orv::server::Capitalised(Sale_Name(key)), Journal_Name(id), others.join(QStringLiteral(" and ")));
     }
 
     void Other_Side(qint64 id, const Journal_Line& l) {
@@ -774,7 +770,7 @@ private:
         if (s == sales_.end() || s->second.plGl.isEmpty() || l.gl == s->second.gl || l.gl == s->second.plGl) return;
         out_ << QStringLiteral("%1 line %2, made for %3, moves %4 %5 on GL %6: its other side belongs on GL %7, the "
                                "profit-and-loss GL code of equity type %8")
-                    .arg(Capitalised(Journal_Name(id)))
+                    .arg(orv::server::Capitalised(Journal_Name(id)))
                     .arg(l.number)
                     .arg(Sale_Name(l.sale), PaiseText(l.net < 0 ? -l.net : l.net),
                          l.net < 0 ? QStringLiteral("Cr") : QStringLiteral("Dr"), l.gl, s->second.plGl,

@@ -171,10 +171,9 @@ QString Closed_Place_Words(const std::vector<Closed_Equity_Year>& years, const Q
         const qint64 id = reversed["TM_TRXID"].Lng();
         document += QLatin1Char(' ') + Document_Names(c, {id})[id];
     }
-    document[0] = document[0].toUpper();
     throw orv::db::Refusal(Cannot_Reverse_Text)
         .Informative(QStringLiteral("%1 traded %2: the trade %3, and a trade of a closed year is not reversed")
-                         .arg(document, name, where));
+                         .arg(Capitalised(document), name, where));
 }
 
 // A trade or an opening lot of a closed year; a lot moved, changed or

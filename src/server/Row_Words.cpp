@@ -6,6 +6,11 @@
 
 namespace orv::server {
 
+QString Capitalised(QString words) {
+    if (!words.isEmpty()) words[0] = words[0].toUpper();
+    return words;
+}
+
 QString Day_Words(const QDate& day) { return day.toString(QStringLiteral("dd-MMM-yyyy")); }
 
 QString Contract_Day_Words(const QDate& day) {

@@ -24,6 +24,9 @@ namespace orv::db { class Connection; }
 
 namespace orv::server {
 
+// Words set at the start of a sentence: their first letter raised ("bill EB
+// 12 ..." -> "Bill EB 12 ...").
+QString Capitalised(QString words);
 // A day as the user reads it ("15-Jul-2024").
 QString Day_Words(const QDate& day);
 // A contract date as a finding shows it: Day_Words, "no contract date"

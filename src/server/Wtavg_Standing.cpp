@@ -281,9 +281,8 @@ QString Reversal_Before_Sale_Text(const Wtavg_Standing_Sale& s) {
     if (s.document.isEmpty())
         return QStringLiteral("The year-end carry-forward of %1 carried its shares of %2 at the weighted average")
             .arg(Day_Words(s.day), s.equityName);
-    QString sale = Sale_Words(s.document, s.equityName, s.day);
-    sale[0] = sale[0].toUpper();
-    return QStringLiteral("%1 was costed at the weighted average with its shares: %2").arg(sale, Enter_Again_Words(s));
+    return QStringLiteral("%1 was costed at the weighted average with its shares: %2")
+        .arg(Capitalised(Sale_Words(s.document, s.equityName, s.day)), Enter_Again_Words(s));
 }
 
 orv::db::Refusal Reversal_Before_Sale_Refusal(const Wtavg_Standing_Sale& s) {

@@ -260,8 +260,7 @@ std::optional<orv::db::Refusal> Carry_Refusal(Connection& c, const Carry_Request
     // stand at a cost its own trades do not make.
     if (orv::server::Is_Weighted_Holding(orv::server::Method_Of_Day(c, r.company, r.group, r.to, false), r.group))
         if (const auto sale = orv::server::Sale_Costed_Past_Year_End(c, r.company, r.group, r.to)) {
-            QString named = orv::server::Sale_Words(sale->document, sale->equityName, sale->day);
-            named[0] = named[0].toUpper();
+            const QString named = orv::server::Capitalised(orv::server::Sale_Words(sale->document, sale->equityName, sale->day));
             return Refusal(Later_Trades_Text(r.to))
                 .Informative(QStringLiteral("%1 was costed in the order the trades were written, with the shares of a trade "
                                             "contracted %2, after the year's end: carried so, the year's holding would stand "
