@@ -71,12 +71,10 @@ struct Carry_Key {
 };
 
 // A financial year of a company as its calendar keeps it: closed for a group
-// when every row of it says so, and the method its investments were closed
-// under.
+// when every row of it says so.
 struct Calendar_Year {
     QString year;
     std::map<QString, bool> closed;  // group -> every row "C"
-    QString method;                  // GC_EQUITYYEAR_METHOD_01
 };
 
 QString Method_Words(bool weighted) {
@@ -211,7 +209,7 @@ private:
     void Read_Years() {
         Recordset rs(c_);
         rs.Open(QStringLiteral("SELECT GC_COMPANY, GC_YEAR, GC_YEAR_END_DATE, GC_EQUITYYEAR_STATUS_01, GC_EQUITYYEAR_STATUS_02,"
-                               " GC_EQUITYYEAR_STATUS_03, GC_EQUITYYEAR_STATUS_04, GC_EQUITYYEAR_METHOD_01 FROM ZB_FIN_CALENDER"
+                               " GC_EQUITYYEAR_STATUS_03, GC_EQUITYYEAR_STATUS_04 FROM ZB_FIN_CALENDER"
                                " WHERE GC_YEAR_END_DATE IS NOT NULL") +
                     By_Company(company_, QStringLiteral("GC_COMPANY")),
                 Company_Param(company_));
@@ -223,7 +221,6 @@ private:
                 auto [c, first] = y->second.closed.try_emplace(g, closed);
                 if (!first) c->second = c->second && closed;
             }
-            if (!rs["GC_EQUITYYEAR_METHOD_01"].IsNull()) y->second.method = rs["GC_EQUITYYEAR_METHOD_01"].Str().trimmed();
             (void)fresh;
         }
     }

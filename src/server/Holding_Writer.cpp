@@ -80,6 +80,17 @@ std::vector<Unplaced> Read_Unplaced(Connection& c, const orv::db::Sql_Filter& ro
     return found;
 }
 
+// Writes each row's place (row id, place), in one statement for all.
+void Set_Wtavg_Places(Connection& c, const std::vector<std::pair<qint64, qint64>>& places) {
+    if (places.empty()) return;
+    std::vector<orv::db::Row> rows;
+    rows.reserve(places.size());
+    for (const auto& [row, place] : places)
+        rows.push_back(
+            orv::db::Row(QStringLiteral("ZB_EQUITY_TRX")).Set(QStringLiteral("ET_TRXID"), row).Set(QStringLiteral("ET_WRITE_ORDER"), place));
+    orv::db::Row::Update_Bulk(c, rows, QStringLiteral("ET_TRXID"));
+}
+
 // Places the rows `rows` picks out that have no place yet, of the weighted
 // holdings, after every row placed in their holding, in the order of
 // Placed_Before (server/Wtavg_Order.h). `held` sees each holding before
@@ -106,16 +117,6 @@ Placed Place_Unplaced(Connection& c, const orv::db::Sql_Filter& rows, const std:
 }
 
 } // namespace
-
-void Set_Wtavg_Places(Connection& c, const std::vector<std::pair<qint64, qint64>>& places) {
-    if (places.empty()) return;
-    std::vector<orv::db::Row> rows;
-    rows.reserve(places.size());
-    for (const auto& [row, place] : places)
-        rows.push_back(
-            orv::db::Row(QStringLiteral("ZB_EQUITY_TRX")).Set(QStringLiteral("ET_TRXID"), row).Set(QStringLiteral("ET_WRITE_ORDER"), place));
-    orv::db::Row::Update_Bulk(c, rows, QStringLiteral("ET_TRXID"));
-}
 
 void Lock_Equity_Holdings(Connection& c, std::vector<qint64> equityIds) {
     std::sort(equityIds.begin(), equityIds.end());

@@ -95,6 +95,16 @@ void Stage_Carry(Connection& c, qint64 token, const Carry_Request& r, const std:
                                       QStringLiteral("ET_EQCONTRACT_DATE"), QStringLiteral("ET_DOCDATE")}});
 }
 
+// Copies every scratch row of the token into ZB_EQUITY_TRX (the lot
+// columns); returns the rows copied. The rows stay staged.
+long Publish_Scratch(Connection& c, qint64 token) {
+    const QString cols = QLatin1String(Lot_Columns);
+    return c.Execute(QStringLiteral("INSERT INTO ZB_EQUITY_TRX (%1) SELECT %1 FROM ZB_EQUITY_TRX_TEMP"
+                                    " WHERE ET_FORM_TOKEN = ? ORDER BY ET_TRXID")
+                         .arg(cols),
+                     {token});
+}
+
 // Publish_Scratch of the carry's rows, a weighted holding's closing sales
 // with their weighted costs and rates (`costs`: ET_TRXID, ET_RATE_WTAVG,
 // ET_COST_WTAVG). PostgreSQL joins them in by their ids as the rows are
@@ -202,14 +212,6 @@ QString Carry_Done_Text(const std::vector<Carry_Write_Down>& writtenDown) {
     }
     if (!told.isEmpty()) text += QStringLiteral(". Written down to market: ") + told.join(QStringLiteral(", "));
     return text;
-}
-
-long Publish_Scratch(Connection& c, qint64 token) {
-    const QString cols = QLatin1String(Lot_Columns);
-    return c.Execute(QStringLiteral("INSERT INTO ZB_EQUITY_TRX (%1) SELECT %1 FROM ZB_EQUITY_TRX_TEMP"
-                                    " WHERE ET_FORM_TOKEN = ? ORDER BY ET_TRXID")
-                         .arg(cols),
-                     {token});
 }
 
 namespace {
@@ -533,22 +535,6 @@ int Write_Carry_Forward(Connection& c, const Carry_Request& r, std::vector<Carry
 int Carry_Investments_At_Close(Connection& c, int company, const QDate& from, const QDate& to) {
     if (!Investments_Carried_At_Close(c, company, to)) return 0;
     return Write_Carry_Forward(c, At_Cost(Carry_Request{company, orv::server::Wtavg_Group, from, to, {}}));
-}
-
-int Carry_Forward(Connection& c, const Carry_Request& r, std::vector<Carry_Write_Down>* writtenDown) {
-    // A deadlock or serialisation failure between clients is no fault of
-    // the year: the carry runs again whole.
-    for (int attempt = 1;; ++attempt) {
-        try {
-            orv::db::Transaction trx(c);
-            const int carried = Write_Carry_Forward(c, r, writtenDown);
-            trx.Commit();
-            return carried;
-        } catch (const DbError& e) {
-            if (orv::server::Is_Transient_Failure(e) && attempt < 8) continue;
-            throw;
-        }
-    }
 }
 
 } // namespace orv::equity
