@@ -31,6 +31,45 @@ QString Rows_Disagree(const QString& trxType, qint64 docNo, const QStringList& k
         .arg(trxType.trimmed(), QString::number(docNo), kinds.join(QStringLiteral(", ")));
 }
 
+// The document's header row, as its kind is told from it.
+struct Head_Row {
+    int srNo = 0;
+    QString trxType;
+    qint64 docNo = 0;
+    bool hasParty = false;
+};
+
+// The kinds of the document's code that its header row carries the mark
+// of, each asked of it in one statement; `plain` the code's kind of no mark
+// of its own that fits the header's party.
+std::vector<const Document_Kind_Row*> Marked_Kinds(orv::db::Connection& c, qint64 trxId, int docCode, const Head_Row& head,
+                                                   const Document_Kind_Row*& plain) {
+    std::vector<const Document_Kind_Row*> marked;
+    QStringList asked;
+    QVariantList values;
+    for (const Document_Kind_Row& k : Document_Kinds()) {
+        if (k.docCode != docCode) continue;
+        const orv::db::Sql_Filter mark = Mark_Filter(k);
+        if (mark.Empty()) {
+            if (k.mark == Kind_Mark::Code || (k.mark == Kind_Mark::Party) == head.hasParty) plain = &k;
+            continue;
+        }
+        marked.push_back(&k);
+        asked << QStringLiteral("CASE WHEN %1 THEN 1 ELSE 0 END AS M%2").arg(orv::db::Condition(mark)).arg(asked.size());
+        values += mark.Values();
+    }
+    std::vector<const Document_Kind_Row*> carried;
+    if (marked.empty()) return carried;
+    values << trxId << head.srNo;
+    orv::db::Recordset m(c);
+    m.Open(QStringLiteral("SELECT ") + asked.join(QStringLiteral(", ")) +
+               QStringLiteral(" FROM ZB_FIN_TRXMAIN t WHERE t.TM_TRXID = ? AND t.TM_SRNO = ?"),
+           values);
+    for (std::size_t i = 0; i < marked.size(); ++i)
+        if (m[QStringLiteral("M%1").arg(i)].Int() == 1) carried.push_back(marked[i]);
+    return carried;
+}
+
 } // namespace
 
 Document_Kind_Reading Read_Document_Kind(orv::db::Connection& c, qint64 trxId) {
@@ -43,10 +82,8 @@ Document_Kind_Reading Read_Document_Kind(orv::db::Connection& c, qint64 trxId) {
     if (rows.Eof()) return r;
     r.found = true;
     r.docCode = rows["TRX_DOCCODE"].Int();
-    const int headSrNo = rows["TM_SRNO"].Int();
-    const QString trxType = rows["TM_TRXTYPE"].Str();
-    const qint64 docNo = rows["TM_DOCNO"].Lng();
-    const bool hasParty = !rows["TM_PARTYTYPE"].Str().trimmed().isEmpty();
+    const Head_Row head{rows["TM_SRNO"].Int(), rows["TM_TRXTYPE"].Str(), rows["TM_DOCNO"].Lng(),
+                        !rows["TM_PARTYTYPE"].Str().trimmed().isEmpty()};
     QStringList types;
     bool oneCode = true;
     for (; !rows.Eof(); rows.MoveNext()) {
@@ -54,41 +91,15 @@ Document_Kind_Reading Read_Document_Kind(orv::db::Connection& c, qint64 trxId) {
         if (!types.contains(rows["TM_TRXTYPE"].Str().trimmed())) types << rows["TM_TRXTYPE"].Str().trimmed();
     }
     if (!oneCode) {
-        r.refusal = Rows_Disagree(trxType, docNo, types);
+        r.refusal = Rows_Disagree(head.trxType, head.docNo, types);
         return r;
     }
-
-    // The kinds of the code that a mark of their own tells, each asked of the
-    // document in one statement.
-    std::vector<const Document_Kind_Row*> marked;
     const Document_Kind_Row* plain = nullptr;
-    QStringList asked;
-    QVariantList values;
-    for (const Document_Kind_Row& k : Document_Kinds()) {
-        if (k.docCode != r.docCode) continue;
-        const orv::db::Sql_Filter mark = Mark_Filter(k);
-        if (mark.Empty()) {
-            if (k.mark == Kind_Mark::Code || (k.mark == Kind_Mark::Party) == hasParty) plain = &k;
-            continue;
-        }
-        marked.push_back(&k);
-        asked << QStringLiteral("CASE WHEN %1 THEN 1 ELSE 0 END AS M%2").arg(orv::db::Condition(mark)).arg(asked.size());
-        values += mark.Values();
-    }
-    std::vector<const Document_Kind_Row*> carried;
-    if (!marked.empty()) {
-        values << trxId << headSrNo;
-        orv::db::Recordset m(c);
-        m.Open(QStringLiteral("SELECT ") + asked.join(QStringLiteral(", ")) +
-                   QStringLiteral(" FROM ZB_FIN_TRXMAIN t WHERE t.TM_TRXID = ? AND t.TM_SRNO = ?"),
-               values);
-        for (std::size_t i = 0; i < marked.size(); ++i)
-            if (m[QStringLiteral("M%1").arg(i)].Int() == 1) carried.push_back(marked[i]);
-    }
+    const std::vector<const Document_Kind_Row*> carried = Marked_Kinds(c, trxId, r.docCode, head, plain);
     if (carried.size() > 1) {
         QStringList names;
         for (const Document_Kind_Row* k : carried) names << QLatin1String(k->name);
-        r.refusal = Rows_Disagree(trxType, docNo, names);
+        r.refusal = Rows_Disagree(head.trxType, head.docNo, names);
         return r;
     }
     r.kind = carried.empty() ? plain : carried.front();
