@@ -82,15 +82,25 @@ QStringList Later_Years(Connection& c, int company, const QString& year) {
     return years;
 }
 
+// A balance row's debits less its credits of a pair of columns (GB_OP_BAL
+// for the opening, GB_PERIOD for the movements), netted in whole paise.
+QString Net_Sql(const char* pair) {
+    const QString column = QLatin1String(pair);
+    return Paise_Sql(QStringLiteral("COALESCE(%1_DR, 0)").arg(column)) + QStringLiteral(" - ") +
+           Paise_Sql(QStringLiteral("COALESCE(%1_CR, 0)").arg(column));
+}
+
+// A run's balance rows, by GL code, with the columns asked.
+void Open_Run_Rows(Recordset& rs, const Run& run, const QString& columns) {
+    rs.Open(QStringLiteral("SELECT GB_GLCODE, %1 FROM ZB_FIN_GLBALANCES WHERE GB_CHG_COMPANY = ? AND GB_PERIOD = ? AND GB_SUPL_NO = ?")
+                .arg(columns),
+            {run.company, run.period, run.suplNo});
+}
+
 // The closing of every GL in a run.
 Gl_Amounts Closings(Connection& c, const Run& run) {
     Recordset rs(c);
-    // netted in whole paise
-    rs.Open(QStringLiteral("SELECT GB_GLCODE, %1 - %2 + %3 - %4 AS CL FROM ZB_FIN_GLBALANCES WHERE GB_CHG_COMPANY = ? "
-                           "AND GB_PERIOD = ? AND GB_SUPL_NO = ?")
-                .arg(Paise_Sql(QStringLiteral("COALESCE(GB_OP_BAL_DR, 0)")), Paise_Sql(QStringLiteral("COALESCE(GB_OP_BAL_CR, 0)")),
-                     Paise_Sql(QStringLiteral("COALESCE(GB_PERIOD_DR, 0)")), Paise_Sql(QStringLiteral("COALESCE(GB_PERIOD_CR, 0)"))),
-            {run.company, run.period, run.suplNo});
+    Open_Run_Rows(rs, run, Net_Sql("GB_OP_BAL") + QStringLiteral(" + ") + Net_Sql("GB_PERIOD") + QStringLiteral(" AS CL"));
     Gl_Amounts out;
     for (; !rs.Eof(); rs.MoveNext()) out[rs["GB_GLCODE"].Str()] = rs["CL"].Lng();
     return out;
@@ -105,11 +115,8 @@ struct Stored_Openings {
 
 Stored_Openings Read_Stored_Openings(Connection& c, const Run& first) {
     Recordset rs(c);
-    rs.Open(QStringLiteral("SELECT GB_GLCODE, %1 - %2 AS OP, %3 - %4 AS MV, GB_OPENING_YN "
-                           "FROM ZB_FIN_GLBALANCES WHERE GB_CHG_COMPANY = ? AND GB_PERIOD = ? AND GB_SUPL_NO = ?")
-                .arg(Paise_Sql(QStringLiteral("COALESCE(GB_OP_BAL_DR, 0)")), Paise_Sql(QStringLiteral("COALESCE(GB_OP_BAL_CR, 0)")),
-                     Paise_Sql(QStringLiteral("COALESCE(GB_PERIOD_DR, 0)")), Paise_Sql(QStringLiteral("COALESCE(GB_PERIOD_CR, 0)"))),
-            {first.company, first.period, first.suplNo});
+    Open_Run_Rows(rs, first,
+                  Net_Sql("GB_OP_BAL") + QStringLiteral(" AS OP, ") + Net_Sql("GB_PERIOD") + QStringLiteral(" AS MV, GB_OPENING_YN"));
     Stored_Openings out;
     for (; !rs.Eof(); rs.MoveNext()) {
         out.opening[rs["GB_GLCODE"].Str()] = rs["OP"].Lng();

@@ -10,6 +10,8 @@
 
 #include <QLocale>
 
+#include <functional>
+
 namespace orv::equity {
 
 namespace {
@@ -225,30 +227,38 @@ void Print_Ledger_Line(Report_File& f, Pager& page, const Borrow_Ledger_Line& l)
     Continue(f, name, 36, part, 67);
 }
 
+// A deal's report: its heading, what `body` prints, its end.
+void Write_Deal_Report(const QString& path, const QString& company, const QString& title, const QDateTime& runDate,
+                       const std::function<void(Report_File&, Pager&)>& body) {
+    Init_Printer_Codes();
+    Report_File f(path);
+    Pager page(f);
+    Heading(f, company, title, runDate);
+    page.Start();
+    body(f, page);
+    End(f);
+    f.Close();
+}
+
 } // namespace
 
 void Write_Borrow_Transactions(const QString& path, const Borrow_Report_Deal& d, const std::vector<Borrow_Ledger_Line>& lines,
                                const QDateTime& runDate) {
-    Init_Printer_Codes();
-    Report_File f(path);
-    Pager page(f);
-    Heading(f, d.company, QStringLiteral("Borrowing Transactions"), runDate);
-    page.Start();
-    page.Check(24);
-    Print_Deal(f, d);
-    if (!lines.empty()) {
-        page.Check(7);
-        f.Print_Line();
-        f.Print_Line();
-        f.Print_Line(b3 + QStringLiteral("Financial Transaction Details"));
-        f.Print_Line(b3 + QString(137, QLatin1Char('-')));
-        f.Print_Line(b3 + QStringLiteral("Trx    Doc No Doc Date    GL    Party                          Particulars                    Pur/    No Of       Rate   Amount(Rs.) Dr/"));
-        f.Print_Line(b3 + QStringLiteral("Type                      Code                                                                Sell   Shares                          Cr "));
-        f.Print_Line(b3 + QString(137, QLatin1Char('-')));
-    }
-    for (const auto& l : lines) Print_Ledger_Line(f, page, l);
-    End(f);
-    f.Close();
+    Write_Deal_Report(path, d.company, QStringLiteral("Borrowing Transactions"), runDate, [&](Report_File& f, Pager& page) {
+        page.Check(24);
+        Print_Deal(f, d);
+        if (!lines.empty()) {
+            page.Check(7);
+            f.Print_Line();
+            f.Print_Line();
+            f.Print_Line(b3 + QStringLiteral("Financial Transaction Details"));
+            f.Print_Line(b3 + QString(137, QLatin1Char('-')));
+            f.Print_Line(b3 + QStringLiteral("Trx    Doc No Doc Date    GL    Party                          Particulars                    Pur/    No Of       Rate   Amount(Rs.) Dr/"));
+            f.Print_Line(b3 + QStringLiteral("Type                      Code                                                                Sell   Shares                          Cr "));
+            f.Print_Line(b3 + QString(137, QLatin1Char('-')));
+        }
+        for (const auto& l : lines) Print_Ledger_Line(f, page, l);
+    });
 }
 
 namespace {
@@ -326,12 +336,8 @@ void Print_Pl_Totals(Report_File& f, const Pl_Sums& sums) {
 
 void Write_Borrow_PL(const QString& path, const Borrow_Report_Deal& d, const std::vector<Borrow_Ledger_Line>& lines,
                      const QDateTime& runDate) {
-    Init_Printer_Codes();
-    Report_File f(path);
-    Pager page(f);
-    Heading(f, d.company, QStringLiteral("Borrowing Dealwise Profit / Loss"), runDate);
-    page.Start();
-    if (!lines.empty()) {
+    Write_Deal_Report(path, d.company, QStringLiteral("Borrowing Dealwise Profit / Loss"), runDate, [&](Report_File& f, Pager& page) {
+        if (lines.empty()) return;
         page.Check(4);
         f.Print_Line(b3 + QStringLiteral("Deal No  Lendor Name                    Equity Description             Contract         Purchase               Sell          Profit/Loss"));
         f.Print_Line(b3 + QString(71, QLatin1Char(' ')) + QStringLiteral("Date") + QString(8, QLatin1Char(' ')) + QString(20, QLatin1Char('-')) +
@@ -348,9 +354,7 @@ void Write_Borrow_PL(const QString& path, const Borrow_Report_Deal& d, const std
         const Pl_Sums sums = Print_Pl_Lines(f, page, lines, lendor, equity);
         page.Check(5);
         Print_Pl_Totals(f, sums);
-    }
-    End(f);
-    f.Close();
+    });
 }
 
 } // namespace orv::equity
