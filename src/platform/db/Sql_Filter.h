@@ -16,7 +16,7 @@ namespace orv::db {
 class Sql_Literal {
 public:
     template <std::size_t N>
-    consteval Sql_Literal(const char (&text)[N]) : text_(text) {}  // NOLINT: a literal converts
+    consteval Sql_Literal(const char (&text)[N]) : text_(text) {}  // implicit: a literal converts
     QString Text() const { return QString::fromUtf8(text_); }
 
 private:
