@@ -5,6 +5,7 @@
 # Orvelle is a desktop program: it needs a display (a desktop session, or
 # X forwarding over ssh).
 #   scripts/run.sh [--settings FILE] [--init-db] [--create-admin]
+#   ORVELLE_JOBS=N scripts/run.sh   builds with N jobs (every core by default)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -12,7 +13,7 @@ if [ ! -f build/build.ninja ]; then
   cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 fi
 find build -path '*_autogen/timestamp' -delete 2>/dev/null || true
-cmake --build build --target orvelle -- -j"$(nproc)"
+cmake --build build --target orvelle -- -j"${ORVELLE_JOBS:-$(nproc)}"
 case " $* " in
   *" --init-db "*|*" --create-admin "*|*" --check-books "*) ;;
   *)

@@ -66,6 +66,9 @@ Appl_MDI::~Appl_MDI() {
 }
 
 void Appl_MDI::Map_Printer_Port(const QString& path) {
+    // Books opened without a settings file (the first run could not write
+    // it, and said so) have no printer named.
+    if (g_SessionServer && g_SessionServer->Settings_File().isEmpty() && !QFileInfo::exists(path)) return;
     const Printer_Share p = Read_Printer_Share(path);
     if (!p.readable) {
         MsgBox(QStringLiteral("Error : ") + p.error);
@@ -211,5 +214,9 @@ bool Start_Program(Appl_MDI& main) {
     main.setWindowTitle(Main_Caption(QStringLiteral("Orvelle"), g_UserShortName));
     main.Show_Main_Window();
     if (Form* menu = Form_By_Name(QStringLiteral("Menu"))) menu->Show();
+    // What the start had to tell (new books made, a settings file it could
+    // not write) stays in the status bar.
+    if (g_SessionServer && !g_SessionServer->Start_Notes().isEmpty())
+        orv::ui::Show_Hint(g_SessionServer->Start_Notes().join(QLatin1Char(' ')));
     return true;
 }

@@ -9,6 +9,7 @@
 #include "schema/Schema.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTextStream>
@@ -83,22 +84,32 @@ Printer_Share Read_Printer_Share(const QString& settings_path) {
 }
 
 void Open_Start_Connection(orv::session::Session_Server& server, const QString& settings_path, bool named,
-                           bool writeDefaults) {
+                           bool writeDefaults, orv::session::New_Books new_books) {
     if (!named && !QFileInfo::exists(settings_path)) {
-        if (!writeDefaults) {
-            server.Open_Connection(orv::session::Settings::Defaults().db);
-            return;
+        const orv::session::Settings defaults = orv::session::Settings::Defaults();
+        // New default books are made in the user's data folder.
+        if (new_books == orv::session::New_Books::Made) QDir().mkpath(QFileInfo(defaults.db.sqlitePath).absolutePath());
+        if (writeDefaults) {
+            // A first run gets a settings file of its own: the embedded
+            // database and no printer named yet. One that cannot be written
+            // is told, and the default books open as they would without it.
+            QString why;
+            if (defaults.Write(settings_path, &why)) {
+                server.Set_Settings_File(settings_path);
+                server.Open_Connection(new_books);
+                return;
+            }
+            server.Add_Start_Note(why + QStringLiteral("; the program opened the default books without it."));
         }
-        // A first run gets a settings file of its own: the embedded
-        // database and no printer named yet.
-        orv::session::Settings::Defaults().Write(settings_path);
+        server.Open_Books(defaults, new_books);
+        return;
     }
     server.Set_Settings_File(settings_path);
-    server.Open_Connection();
+    server.Open_Connection(new_books);
 }
 
 void Open_Window_Session(orv::session::Session_Server& server, const QString& settings_path, bool named) {
-    Open_Start_Connection(server, settings_path, named, true);
+    Open_Start_Connection(server, settings_path, named, true, orv::session::New_Books::Made);
     try {
         Make_Schema_Current(server.Get_Connection());
     } catch (const orv::db::DbError&) {

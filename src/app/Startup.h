@@ -5,7 +5,10 @@
 
 // The steps of start-up that do not need a window.
 
-namespace orv::session { class Session_Server; }
+namespace orv::session {
+class Session_Server;
+enum class New_Books;
+} // namespace orv::session
 
 // The connection a start opens, for the window and the command line alike:
 // the settings file named on the command line (`named`), or the default
@@ -14,8 +17,11 @@ namespace orv::session { class Session_Server; }
 // the window, the file is written for it); a named file must exist, and a
 // file must say what it means (Settings::Read). Throws orv::db::DbError,
 // naming the file and its line, with nothing opened.
+// `new_books`: whether an SQLite file that is not there is refused or made
+// (Session_Server::Open_Books); a settings file the first run cannot write
+// is told in the server's start notes.
 void Open_Start_Connection(orv::session::Session_Server& server, const QString& settings_path, bool named,
-                           bool writeDefaults);
+                           bool writeDefaults, orv::session::New_Books new_books);
 // The window's start: that connection, with its schema made current
 // (Make_Schema_Current). Throws orv::db::DbError.
 void Open_Window_Session(orv::session::Session_Server& server, const QString& settings_path, bool named);

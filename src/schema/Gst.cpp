@@ -114,6 +114,11 @@ void AddGstMigrations(std::vector<Migration>& out) {
             " RS_LAST_UPDATE_DATE TIMESTAMP)"));
         CreateSequence(c, QStringLiteral("seq_GST_Services_id"));
     }});
+    // A GSTIN copied from a party's master takes the master's width: what
+    // the master may hold, a document copying it may hold too.
+    out.push_back({18005, "a GST item's party GSTIN as wide as its master's", [](orv::db::Connection& c) {
+        Widen_Text_Column(c, QStringLiteral("HC_FIN_GST_BILL_SUMMARY"), QStringLiteral("TM_PARTY_GSTIN"), 40);
+    }});
 }
 
 } // namespace orv::schema

@@ -299,6 +299,11 @@ void AddLedgerMigrations(std::vector<Migration>& out) {
         c.ExecuteDdl(QStringLiteral("DROP INDEX IF EXISTS ZB_FIN_TRXMAIN_GL"));
         Refresh_Sqlite_Statistics(c, QStringLiteral("ZB_FIN_TRXMAIN_SRC_GL"));
     }});
+    // A GSTIN copied from a party's master takes the master's width: what
+    // the master may hold, a document copying it may hold too.
+    out.push_back({11006, "a line's party GSTIN as wide as its master's", [](orv::db::Connection& c) {
+        Widen_Text_Column(c, QStringLiteral("ZB_FIN_TRXMAIN"), QStringLiteral("TM_PARTY_GSTIN"), 40);
+    }});
 }
 
 } // namespace orv::schema

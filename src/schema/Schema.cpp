@@ -158,6 +158,13 @@ void Declare_Sqlite_Text_Width(Connection& c, const QString& table, const QStrin
     c.ExecuteDdl(QStringLiteral("PRAGMA writable_schema = OFF"));
 }
 
+void Widen_Text_Column(Connection& c, const QString& table, const QString& column, int width) {
+    if (c.isPostgres())
+        Ddl(c, QStringLiteral("ALTER TABLE %1 ALTER COLUMN %2 TYPE VARCHAR(%3)").arg(table, column).arg(width));
+    else
+        Declare_Sqlite_Text_Width(c, table, column, width);
+}
+
 void Index_Lines_Having(Connection& c, const QString& name, const QString& columns) {
     const QString leading = columns.section(QLatin1Char(','), 0, 0).trimmed();
     c.ExecuteDdl(QStringLiteral("DROP INDEX IF EXISTS %1").arg(name));

@@ -41,6 +41,9 @@ void Ddl(orv::db::Connection& c, const QString& statement);
 // check reads the declared width, so both databases then take the same
 // texts. Every row stays as it is; nothing happens on PostgreSQL.
 void Declare_Sqlite_Text_Width(orv::db::Connection& c, const QString& table, const QString& column, int width);
+// A VARCHAR column widened on both databases alike (ALTER ... TYPE on
+// PostgreSQL, the declared width on SQLite), every row kept.
+void Widen_Text_Column(orv::db::Connection& c, const QString& table, const QString& column, int width);
 // Makes an index of the lines an index of those lines only whose leading
 // column is set ("CREATE INDEX name ON ZB_FIN_TRXMAIN (A, B) WHERE A IS NOT
 // NULL"): most lines are journal lines without a bank code, a cheque batch or

@@ -131,6 +131,11 @@ void AddTelephoneMigrations(std::vector<Migration>& out) {
         Declare_Sqlite_Text_Width(c, QStringLiteral("ZB_TELEPHONES"), QStringLiteral("DT_TELE_NO"), 25);
         Declare_Sqlite_Text_Width(c, QStringLiteral("ZB_TELEPHONES"), QStringLiteral("DT_EMPLOYEE"), 20);
     }});
+    // A GSTIN copied from a party's master takes the master's width: what
+    // the master may hold, a document copying it may hold too.
+    out.push_back({61006, "a telephone bill's party GSTIN as wide as its master's", [](orv::db::Connection& c) {
+        Widen_Text_Column(c, QStringLiteral("ZB_TEL_BILLS_HEADER"), QStringLiteral("BH_PARTY_GSTIN"), 40);
+    }});
 }
 
 } // namespace orv::schema

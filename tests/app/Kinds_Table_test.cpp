@@ -58,7 +58,12 @@ QString Describe(const Kind& k) {
     }
     const QString usual = k.shape() == Kind::Shape::Date ? QStringLiteral("Enter Valid Date") : QStringLiteral("Enter Numeric Value");
     if (k.message() != usual) text += QStringLiteral(", \"%1\"").arg(k.message());
-    if (k.aboveMessage() != k.message()) text += QStringLiteral(", above it \"%1\"").arg(k.aboveMessage());
+    if (k.aboveMessage() != k.message() && k.aboveMessage() == k.belowMessage()) {
+        text += QStringLiteral(", outside it \"%1\"").arg(k.aboveMessage());
+    } else {
+        if (k.aboveMessage() != k.message()) text += QStringLiteral(", above it \"%1\"").arg(k.aboveMessage());
+        if (k.belowMessage() != k.message()) text += QStringLiteral(", below it \"%1\"").arg(k.belowMessage());
+    }
     if (k.style() != vbInformation) text += QStringLiteral(", %1").arg(Style_Name(k.style()));
     if (!k.title().isEmpty()) text += QStringLiteral(", title \"%1\"").arg(k.title());
     if (k.required())
@@ -102,7 +107,7 @@ QString Kinds_Table(const QStringList& rows) {
         "\n"
         "A kind reads: its decimals (a whole number, a document number, a date), its range, and what the\n"
         "form gave it beyond the defaults: the refusal's words (\"Enter Numeric Value\" or \"Enter Valid\n"
-        "Date\" where none is given), the words for a figure above its bound, the message box's icon\n"
+        "Date\" where none is given), the words for a figure above or below its bounds, the message box's icon\n"
         "(information unless named) and title, and whether an empty text is refused.\n"
         "\n"
         "| Form | Box or column | Kind |\n"

@@ -121,6 +121,34 @@ TEST_F(GeneralLedger, WholeRangeWritesOneBlockPerGlAndSummaryCodesByType) {
     EXPECT_TRUE(r.contains(QStringLiteral("Closing Balance 119.50 0.00")));
 }
 
+TEST_F(GeneralLedger, PastedLineBreaksPrintAsBlanksAndTheHeadingsEndOverTheFigures) {
+    Post(QDate(2024, 6, 9), {Text(L(0, "5000", "D", 45), "Courier\r\nto the\tregistrar"), L(1, "1000", "C", 45)});
+    auto& f = Open_Report(false);
+    Click(&f, QStringLiteral("cmd_Run"));
+    const QStringList r = Report("GL.txt");
+    const int courier = r.indexOf(QRegularExpression(QStringLiteral("JV 5 09/06/2024 Courier.*")));
+    ASSERT_GE(courier, 0) << r.join('\n').toStdString();
+    EXPECT_EQ(r[courier], QStringLiteral("JV 5 09/06/2024 Courier to the registrar 45.00 0.00"));
+    // As the page shows them (the printer codes take no room), each heading
+    // word ends in the last column of its figures.
+    QStringList page = Raw("GL.txt");
+    for (QString& l : page) l.remove(QRegularExpression(QStringLiteral("\x1b[EF]|[\x0f\x12\x0c]")));
+    const auto line = [&](const QString& start) {
+        for (const QString& l : page)
+            if (l.trimmed().startsWith(start)) return l;
+        return QString();
+    };
+    const QString amounts = line(QStringLiteral("Trx")), sides = line(QStringLiteral("Type"));
+    const QString detail = page.filter(QStringLiteral("Courier")).value(0);
+    ASSERT_FALSE(detail.isEmpty());
+    const qsizetype debitEnd = detail.indexOf(QStringLiteral("45.00")) + 5;
+    const qsizetype creditEnd = detail.trimmed().size() + detail.indexOf(detail.trimmed());
+    EXPECT_EQ(amounts.indexOf(QStringLiteral("Amount")) + 6, debitEnd) << amounts.toStdString();
+    EXPECT_EQ(amounts.lastIndexOf(QStringLiteral("Amount")) + 6, creditEnd) << amounts.toStdString();
+    EXPECT_EQ(sides.indexOf(QStringLiteral("Debit(Rs)")) + 9, debitEnd) << sides.toStdString();
+    EXPECT_EQ(sides.indexOf(QStringLiteral("Credit(Rs)")) + 10, creditEnd) << sides.toStdString();
+}
+
 TEST_F(GeneralLedger, DialogIsCheckedBeforeAnythingIsWritten) {
     struct Case {
         bool company;

@@ -91,6 +91,13 @@ void Register_File_Commands() {
         Require(f.open(QIODevice::WriteOnly | QIODevice::Truncate), QStringLiteral("%1 cannot be written").arg(path));
         if (!empty) f.write((Dedented(s.text) + QLatin1Char('\n')).toUtf8());
     });
+    // folder NAME: a folder of that name in the data folder, in place of a
+    // file the program wrote there (a place it can no longer write)
+    Register_Command(QStringLiteral("folder"), [](Context& ctx, const Step& s) {
+        const QString path = In_Data_Folder(ctx, Arg(s, 0));
+        if (QFileInfo(path).isFile()) QFile::remove(path);
+        Require(QDir().mkpath(path), QStringLiteral("the folder %1 cannot be made").arg(path));
+    });
     // expect no file NAME: the program wrote no such file
     Register_Command(QStringLiteral("expect no file"), [](Context& ctx, const Step& s) {
         Require(!QFileInfo::exists(In_Data_Folder(ctx, Arg(s, 0))), QStringLiteral("%1 was written").arg(Arg(s, 0)));

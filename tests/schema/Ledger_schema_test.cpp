@@ -43,4 +43,31 @@ TEST_F(LedgerSchema, ABalanceRowInsertedWithoutAnIdGetsOneAndIsActual) {
                  orv::db::DbError);
 }
 
+// Every column a document copies a party's GSTIN into holds what the
+// party's master may hold (SM_GSTIN, CM_GSTIN: 40 characters), on both
+// databases: a GSTIN kept with blanks around it never breaks a later save.
+TEST_F(LedgerSchema, AColumnThatCopiesAGstinHoldsWhatItsMasterHolds) {
+    conn().Execute(QStringLiteral("INSERT INTO ZB_FIN_TRXMAIN (TM_TRXID, TM_SRNO) VALUES (?, ?)"), {7, 0});
+    conn().Execute(QStringLiteral("INSERT INTO HC_FIN_GST_BILL_SUMMARY (GC_TRXID, GC_SRNO) VALUES (?, ?)"), {7, 1});
+    conn().Execute(QStringLiteral("INSERT INTO ZB_TEL_BILLS_HEADER (BH_ID) VALUES (?)"), {7});
+    const QString widest(40, QLatin1Char('G'));
+    const struct {
+        const char* table;
+        const char* column;
+        const char* key;
+    } copies[] = {{"ZB_FIN_TRXMAIN", "TM_PARTY_GSTIN", "TM_TRXID"},
+                  {"HC_FIN_GST_BILL_SUMMARY", "TM_PARTY_GSTIN", "GC_TRXID"},
+                  {"ZB_TEL_BILLS_HEADER", "BH_PARTY_GSTIN", "BH_ID"}};
+    for (const auto& c : copies) {
+        const QString update = QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?")
+                                   .arg(QLatin1String(c.table), QLatin1String(c.column), QLatin1String(c.key));
+        EXPECT_EQ(conn().Execute(update, {widest, 7}), 1) << c.table;
+        Recordset rs(conn());
+        rs.Open(QStringLiteral("SELECT %1 AS G FROM %2").arg(QLatin1String(c.column), QLatin1String(c.table)));
+        EXPECT_EQ(rs["G"].Str(), widest) << c.table;
+        EXPECT_THROW(conn().Execute(update, {widest + QLatin1Char('G'), 7}), orv::db::DbError)
+            << c.table << ": no wider than the master";
+    }
+}
+
 } // namespace

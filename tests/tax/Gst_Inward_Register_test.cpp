@@ -70,13 +70,13 @@ TEST_F(Gst_Inward_Register, DerivesTaxRegistrationAndCreditColumnsFromTheItemRow
     ASSERT_EQ(lines.size(), 4u);
     const int shown[] = {0, 2, 4, 5, 6, 7, 8, 11, 14, 15, 16, 24, 31, 32, 33, 34, 35, 36, 37, 38, 39, 46};
     const char* expected[] = {
-        "Cash Voucher|Maharashtra|3|10/04/2026|Supplier|S001|Acme|Karnataka|118|Goods||0|Unregistered|Unregistered|No"
+        "Cash Voucher|Maharashtra|3|10/04/2026|Supplier|S001|Acme|Karnataka|118.00|Goods||0|Unregistered|Unregistered|No"
         "|||||||",
-        "Cash Voucher|Maharashtra|4|10/04/2026|Supplier|S001|Acme|Karnataka|117.1|Service||18|GST|Registered|Yes"
-        "|Capital Goods|100%|8.1|8.1|0|0.9|",
-        "RCM Invoice|Maharashtra|1|10/04/2026|Supplier|S001|Acme|Karnataka|118|Goods|Imported|18|GST|RCM-Import|Yes"
-        "|Input|100%|||18||Import Service",
-        "RCM Invoice|Maharashtra|2|10/04/2026|Supplier||||118|Goods||0|Unregistered|Unregistered|Yes|Input Services"
+        "Cash Voucher|Maharashtra|4|10/04/2026|Supplier|S001|Acme|Karnataka|117.10|Service||18|GST|Registered|Yes"
+        "|Capital Goods|100%|8.10|8.10|0.00|0.90|",
+        "RCM Invoice|Maharashtra|1|10/04/2026|Supplier|S001|Acme|Karnataka|118.00|Goods|Imported|18|GST|RCM-Import|Yes"
+        "|Input|100%|||18.00||Import Service",
+        "RCM Invoice|Maharashtra|2|10/04/2026|Supplier||||118.00|Goods||0|Unregistered|Unregistered|Yes|Input Services"
         "|Proportionate|||||URD",
     };
     for (size_t i = 0; i < lines.size(); ++i) {

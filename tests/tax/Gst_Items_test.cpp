@@ -187,6 +187,20 @@ TEST(Gst_Amounts, CellsSumsAndTaxesAreExactWhereADoubleIsNot) {
         EXPECT_FALSE(Stored_Gst_Amount(QString::fromLatin1(bad)).has_value()) << bad;
 }
 
+// An amount is shown with two decimals, its half paisa away from zero; the
+// figure kept is not touched.
+TEST(Gst_Amounts, AreShownToThePaisa) {
+    const auto shown = [](const char* stored) {
+        return orv::tax::Gst_Amount_Shown(*orv::tax::Stored_Gst_Amount(QString::fromLatin1(stored)));
+    };
+    const std::pair<const char*, const char*> cases[] = {
+        {"10000.0044", "10000.00"}, {"762.7122", "762.71"}, {"52.01875", "52.02"}, {"0.005", "0.01"},
+        {"0.004999", "0.00"},       {"-0.005", "-0.01"},    {"-0.004", "0.00"},    {"106.2", "106.20"},
+        {"0", "0.00"},
+    };
+    for (const auto& [stored, text] : cases) EXPECT_EQ(shown(stored), QString::fromLatin1(text)) << stored;
+}
+
 TEST(Gst_Rate_Split, APickedServiceRateFollowsTheStatesAndTheTaxType) {
     struct Case {
         const char* taxType;

@@ -29,19 +29,39 @@ QString Administrator_Exists_Text() {
                           "access rights), User Type \"Admin\" for another administrator.");
 }
 
+QString Administrator_Id_Fault(const QString& user_id) {
+    const QString id = User_Id_Key(user_id);
+    // The login window takes at most 6 characters of user id.
+    if (id.isEmpty() || id.size() > kAdminIdLength)
+        return QStringLiteral("The user id must have 1 to %1 characters.").arg(kAdminIdLength);
+    return QString();
+}
+
+QString Administrator_Name_Fault(const QString& name) {
+    const qsizetype length = name.trimmed().size();
+    if (length > kAdminNameLength)
+        return QStringLiteral("The name may have up to %1 characters; this one has %2. Nothing was written.")
+            .arg(kAdminNameLength)
+            .arg(length);
+    return QString();
+}
+
 QString Create_Administrator(orv::db::Connection& c, const QString& user_id, const QString& password,
                              const QString& password_again, const QString& name, First_Admin when) {
-    if (password != password_again) return QStringLiteral("The two passwords differ; nothing was written.");
+    // The two are one password when they are stored as one: the login
+    // compares a password trimmed and without regard to case.
+    if (!Same_Password(password, password_again)) return QStringLiteral("The two passwords differ; nothing was written.");
     return Create_Administrator(c, user_id, password, name, when);
 }
 
 QString Create_Administrator(orv::db::Connection& c, const QString& user_id, const QString& password,
                              const QString& name, First_Admin when) {
     const QString id = User_Id_Key(user_id);
-    // The login window takes at most 6 characters of user id and 10 of password.
-    if (id.isEmpty() || id.size() > 6) return QStringLiteral("The user id must have 1 to 6 characters.");
-    if (password.trimmed().isEmpty() || password.trimmed().size() > 10)
-        return QStringLiteral("The password must have 1 to 10 characters.");
+    if (const QString fault = Administrator_Id_Fault(user_id); !fault.isEmpty()) return fault;
+    if (const QString fault = Administrator_Name_Fault(name); !fault.isEmpty()) return fault;
+    // The login window takes at most 10 characters of password.
+    if (password.trimmed().isEmpty() || password.trimmed().size() > kAdminPasswordLength)
+        return QStringLiteral("The password must have 1 to %1 characters.").arg(kAdminPasswordLength);
     const orv::db::Acting_Scope first(Acting_Without_Program(Unnamed_Write::First_Administrator));
     orv::db::Transaction trx(c);
     c.LockTableForWrite(QStringLiteral("APPL_USERS"));

@@ -22,6 +22,16 @@ QString Create_Administrator(orv::db::Connection& c, const QString& user_id, con
 QString Create_Administrator(orv::db::Connection& c, const QString& user_id, const QString& password,
                              const QString& password_again, const QString& name, First_Admin when);
 
+// The longest user id, name and password an administrator may have (the
+// login's boxes, the users' table's name column).
+constexpr int kAdminIdLength = 6;
+constexpr int kAdminNameLength = 50;
+constexpr int kAdminPasswordLength = 10;
+// Why a user id or a name cannot be the first administrator's, in words;
+// empty when it can. Asked as each is typed and again by the write.
+QString Administrator_Id_Fault(const QString& user_id);
+QString Administrator_Name_Fault(const QString& name);
+
 // True when the database holds any user of any module.
 bool Has_Any_User(orv::db::Connection& c);
 // True when the module has an active administrator, who adds the other

@@ -8,6 +8,8 @@
 #include "platform/ui/Guard.h"
 #include "platform/ui/Message_Box.h"
 #include "platform/db/Refusal.h"
+#include "platform/session/Session_Globals.h"
+#include "platform/session/Session_Server.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -24,16 +26,21 @@ Frm_First_Admin::Frm_First_Admin() {
                                    this),
                         "Lbl_Intro");
     g->addWidget(intro, 0, 0, 1, 2);
+    // The books this administrator is made for: new ones the start made
+    // are named here.
+    Lbl_Books = Named(new QLabel(this), "Lbl_Books");
+    Lbl_Books->setWordWrap(true);
+    g->addWidget(Lbl_Books, 6, 0, 1, 2);
     auto row = [&](int at, const QString& caption, const char* label, QLineEdit*& box, const char* name, int length) {
         g->addWidget(Named(new QLabel(caption, this), label), at, 0);
         box = Named(new QLineEdit(this), name);
         box->setMaxLength(length);
         g->addWidget(box, at, 1);
     };
-    row(1, QStringLiteral("User Id"), "Label1", Txt_UserId, "Txt_UserId", 6);
-    row(2, QStringLiteral("Name"), "Label2", Txt_Name, "Txt_Name", 50);
-    row(3, QStringLiteral("Password"), "Label3", Txt_Password, "Txt_Password", 10);
-    row(4, QStringLiteral("Password again"), "Label4", Txt_Password2, "Txt_Password2", 10);
+    row(1, QStringLiteral("User Id"), "Label1", Txt_UserId, "Txt_UserId", orv::security::kAdminIdLength);
+    row(2, QStringLiteral("Name"), "Label2", Txt_Name, "Txt_Name", orv::security::kAdminNameLength);
+    row(3, QStringLiteral("Password"), "Label3", Txt_Password, "Txt_Password", orv::security::kAdminPasswordLength);
+    row(4, QStringLiteral("Password again"), "Label4", Txt_Password2, "Txt_Password2", orv::security::kAdminPasswordLength);
     Txt_Password->setEchoMode(QLineEdit::Password);
     Txt_Password2->setEchoMode(QLineEdit::Password);
     Upper_Case_Typing(Txt_UserId);
@@ -50,6 +57,9 @@ Frm_First_Admin::Frm_First_Admin() {
 }
 
 void Frm_First_Admin::Form_Load() {
+    const QStringList notes = g_SessionServer ? g_SessionServer->Start_Notes() : QStringList();
+    Lbl_Books->setText(notes.join(QLatin1Char('\n')));
+    Lbl_Books->setVisible(!notes.isEmpty());
     Center_Form(*this);
     Txt_UserId->setFocus();
 }

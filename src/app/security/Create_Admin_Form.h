@@ -21,6 +21,7 @@ private:
     void Cmd_Create_Click();
 
     QString created_;
+    QLabel* Lbl_Books = nullptr;
     QLineEdit* Txt_UserId = nullptr;
     QLineEdit* Txt_Name = nullptr;
     QLineEdit* Txt_Password = nullptr;

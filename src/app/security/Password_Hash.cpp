@@ -41,6 +41,8 @@ const QString& Dummy_Password_Hash() {
     return hash;
 }
 
+bool Same_Password(const QString& a, const QString& b) { return Normalise(a) == Normalise(b); }
+
 long Password_Verifications() { return g_verifications.load(); }
 
 bool Verify_Password(const QString& password, const QString& stored_hash) {

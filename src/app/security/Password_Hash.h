@@ -9,6 +9,9 @@ namespace orv::security {
 
 QString Hash_Password(const QString& password);
 bool Verify_Password(const QString& password, const QString& stored_hash);
+// Whether two typed passwords are one password as it is stored (trimmed,
+// letter case aside): what "the password again" is compared by.
+bool Same_Password(const QString& a, const QString& b);
 // Whether a typed password proves a stored one: the one test of the login
 // and the password change. A text blank after trimming proves nothing, and
 // nothing proves an empty stored password (no hash admits nobody); either

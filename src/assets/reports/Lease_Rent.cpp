@@ -127,8 +127,8 @@ void Write_Lease_Rent(const std::vector<Lease_Rent_Row>& rows, const Lease_Rent_
             }
             supPrincipal += r.principalPaise;
             supDue += r.amountDuePaise;
-            QStringList desc = r.description.isEmpty() ? QStringList() : Wrap_Text(r.description, 36);
-            QStringList ids = r.idNo.isEmpty() ? QStringList() : Wrap_Text(r.idNo, 15);
+            QStringList desc = r.description.isEmpty() ? QStringList() : Wrap_Text(orv::shell::Printable_Text(r.description), 36);
+            QStringList ids = r.idNo.isEmpty() ? QStringList() : Wrap_Text(orv::shell::Printable_Text(r.idNo), 15);
             Put_At(f, 1, QString::number(r.code));
             if (!desc.isEmpty()) Put_At(f, 10, desc[0].trimmed());
             if (!ids.isEmpty()) Put_At(f, 47, ids[0].trimmed());

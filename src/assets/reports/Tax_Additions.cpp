@@ -147,7 +147,7 @@ private:
                 block = rs["TA_TAXGROUP"].Str();
                 open = true;
             }
-            const QStringList desc = Wrap_Text(rs["AH_SHORT_DESC"].Str(), 30);
+            const QStringList desc = Wrap_Text(orv::shell::Printable_Text(rs["AH_SHORT_DESC"].Str()), 30);
             const qint64 cost = rs["AH_ASSET_COST"].Paise(), full = rs["TA_ADD_FULL"].Paise();
             qint64 before = rs["TA_ADDBC"].Paise(), after = rs["TA_ADDAC"].Paise();
             if (full != 0) {

@@ -1,4 +1,5 @@
 #include "banking/forms/Bank_Reco.h"
+#include "platform/ui/StatusBar.h"
 
 #include "app/App_Conn.h"
 #include "app/kit/Form_Utilities.h"
@@ -511,4 +512,8 @@ void Bank_Reco::Cmd_Run_Click() {
     }
     cmd_Display->setEnabled(true);
     cmd_print->setEnabled(true);
+    // The run shows no box: the status bar says what it wrote, in place of
+    // whatever an earlier run or export left there.
+    orv::ui::Show_Hint(QStringLiteral("Reconciliation statement written to ") + orv::shell::Report_Path(reportPath_) +
+                       QStringLiteral(": View shows it, Print prints it"));
 }

@@ -36,6 +36,7 @@
 #include "platform/ui/Typed_Input.h"
 #include "platform/ui/VSFlexGrid.h"
 #include "platform/ui/Validate.h"
+#include "parties/core/Party_Rules.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -412,7 +413,7 @@ void Accrual_Entry_Form::Client_Click() {
     }
     Set_Tag(txtClientDesc, pick.Get_Column_1());
     txtClientDesc->setText(pick.Get_Column_2());
-    Lbl_GSTIN->setText(pick.Get_Column_4());
+    Lbl_GSTIN->setText(orv::parties::Copied_Gstin(pick.Get_Column_4()));
     lbl_Supplystate->setText(pick.Get_Column_3());
     Lbl_ClientAddress->setText(pick.Get_Column_5());
     Calc_Accrual_Tax();

@@ -565,9 +565,23 @@ Ent_Referances::Ent_Referances() {
         if (Code_Of(Txt_Tax_Group).isEmpty()) Try_Set_Focus(Cmd_Tax_Group);
     });
     On(Cmd_Subloc1, &QPushButton::clicked, this, [this] {
-        Pick(Txt_Subloc1, QStringLiteral("SELECT SL_DESC, SL_CODE FROM ZB_ASSET_SUBLOC1 WHERE SL_ACTIVE_YN = 'Y'"
-                                         " AND SL_LOC_CODE = ? ORDER BY SL_DESC"),
-             {mLocation}, 1, QStringLiteral("Select Sub Location"), 2, 1);
+        const QString location = mLocation.trimmed();
+        if (!location.isEmpty() && location.toUpper() != QLatin1String("ALL")) {
+            Pick(Txt_Subloc1, QStringLiteral("SELECT SL_DESC, SL_CODE FROM ZB_ASSET_SUBLOC1 WHERE SL_ACTIVE_YN = 'Y'"
+                                             " AND SL_LOC_CODE = ? ORDER BY SL_DESC"),
+                 {mLocation}, 1, QStringLiteral("Select Sub Location"), 2, 1);
+            return;
+        }
+        // A line of no location of its own yet (none, or the "ALL" a new
+        // line starts with: its GL code typed before its location): every
+        // location's sub-locations, each beside its location, and the one
+        // chosen gives the line its location.
+        Pick(Txt_Subloc1, QStringLiteral("SELECT S.SL_DESC, S.SL_CODE, L.SM_DESC AS Location, S.SL_LOC_CODE"
+                                         " FROM ZB_ASSET_SUBLOC1 S LEFT JOIN ZB_SUNDRYMST L ON L.SM_RECTYPE = 6"
+                                         " AND L.SM_CODE = S.SL_LOC_CODE WHERE S.SL_ACTIVE_YN = 'Y'"
+                                         " ORDER BY L.SM_DESC, S.SL_DESC"),
+             {}, 3, QStringLiteral("Select Sub Location"), 2, 1);
+        if (!Code_Of(Txt_Subloc1).isEmpty()) mLocation = Get_Lov_Object().Get_Column(4);
     });
     On(Cmd_Subloc2, &QPushButton::clicked, this, [this] {
         if (Code_Of(Txt_Subloc1).isEmpty()) throw orv::db::Refusal(QStringLiteral("Select Sub-Location1"));

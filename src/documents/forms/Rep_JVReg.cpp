@@ -358,7 +358,7 @@ private:
             grandCr_ += paise;
         }
         const QDate from = rs["TM_IP_FROM"].Date(), to = rs["TM_IP_TO"].Date();
-        const QString part = rs["TM_PARTICULARS"].Str().trimmed();
+        const QString part = orv::shell::Printable_Text(rs["TM_PARTICULARS"].Str()).trimmed();
         if (part != prevPart) {
             const QStringList pieces = Wrap_Text(part, 40);
             for (int i = 0; i < pieces.size(); ++i) {

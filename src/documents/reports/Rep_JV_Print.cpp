@@ -46,8 +46,9 @@ public:
         Doc_Details(rs);
         Column_Heading();
         for (; !rs.Eof(); rs.MoveNext()) {
-            const QString text = rs["GM_GLDESC"].Str() + QStringLiteral("\r\n") + rs["TM_PARTICULARS"].Str() +
-                                 QStringLiteral("(") + Get_Party_Name(rs["TM_PARTYTYPE"].Str(), rs["TM_PARTYCODE"].Str()) +
+            const QString text = orv::shell::Printable_Text(rs["GM_GLDESC"].Str()) + QStringLiteral("\r\n") +
+                                 orv::shell::Printable_Text(rs["TM_PARTICULARS"].Str()) +
+                                 QStringLiteral("(") + orv::shell::Printable_Text(Get_Party_Name(rs["TM_PARTYTYPE"].Str(), rs["TM_PARTYCODE"].Str())) +
                                  QStringLiteral(")");
             Advance(1);
             At(3);

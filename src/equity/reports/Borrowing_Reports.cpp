@@ -111,7 +111,7 @@ void Grid_Lines(Report_File& f, const std::vector<QStringList>& rows, int stopCo
     }
 }
 
-QStringList Wrapped(const QString& text) { return text.trimmed().isEmpty() ? QStringList() : Wrap_Text(text.trimmed(), 30); }
+QStringList Wrapped(const QString& text) { return text.trimmed().isEmpty() ? QStringList() : Wrap_Text(orv::shell::Printable_Text(text).trimmed(), 30); }
 
 // Continuation lines of two wrapped columns, from their second line on.
 void Continue(Report_File& f, const QStringList& a, int colA, const QStringList& b, int colB) {

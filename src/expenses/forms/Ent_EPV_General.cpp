@@ -42,6 +42,7 @@
 #include "platform/ui/Message_Box.h"
 #include "platform/ui/Typed_Input.h"
 #include "platform/ui/VSFlexGrid.h"
+#include "parties/core/Party_Rules.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -548,7 +549,7 @@ void Ent_EPV_General::Set_Party_Marks(const QString& type, const QString& code) 
         if (rs.RecordCount()) {
             if (rs["SM_TDS_YN"].Str() == QLatin1String("Y")) mTdsFlag = QStringLiteral("Y");
             if (rs["SM_SERVICE_TAX_YN"].Str() == QLatin1String("Y")) mServiceTaxFlag = QStringLiteral("Y");
-            gstin = rs["SM_GSTIN"].Str();
+            gstin = orv::parties::Copied_Gstin(rs["SM_GSTIN"].Str());
         }
     }
     // Every party pick sets the GSTIN or clears it: an employee after a

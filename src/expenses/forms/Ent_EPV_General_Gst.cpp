@@ -277,11 +277,17 @@ void Ent_EPV_General::Reapply_Gst_Rates() {
 void Ent_EPV_General::Show_Gst_Totals() {
     const VSFlexGrid& g = *VSFGST;
     const int last = g.Rows() - 1;
-    Txt_BillAmt->setText(g.TextMatrix(last, G_Net));
-    Txt_CGST->setText(g.TextMatrix(last, G_CgstAmt));
-    Txt_SGST->setText(g.TextMatrix(last, G_SgstAmt));
-    Txt_IGST->setText(g.TextMatrix(last, G_IgstAmt));
-    txt_Cess->setText(g.TextMatrix(last, G_CessAmt));
+    // The totals as the grid shows them, two decimals; its cells keep them
+    // unrounded.
+    const auto shown = [&](int col) {
+        const auto amount = orv::tax::Stored_Gst_Amount(g.TextMatrix(last, col));
+        return amount ? orv::tax::Gst_Amount_Shown(*amount) : QString();
+    };
+    Txt_BillAmt->setText(shown(G_Net));
+    Txt_CGST->setText(shown(G_CgstAmt));
+    Txt_SGST->setText(shown(G_SgstAmt));
+    Txt_IGST->setText(shown(G_IgstAmt));
+    txt_Cess->setText(shown(G_CessAmt));
 }
 
 void Ent_EPV_General::Gst_Ok_Click() {

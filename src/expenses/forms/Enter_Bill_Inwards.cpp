@@ -6,6 +6,7 @@
 #include "app/kit/Lov_Access.h"
 #include "app/kit/Report_Dialog.h"
 #include "expenses/core/Inward_Bills.h"
+#include "platform/columns/Declared_Columns.h"
 #include "banking/core/Voucher_Save.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Money.h"
@@ -94,12 +95,17 @@ Enter_Bill_Inwards::Enter_Bill_Inwards() {
     const Pick_Row party = rows.Pick("txt_party", "cmd_party", QStringLiteral("Select Party "), {.readOnly = true});
     txt_party = party.box;
     cmd_party = party.button;
-    txt_billno = rows.Text("txt_billno", QStringLiteral("Bill No"), {.max = 25});
+    // A typed text box holds what its column holds, and no more.
+    const auto width = [](const char* column) {
+        return orv::db::Declared_Text_Width(QStringLiteral("ZB_INWARD_BILLS"), QLatin1String(column));
+    };
+    txt_billno = rows.Text("txt_billno", QStringLiteral("Bill No"), {.max = width("IB_BILL_NO")});
     DTP_bill = rows.Date("DTP_bill", QStringLiteral("Bill Date"));
-    // The bill's amount as the register keeps it: the number typed, of
-    // either sign.
+    // The bill's amount as the supplier asks it: a figure of the column,
+    // never below zero.
     txt_billamount = rows.Money("txt_billamount", QStringLiteral("Bill Amount"), {},
-                                Kind::Of_Column(QStringLiteral("ZB_INWARD_BILLS"), QStringLiteral("IB_BILL_AMOUNT")).Signed());
+                                Kind::Of_Column(QStringLiteral("ZB_INWARD_BILLS"), QStringLiteral("IB_BILL_AMOUNT"))
+                                    .At_Least(orv::money::Figure{0, 0}, QStringLiteral("Bill Amount cannot be negative")));
     DTP_From = rows.Date("DTP_From", QStringLiteral("Bill Period From"), true);
     DTP_To = rows.Date("DTP_To", QStringLiteral("Bill Period To"), true);
     const Pick_Row company = rows.Pick("txt_company", "cmd_company", QStringLiteral("Company"), {.readOnly = true});
@@ -114,7 +120,7 @@ Enter_Bill_Inwards::Enter_Bill_Inwards() {
     mainLayout->addLayout(rows.Layout());
     frm_reject = Named(new QGroupBox(frm_main), "frm_reject");
     Form_Rows reject(frm_reject, true);
-    txt_reason = reject.Text("txt_reason", QStringLiteral("Reason"), {.max = 100});
+    txt_reason = reject.Text("txt_reason", QStringLiteral("Reason"), {.max = width("IB_REJECT_REASON")});
     DTP_revised_bill_date = reject.Date("DTP_revised_bill_date", QStringLiteral("Revised Bill Date"), true);
     frm_reject->setVisible(false);
     mainLayout->addWidget(frm_reject);

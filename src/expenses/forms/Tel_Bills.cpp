@@ -27,6 +27,7 @@
 #include "platform/ui/Typed_Input.h"
 #include "platform/ui/Validate.h"
 #include "platform/ui/VSFlexGrid.h"
+#include "parties/core/Party_Rules.h"
 
 #include <QFrame>
 #include <QGroupBox>
@@ -570,8 +571,9 @@ void Tel_Bills::Cmd_Inward_Click() {
     orv::db::Recordset s(App_Conn());
     s.Open(QStringLiteral("SELECT SM_GSTIN FROM ZB_SUPLMST WHERE SM_SUPPLIER_CODE = ?"), {Tag(Txt_Authority)});
     if (s.RecordCount()) {
-        Set_Tag(lbl_GSTN, s["SM_GSTIN"].Str());
-        lbl_GSTN->setText(QStringLiteral("GSTN : ") + s["SM_GSTIN"].Str());
+        const QString gstin = orv::parties::Copied_Gstin(s["SM_GSTIN"].Str());
+        Set_Tag(lbl_GSTN, gstin);
+        lbl_GSTN->setText(QStringLiteral("GSTN : ") + gstin);
     }
 }
 

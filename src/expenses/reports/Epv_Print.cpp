@@ -46,7 +46,7 @@ bool Has_Data(const Section& s) { return Last_Index(s) >= 1; }
 
 // One row per 20-character piece of a value (an empty value: one empty row).
 void Add_Wrapped(Section& s, const QString& label, const QString& value) {
-    for (const QString& piece : Wrap_Text(value, 20)) s.push_back({label, piece});
+    for (const QString& piece : Wrap_Text(orv::shell::Printable_Text(value), 20)) s.push_back({label, piece});
 }
 
 // One print run: the file, the page and line counters and the net amount.
@@ -72,8 +72,8 @@ public:
         Page_Header();
         for (; !rs.Eof(); rs.MoveNext()) {
             if (rs["TM_SRNO"].Int() == 0) continue;
-            const QString text = rs["GM_GLDESC"].Str().trimmed() + QLatin1Char('\n') +
-                                 rs["TM_PARTICULARS"].Str().trimmed() + QLatin1Char('\n') +
+            const QString text = orv::shell::Printable_Text(rs["GM_GLDESC"].Str()).trimmed() + QLatin1Char('\n') +
+                                 orv::shell::Printable_Text(rs["TM_PARTICULARS"].Str()).trimmed() + QLatin1Char('\n') +
                                  QStringLiteral("Exp Type : ") + Get_ExpType_Desc(rs["TM_EXP_TYPE"].Str());
             Reserve(1);
             At(1, QLatin1Char(' ') + Num_Text(rs["TM_SRNO"]) + QLatin1Char(' '));
@@ -199,7 +199,7 @@ private:
                   rs["GM_GLDESC"].Str().trimmed());
         f_.Print_Line();
         lines_ += 2;
-        const QString particulars = rs["TM_PARTICULARS"].Str().trimmed();
+        const QString particulars = orv::shell::Printable_Text(rs["TM_PARTICULARS"].Str()).trimmed();
         const QStringList pieces = particulars.isEmpty() ? QStringList{QString(), QString()} : Wrap_Text(particulars, 46);
         for (int i = 0; i < pieces.size(); ++i) {
             Reserve(1);

@@ -214,7 +214,7 @@ void Rep_Rev_Register::Print_RevReg_Body() {
             file.Print_Line();
             docNo = rs["TM_DOCNO"].Str();
         }
-        QString reason = rs["TM_REV_REASON"].Str();
+        QString reason = orv::shell::Printable_Text(rs["TM_REV_REASON"].Str());
         const QDateTime reversedOn = rs["TM_REVERSED_DATE"].DateTime();
         reason += QLatin1Char(' ') + (reversedOn.isValid() ? reversedOn.toString(QStringLiteral("dd-MMM-yyyy")) : QString());
         const QStringList lines = Wrap_Text(reason, 40);

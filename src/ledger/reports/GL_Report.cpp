@@ -35,6 +35,11 @@ GL_Report Query_GL_Report(orv::db::Connection& c, const GL_Report_Request& q) {
 namespace {
 
 QString Amount(qint64 paise) { return Amount_Field(paise, 18); }
+// The last columns of a detail line's debit and credit figures as printed:
+// the figures start at columns 71 and 90 of the file, after the condensed
+// particulars' two printer codes.
+constexpr int kDebitEnd = 71 + 18 - 1 - 2;
+constexpr int kCreditEnd = 90 + 18 - 1 - 2;
 // A label of `width` characters.
 QString Padded(const QString& text, int width) { return text.leftJustified(width, QLatin1Char(' ')); }
 // Centres a text over the 88 columns of the rules.
@@ -74,7 +79,8 @@ private:
                                   : QString();
         const QString runDate = QStringLiteral("Run Date : ") + r_.runAt.toString(QStringLiteral("dd-MMM-yyyy HH:mm"));
         const QString page = QStringLiteral(" Page No : ") + QString::number(pageNo_);
-        const QString rule = QStringLiteral("  ") + QString(88, QLatin1Char('-'));
+        // The rules and the column headings reach the credit figures' right edge.
+        const QString rule = QStringLiteral("  ") + QString(kCreditEnd - 2, QLatin1Char('-'));
         f_.Print_Line();
         f_.Print_Coded_Line(QStringLiteral("  ") + QString(Centre_Offset(company), QLatin1Char(' ')) + g_PrnBoldOn + company);
         f_.Print_Coded_Line(QStringLiteral("  ") + QString(Centre_Offset(company), QLatin1Char(' ')) +
@@ -87,12 +93,23 @@ private:
         Go_To(90 - static_cast<int>(page.size()));
         f_.Print_Line(page);
         f_.Print_Line(rule);
-        f_.Print_Line(QStringLiteral("  Trx    Doc No Doc Date   Particulars                           Amount             Amount"));
-        f_.Print_Line(QStringLiteral("  Type                                                        Debit(Rs)         Credit(Rs)"));
+        Column_Heading(QStringLiteral("  Trx    Doc No Doc Date   Particulars"), QStringLiteral("Amount"), QStringLiteral("Amount"));
+        Column_Heading(QStringLiteral("  Type"), QStringLiteral("Debit(Rs)"), QStringLiteral("Credit(Rs)"));
         f_.Print_Line(rule);
         f_.Print_Line();
         lineCount_ = 11;
         ++pageNo_;
+    }
+
+    // A heading line whose debit and credit words end where a detail line's
+    // figures end as the page shows them (the condensed particulars' two
+    // printer codes take no room there).
+    void Column_Heading(const QString& start, const QString& debit, const QString& credit) {
+        f_.Print(start);
+        Go_To(kDebitEnd - static_cast<int>(debit.size()) + 1);
+        f_.Print(debit);
+        Go_To(kCreditEnd - static_cast<int>(credit.size()) + 1);
+        f_.Print_Line(credit);
     }
 
     void Page_Check(int threshold, int count) {
@@ -121,7 +138,7 @@ private:
         f_.Print(row.docDate.toString(QStringLiteral("dd/MM/yyyy")));
         Go_To(28);
         QStringList pieces;
-        if (!row.particulars.trimmed().isEmpty()) pieces = Wrap_Text(row.particulars, 40);
+        if (!row.particulars.trimmed().isEmpty()) pieces = Wrap_Text(orv::shell::Printable_Text(row.particulars), 40);
         f_.Print_Coded(g_PrnCondensedOn + (pieces.isEmpty() ? QString(40, QLatin1Char(' ')) : pieces.front()) + g_PrnCondensedOff);
         Print_Amounts_Of(row.dr, row.cr, pieces);
     }

@@ -275,6 +275,8 @@ bool Is_Gstin_Form(const QString& gstin) {
     return capital(14) || digit(14);
 }
 
+QString Copied_Gstin(const QString& stored) { return stored.trimmed(); }
+
 QString Gstin_Form_Text() {
     return QStringLiteral("A GSTIN has 15 characters: the state's two digits, the PAN (five capital letters, four "
                           "digits, a capital letter), a digit 1 to 9 or a capital letter, Z and a digit or capital "

@@ -43,6 +43,10 @@ int Next_Other_Party_Code(orv::db::Connection& c);
 bool Is_Gstin_Form(const QString& gstin);
 // The form in words, below a refusal of a GSTIN that lacks it.
 QString Gstin_Form_Text();
+// The GSTIN a document copies from its party's master: the master keeps it
+// as typed, blanks around it included; a document takes its fifteen
+// characters alone.
+QString Copied_Gstin(const QString& stored);
 
 // ---------------------------------------------------------------- addresses
 

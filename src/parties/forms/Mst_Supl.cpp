@@ -469,7 +469,7 @@ void Mst_Supl::cmdCompType_Click() {
 void Mst_Supl::Validate_Supplier() {
     using orv::db::Refusal;
     if (txt_sup_code->text().isEmpty()) throw Refusal(QStringLiteral("Enter Supplier Code"), vbCritical, Title);
-    if (txt_sup_name->text().isEmpty()) throw Refusal(QStringLiteral("Enter Supplier Name"), vbCritical, Title);
+    if (txt_sup_name->text().trimmed().isEmpty()) throw Refusal(QStringLiteral("Enter Supplier Name"), vbCritical, Title);
     if (Chk_Service_Tax_Mand->isChecked() && Txt_Serv_Tax_No->text().isEmpty())
         throw Refusal(QStringLiteral("Enter Service Tax Number"), vbCritical);
     if (Chk_tds_Reqd->isChecked() && txt_TaxCode->text().isEmpty()) throw Refusal(QStringLiteral("Enter taxcode "));

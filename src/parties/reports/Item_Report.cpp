@@ -43,7 +43,7 @@ void Item_Report::Go_To(int column) { Go_To_Column(*file_, column); }
 
 QStringList Item_Report::Item_Start(const QString& marker, const Item_Line& line, const QString& particulars,
                                     bool settlement) {
-    QStringList pieces = Wrap_Text(particulars, kPiece);
+    QStringList pieces = Wrap_Text(orv::shell::Printable_Text(particulars), kPiece);
     if (pieces.isEmpty()) pieces << QString();
     for (QString& p : pieces) p = orv::shell::Printable_Text(p).leftJustified(kPiece, QLatin1Char(' '));
     // Once a long narration has been written, every later line of its kind

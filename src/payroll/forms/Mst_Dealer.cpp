@@ -2,7 +2,6 @@
 // code rule, Clear, the load of one employee and its save. The four grids
 // are in Mst_Dealer_Grids.cpp, the listing and the approval in
 // Mst_Dealer_List.cpp.
-#include "platform/session/Business_Day.h"
 #include "payroll/forms/Mst_Dealer.h"
 
 #include "app/Action_Rights.h"
@@ -193,10 +192,10 @@ void Mst_Dealer::Form_Load() {
     Init_Property_Grid();
     stamps_->Show_New();
     Chk_Active->setChecked(true);
-    for (DTPicker* d : {DTP_DOB, DTP_DOJ}) d->Set_Value(orv::session::Business_Day());
-    // A new employee has not left: saved as the window opens, he would have
-    // left on the day he was entered.
-    DTP_DOL->Set_Value(QDate());
+    // A new employee's dates are his own, none of them the day he is
+    // entered: each starts empty (a new employee has not left, and a birth or
+    // joining day of today, saved unread, would be a day nobody typed).
+    for (DTPicker* d : {DTP_DOB, DTP_DOJ, DTP_DOL}) d->Set_Value(QDate());
     Opt_App_All->setChecked(true);
     Opt_actAll->setChecked(true);
     opt_list_all->setChecked(true);

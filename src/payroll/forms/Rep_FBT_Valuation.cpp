@@ -316,8 +316,8 @@ void Rep_FBT_Valuation::Write_Valuation_Report(const QString& path) {
         const QString type = VSF->TextMatrix(r, cType);
         QString tick;
         if (!type.isEmpty()) tick = r <= Last_Line_Row() && Ticked(r) ? QStringLiteral(" Yes") : QStringLiteral(" No");
-        const QStringList names = Wrap_Text(VSF->TextMatrix(r, cName), 17);
-        const QStringList parts = Wrap_Text(VSF->TextMatrix(r, cPart), 22);
+        const QStringList names = Wrap_Text(orv::shell::Printable_Text(VSF->TextMatrix(r, cName)), 17);
+        const QStringList parts = Wrap_Text(orv::shell::Printable_Text(VSF->TextMatrix(r, cPart)), 22);
         QString line = Left(tick, 4) + QLatin1Char(' ') + Left(type, 7) + QLatin1Char(' ') + Left(VSF->TextMatrix(r, cDoc), 6) +
                        QLatin1Char(' ') + Left(VSF->TextMatrix(r, cDate), 10) + QLatin1Char(' ') +
                        Left(VSF->TextMatrix(r, cParty), 8) + QLatin1Char(' ') + Left(names.value(0), 17) + QLatin1Char(' ') +

@@ -7,6 +7,7 @@
 #include "platform/db/Connection_Parts.h"
 
 #include "platform/db/DbError.h"
+#include "platform/db/File_Numbers.h"
 #include "platform/db/Lost_Commit.h"
 #include "platform/db/Pg_Result.h"
 #include "platform/db/Recordset.h"
@@ -96,6 +97,11 @@ bool Stale_Code(const QString& code) {
            code == QLatin1String("42P01");
 }
 } // namespace
+int Pg_Connect_Timeout_Seconds() {
+    const std::optional<qint64> seconds = orv::file_numbers::Whole(qEnvironmentVariable("PGCONNECT_TIMEOUT").trimmed(), 6);
+    return seconds && *seconds > 0 ? static_cast<int>(*seconds) : 10;
+}
+
 void Pin_Local_Time_Zone() {
     if (qEnvironmentVariableIsSet("TZ")) return;
     qputenv("TZ", QByteArrayLiteral(":/etc/localtime"));
@@ -144,6 +150,9 @@ Connection::Connection(const ConnectionOptions& options) : options_(options) {
         db_.setPort(options_.pgPort);
         db_.setDatabaseName(options_.pgDatabase);
         db_.setUserName(options_.pgUser);
+        // A server that takes the connection and never answers would hold
+        // the start (or a reconnection) for good.
+        db_.setConnectOptions(QStringLiteral("connect_timeout=%1").arg(Pg_Connect_Timeout_Seconds()));
     }
     // PostgreSQL hands a numeric over as its text, so that an amount wider
     // than a double holds to the paisa is read exactly (Read_Row keeps the

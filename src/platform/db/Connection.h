@@ -34,6 +34,11 @@ struct ConnectionOptions {
 struct ProcParam;
 class Row_Values;
 
+// How long a connection to PostgreSQL waits for the server to answer, in
+// seconds: the environment's PGCONNECT_TIMEOUT where it holds a whole number
+// above 0, else 10. Every connection, and every reconnection, waits no longer.
+int Pg_Connect_Timeout_Seconds();
+
 // Called first thing in main, before any thread starts. With TZ unset the C
 // library looks at the zone file again at every local-time conversion, and
 // the PostgreSQL driver makes one for every date-time it reads: name the

@@ -147,6 +147,12 @@ Kind Kind::At_Least(const orv::money::Figure& min) const {
     return k;
 }
 
+Kind Kind::At_Least(const orv::money::Figure& min, const QString& message) const {
+    Kind k = At_Least(min);
+    k.belowMessage_ = message;
+    return k;
+}
+
 namespace {
 
 // The widest figure of `whole` whole digits and `scale` decimals of at most
@@ -239,6 +245,13 @@ Kind Kind::Message(const QString& message, int style, const QString& title) cons
     return k;
 }
 
+namespace {
+QString Count_In_Words(int n) {
+    static const char* const words[] = {"no", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine", "ten"};
+    return n >= 0 && n <= 10 ? QString::fromLatin1(words[n]) : QString::number(n);
+}
+} // namespace
+
 Scanned Scan(const Kind& kind, const QString& text) {
     Scanned s;
     s.message = kind.message();
@@ -260,7 +273,21 @@ Scanned Scan(const Kind& kind, const QString& text) {
         return s;
     }
     const std::optional<Figure> f = Plain_Decimal(t);
-    if (!f || f->scale > kind.decimals() || Significant_Digits(*f) > kind.significant()) return s;
+    if (!f) {
+        s.why = QStringLiteral("\"%1\" is not a number: digits, a point before the decimals, and nothing else "
+                               "(no exponent, no comma for the point).")
+                    .arg(t);
+        return s;
+    }
+    if (f->scale > kind.decimals()) {
+        s.why = kind.decimals() == 0 ? QStringLiteral("\"%1\" has decimals: a whole number is taken here.").arg(t)
+                                     : QStringLiteral("\"%1\" has more than %2 decimals.").arg(t, Count_In_Words(kind.decimals()));
+        return s;
+    }
+    if (Significant_Digits(*f) > kind.significant()) {
+        s.why = QStringLiteral("\"%1\" has more than %2 significant digits.").arg(t, Count_In_Words(kind.significant()));
+        return s;
+    }
     if (kind.min() && Compare(*f, *kind.min()) < 0) {
         s.message = kind.belowMessage();
         return s;

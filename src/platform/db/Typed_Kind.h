@@ -92,6 +92,9 @@ public:
     // words stay for a text that is no figure of it).
     Kind At_Most(const orv::money::Figure& max, const QString& message) const;
     Kind At_Least(const orv::money::Figure& min) const;
+    // ... and a figure below `min` refused with `message` (the kind's own
+    // words stay for a text that is no figure of it).
+    Kind At_Least(const orv::money::Figure& min, const QString& message) const;
     // At most `digits` significant digits (leading zeros, and trailing
     // zeros after the point, aside), refused in the kind's words.
     Kind Significant(int digits) const;
@@ -146,6 +149,9 @@ struct Scanned {
     // The refusal's words: the kind's message, or its required message for
     // an empty text.
     QString message;
+    // What is wrong with a refused figure, in words below the message ("has
+    // more than four decimals", "is not a number"); empty otherwise.
+    QString why;
 
     bool Refused() const { return outcome == Outcome::Refused; }
     bool Empty() const { return outcome == Outcome::Empty; }

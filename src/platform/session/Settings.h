@@ -25,23 +25,33 @@ namespace orv::session {
 struct Settings {
     QString printer;
     orv::db::ConnectionOptions db;
+    // The file these settings were read from and the line of its
+    // "database=" (empty and 0: the defaults, no file read).
+    QString file;
+    int databaseLine = 0;
+    // "settings file F, line N" where a file named the books, else empty.
+    QString Where_Named() const;
 
-    // Reads a settings file. A file that cannot be read, a line that is no
-    // "key=value", a key this program does not know (a misspelt "databse="),
-    // a backend other than sqlite or postgres, a port that is no port number
-    // and a file that names no database give nothing, and `why` says so,
-    // naming the file and its line: the books the user named, or none,
-    // never another database in their place.
+    // Reads a settings file, whole or not at all. A file that cannot be read
+    // (or fails part-way), a line that is no "key=value", a key this program
+    // does not know (a misspelt "databse="), a key given twice, a key of
+    // PostgreSQL's on an SQLite book, a backend other than sqlite or
+    // postgres, a port that is no port number, a database name in quotes and
+    // a file that names no database give nothing, and `why` says so, naming
+    // the file and its line: the books the user named, or none, never
+    // another database in their place. Lines may end in LF, CRLF or CR. A
+    // relative SQLite "database=" is taken from the settings file's folder.
     static std::optional<Settings> Read(const QString& path, QString& why);
     // The embedded database in the user's data folder: the books of a user
     // who has no settings file at all.
     static Settings Defaults();
-    // Writes a settings file in the format above.
-    void Write(const QString& path) const;
+    // Writes a settings file in the format above. False when it cannot,
+    // and `why` says so, naming the folder.
+    bool Write(const QString& path, QString* why = nullptr) const;
 
     static QString DefaultPath();        // <config folder>/orvelle/Vev.ini
     static QString DataFolder();         // <data folder>/orvelle, created on demand
-    static QString DefaultSqlitePath();  // <data folder>/orvelle/orvelle.db
+    static QString DefaultSqlitePath();  // <data folder>/orvelle/orvelle.db (the folder not made)
 };
 
 } // namespace orv::session

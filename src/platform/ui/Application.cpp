@@ -1,9 +1,12 @@
 #include "platform/ui/Application.h"
 
 #include "platform/ui/Event_Transaction.h"
+#include "platform/ui/Form_Kit.h"
 #include "platform/ui/Guard_Event.h"
 
 #include <QDir>
+#include <QLineEdit>
+#include <QPalette>
 #include <QFile>
 
 #include <cerrno>
@@ -21,6 +24,21 @@ bool Private_Folder(const QByteArray& path) {
     struct stat st {};
     return lstat(path.constData(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == getuid() &&
            (st.st_mode & 0777) == 0700;
+}
+
+// A box that takes no typing looks so: its ground is the window's, as a
+// disabled box's is, while its text stays as readable (and selectable) as
+// an editable box's. Every text box is made read-only through
+// setReadOnly, which tells the box by this event, so no form need do more.
+void Look_Read_Only(QObject* receiver) {
+    auto* box = qobject_cast<QLineEdit*>(receiver);
+    if (!box) return;
+    QPalette p = box->palette();
+    const QPalette& base = QApplication::palette(box);
+    p.setBrush(QPalette::Active, QPalette::Base, base.brush(QPalette::Active, box->isReadOnly() ? QPalette::Window : QPalette::Base));
+    p.setBrush(QPalette::Inactive, QPalette::Base,
+               base.brush(QPalette::Inactive, box->isReadOnly() ? QPalette::Window : QPalette::Base));
+    box->setPalette(p);
 }
 
 } // namespace
@@ -60,6 +78,10 @@ bool Application::notify(QObject* receiver, QEvent* event) {
     // event's handler and is left without an owner. No savepoint here: this
     // sees every event, paints included; the handlers connected as forms
     // connect them run under Guard, which takes one.
+    if (event->type() == QEvent::ReadOnlyChange) Look_Read_Only(receiver);
+    // A box as it is first shown: one that drops keys past its length says so.
+    if (event->type() == QEvent::Polish)
+        if (auto* box = qobject_cast<QLineEdit*>(receiver)) Say_Length_Limit(box, QString());
     Event_Transaction work(false);
     try {
         return QApplication::notify(receiver, event);

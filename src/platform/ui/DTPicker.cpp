@@ -53,10 +53,16 @@ bool Is_Modifier_Key(const QKeyEvent& e) {
     }
 }
 
-// What a typed date that is no date is refused with.
-orv::db::Refusal Invalid_Date(QWidget* box) {
+// What a typed date that is no date is refused with: below the words, what
+// was typed and the date the box holds and shows again, so that a box
+// showing a good date is not taken for the one refused.
+orv::db::Refusal Invalid_Date(QWidget* box, const Date_Typing& typing) {
     orv::db::Refusal refusal(QStringLiteral("Enter Valid Date"), vbInformation);
     refusal.Focus(box);
+    const QString held = typing.Date().isValid() ? typing.Text() : QString();
+    if (!typing.Refused_Text().isEmpty())
+        refusal.Informative(held.isEmpty() ? QStringLiteral("%1 is no date.").arg(typing.Refused_Text())
+                                           : QStringLiteral("%1 is no date: the box keeps %2.").arg(typing.Refused_Text(), held));
     return refusal;
 }
 } // namespace
@@ -278,13 +284,13 @@ DTPicker::DTPicker(QWidget* parent) : QWidget(parent) {
     connect(calendar_, &QCalendarWidget::clicked, this, &DTPicker::Choose_From_Calendar);
     connect(calendar_, &QCalendarWidget::activated, this, &DTPicker::Choose_From_Calendar);
     edit_->changed = [this] { Emit_Change(); };
-    edit_->refused = [this] { Guard([this] { throw Invalid_Date(edit_); }, vbOKOnly, this); };
+    edit_->refused = [this] { Guard([this] { throw Invalid_Date(edit_, edit_->typing); }, vbOKOnly, this); };
     // Leaving the box with a typing that is no date: refused, and the focus
     // stays (a click that was taking it elsewhere is dropped).
     On_Validate(edit_, [this](bool& cancel) {
         if (edit_->Finish_Typing()) return;
         cancel = true;
-        throw Invalid_Date(edit_);
+        throw Invalid_Date(edit_, edit_->typing);
     });
     connect(check_, &QCheckBox::toggled, this, [this](bool on) {
         edit_->setEnabled(on && isEnabled());

@@ -387,6 +387,7 @@ bool Date_Typing::Finish() {
 }
 
 void Date_Typing::Refuse() {
+    refusedText_ = Text();
     refused_ = true;
     refusedRun_ = true;
     typing_ = false;

@@ -77,6 +77,9 @@ public:
     void Cancel();
     // True once after a typing was refused (the held date kept).
     bool Take_Refusal();
+    // What the last refused typing showed as it was refused ("31-Feb-2026"):
+    // the box shows the held date again, and its refusal names both.
+    const QString& Refused_Text() const { return refusedText_; }
 
     static bool Is_Separator(QChar ch);
 
@@ -111,6 +114,7 @@ private:
     bool oneGoDone_ = false;
     QDate oneGoFrom_;
     bool refused_ = false;
+    QString refusedText_;
     // After a refusal the keys that follow are refused too, until the box
     // starts afresh (the focus comes back, a part is chosen): the rest of
     // what was typed is no new date.

@@ -5,6 +5,7 @@
 #include "platform/ui/Form_Placement.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Guard.h"
+#include "platform/ui/StatusBar.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -23,6 +24,11 @@
 namespace orv::ui {
 
 using orv::typed::Kind;
+
+namespace {
+// QLineEdit's own length when none is set.
+constexpr int kUnlimitedLength = 32767;
+} // namespace
 
 Form_Rows::Form_Rows(QWidget* parent, bool ownLayout)
     : parent_(parent), grid_(ownLayout ? new QGridLayout(parent) : new QGridLayout) {}
@@ -46,9 +52,25 @@ QLineEdit* Form_Rows::Make_Box(const char* name, const Box& box) {
     return e;
 }
 
+void Say_Length_Limit(QLineEdit* box, const QString& caption) {
+    static const char* const told = "orvLengthTold";
+    if (box->property(told).toBool()) return;
+    box->setProperty(told, true);
+    // A key or a paste past the box's length is dropped by the box itself:
+    // the status bar says so, naming the box and its limit, so that a text
+    // cut short is not taken for the whole of it.
+    QObject::connect(box, &QLineEdit::inputRejected, box, [box, caption] {
+        if (box->maxLength() <= 0 || box->maxLength() >= kUnlimitedLength || box->text().size() < box->maxLength())
+            return;
+        const QString name = caption.trimmed().isEmpty() ? QStringLiteral("The box") : caption.trimmed();
+        Show_Hint(QStringLiteral("%1 takes at most %2 characters: the rest was not taken").arg(name).arg(box->maxLength()));
+    });
+}
+
 QLineEdit* Form_Rows::Text(const char* name, const QString& caption, Box box) {
     Caption(caption);
     QLineEdit* e = Make_Box(name, box);
+    if (box.max > 0 && !box.readOnly) Say_Length_Limit(e, caption);
     // A box of fixed width stays beside its caption.
     grid_->addWidget(e, row_++, 1, box.width > 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::Alignment());
     return e;
@@ -58,6 +80,7 @@ Pick_Row Form_Rows::Pick(const char* name, const char* button, const QString& ca
     Pick_Row r;
     r.caption = Caption(caption);
     r.box = Make_Box(name, box);
+    if (box.max > 0 && !box.readOnly) Say_Length_Limit(r.box, caption);
     r.button = Named(new QPushButton(QStringLiteral("..."), parent_), button);
     r.button->setFixedWidth(28);
     Set_Pick_Field(r.button, r.box);

@@ -33,7 +33,8 @@ enum class Record_Mode { New, Edit, View };
 
 // How a text box looks and takes typing.
 struct Box {
-    int max = 0;            // max length; 0 for none (a typed row takes its kind's)
+    int max = 0;            // max length; 0 for none (a typed row takes its kind's); a text
+                            // column's width is orv::db::Declared_Text_Width(table, column)
     int width = 0;          // fixed width in pixels; 0 to stretch
     bool upper = false;     // letters typed in capitals
     bool readOnly = false;  // shown, never typed into
@@ -48,6 +49,13 @@ struct Pick_Row {
     QPushButton* button = nullptr;
     QLineEdit* desc = nullptr;
 };
+
+// A text box of a length: a key or a paste that goes past it is told in the
+// status bar, naming the box by its caption ("The box" without one) and the
+// limit. Form_Rows' text and pick rows name theirs; every other text box is
+// told so, without its caption, as it is first shown (Application). Once a
+// box.
+void Say_Length_Limit(QLineEdit* box, const QString& caption);
 
 // Rows of captioned controls on a grid layout: column 0 the caption, 1 the
 // control, 2 a pick button, 3 a description.

@@ -4,6 +4,8 @@
 #include "platform/shell/External_Commands.h"
 #include "platform/shell/Printer_Codes.h"
 #include "platform/shell/Report_Text.h"
+#include "platform/db/Refusal.h"
+#include "platform/ui/Message_Box.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -258,10 +260,40 @@ QString Grid_Print::Export_Path() const {
     return QDir(folder).filePath(name + QStringLiteral(".xlsx"));
 }
 
+namespace {
+// Why a workbook could not be written at `path`, in words of the file and
+// its folder.
+QString Unwritten_Workbook(const QString& path) {
+    const QFileInfo file(path);
+    const QString folder = QDir::toNativeSeparators(file.absolutePath());
+    const QString name = file.fileName();
+    if (file.isDir())
+        return QStringLiteral("%1 could not be written in the folder %2: a folder of that name is in its place.")
+            .arg(name, folder);
+    if (!QFileInfo(file.absolutePath()).isDir())
+        return QStringLiteral("%1 could not be written: the folder %2 does not exist and could not be made.")
+            .arg(name, folder);
+    if (file.exists() && !file.isWritable())
+        return QStringLiteral("%1 in the folder %2 could not be written: the file is read-only.").arg(name, folder);
+    if (!QFileInfo(file.absolutePath()).isWritable())
+        return QStringLiteral("%1 could not be written: the folder %2 cannot be written.").arg(name, folder);
+    return QStringLiteral("%1 could not be written in the folder %2.").arg(name, folder);
+}
+} // namespace
+
 QString Grid_Print::Export_To_Excel(const Grid_Table& table, bool open) {
     const QString path = Export_Path();
     QDir().mkpath(QFileInfo(path).absolutePath());
-    Write_Grid_Workbook(table, Headings(), path, hidden_);
+    try {
+        Write_Grid_Workbook(table, Headings(), path, hidden_);
+    } catch (const std::runtime_error& e) {
+        // The file and folder are named below the writer's words, and stay
+        // in the status bar once the box is closed.
+        const QString where = Unwritten_Workbook(path);
+        Show_Hint(where);
+        throw orv::db::Refusal(QStringLiteral("Error : ") + QString::fromStdString(e.what()), vbCritical)
+            .Informative(where);
+    }
     // Where the workbook went is told in the status bar, and so is a desktop
     // that has no program to open it: the user finds the file himself.
     const QString written = QStringLiteral("Exported to %1").arg(QDir::toNativeSeparators(path));

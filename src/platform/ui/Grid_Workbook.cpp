@@ -2,7 +2,11 @@
 #include "platform/shell/Report_Text.h"
 #include "platform/ui/Grid_Format.h"
 
+#include "platform/db/Shown_Text.h"
+
 #include <QHash>
+#include <QRegularExpression>
+#include <optional>
 #include <algorithm>
 #include <stdexcept>
 #include <xlsxwriter.h>
@@ -55,6 +59,33 @@ bool Shown_As_Figure(const QString& shown) {
     return !(t.size() > 1 && t.at(0) == QLatin1Char('0') && t.at(1).isDigit());
 }
 
+// A cell that shows a date, in the shape the program writes one
+// (31-Mar-2025, 31/03/2025, 2025-03-31) or held as a date: it goes into the
+// workbook as a date, shown in that same shape, so that a spreadsheet sorts
+// and reckons with it. The number format for its shape, or none.
+struct Sheet_Date {
+    QDate day;
+    QString format;
+};
+std::optional<Sheet_Date> Shown_As_Date(const QString& shown, const QVariant& value) {
+    static const QRegularExpression named(QStringLiteral("^\\d{2}-[A-Za-z]{3}-\\d{4}$"));
+    static const QRegularExpression slashed(QStringLiteral("^\\d{2}/\\d{2}/\\d{4}$"));
+    static const QRegularExpression iso(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}$"));
+    const QString t = shown.trimmed();
+    QString format;
+    if (named.match(t).hasMatch()) format = QStringLiteral("dd-mmm-yyyy");
+    else if (slashed.match(t).hasMatch()) format = QStringLiteral("dd/mm/yyyy");
+    else if (iso.match(t).hasMatch()) format = QStringLiteral("yyyy-mm-dd");
+    else if (t.isEmpty() && (value.typeId() == QMetaType::QDate || value.typeId() == QMetaType::QDateTime) &&
+             value.toDate().isValid())
+        return Sheet_Date{value.toDate(), QStringLiteral("dd-mmm-yyyy")};
+    if (format.isEmpty()) return std::nullopt;
+    const QDate day = orv::typed::Shown_Date(t);
+    // A spreadsheet's days start in 1900.
+    if (!day.isValid() || day.year() < 1900) return std::nullopt;
+    return Sheet_Date{day, format};
+}
+
 class Workbook {
 public:
     explicit Workbook(const QString& path) {
@@ -81,6 +112,10 @@ public:
     }
     void Number(int r, int c, double v, const QString& numFormat, bool bold) {
         Check(worksheet_write_number(ws_, r, static_cast<lxw_col_t>(c), v, Format(numFormat, bold)));
+    }
+    void Date(int r, int c, const QDate& day, const QString& dateFormat, bool bold) {
+        lxw_datetime when{day.year(), day.month(), day.day(), 0, 0, 0.0};
+        Check(worksheet_write_datetime(ws_, r, static_cast<lxw_col_t>(c), &when, Format(dateFormat, bold)));
     }
     void Width(int c, double chars) {
         worksheet_set_column(ws_, static_cast<lxw_col_t>(c), static_cast<lxw_col_t>(c), chars, nullptr);
@@ -166,6 +201,10 @@ void Write_Grid_Workbook(const Grid_Table& table, const Grid_Report_Headings& he
                                 bold);
                     continue;
                 }
+            }
+            if (const auto date = Shown_As_Date(t, c < static_cast<int>(gr.value.size()) ? gr.value[c] : QVariant())) {
+                book.Date(r, static_cast<int>(k), date->day, date->format, bold);
+                continue;
             }
             book.Text(r, static_cast<int>(k), t, bold);
         }

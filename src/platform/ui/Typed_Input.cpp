@@ -72,7 +72,8 @@ struct Source {
 Scanned Read(const Source& s, const char* reader, bool fits) {
     if (!fits) Misread(s.where, reader);
     const Scanned scanned = Scan(s.kind, s.text);
-    if (scanned.Refused()) throw orv::db::Refusal(scanned.message, s.kind.style(), s.kind.title()).Focus(s.focus);
+    if (scanned.Refused())
+        throw orv::db::Refusal(scanned.message, s.kind.style(), s.kind.title()).Informative(scanned.why).Focus(s.focus);
     return scanned;
 }
 
@@ -188,7 +189,7 @@ void Set_Kind(QLineEdit* box, const Kind& kind) {
         const Scanned scanned = Scan(h->kind, box->text());
         if (!scanned.Refused()) return;
         cancel = true;
-        throw orv::db::Refusal(scanned.message, h->kind.style(), h->kind.title()).Focus(box);
+        throw orv::db::Refusal(scanned.message, h->kind.style(), h->kind.title()).Informative(scanned.why).Focus(box);
     });
 }
 

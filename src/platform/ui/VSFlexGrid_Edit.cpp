@@ -398,7 +398,7 @@ bool VSFlexGrid::commitEdit() {
             kindRefused = cancel = true;
             const int style = kind->style();
             const QString title = kind->title();
-            Guard_Event(this, [&] { throw orv::db::Refusal(scanned.message, style, title); });
+            Guard_Event(this, [&] { throw orv::db::Refusal(scanned.message, style, title).Informative(scanned.why); });
         }
     }
     // What the forms hold before the edit's handlers run: a ValidateEdit

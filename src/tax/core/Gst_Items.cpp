@@ -1,5 +1,6 @@
 #include "tax/core/Gst_Items.h"
 
+#include "platform/db/Money.h"
 #include "platform/db/Reckon.h"
 #include "platform/db/Typed_Kind.h"
 #include "platform/db/Connection.h"
@@ -116,6 +117,14 @@ QString Gst_Amount_Text(qint64 amount) {
     while (fraction.endsWith(QLatin1Char('0'))) fraction.chop(1);
     if (!fraction.isEmpty()) text += QLatin1Char('.') + fraction;
     return negative ? QLatin1Char('-') + text : text;
+}
+
+QString Gst_Amount_Shown(qint64 amount) {
+    const bool negative = amount < 0;
+    const quint64 magnitude = negative ? 0 - static_cast<quint64>(amount) : static_cast<quint64>(amount);
+    constexpr quint64 perPaisa = kGstAmountUnit / 100;
+    const auto paise = static_cast<qint64>((magnitude + perPaisa / 2) / perPaisa);
+    return orv::money::PaiseText(negative ? -paise : paise);
 }
 
 std::optional<qint64> Gst_Product(qint64 a, qint64 b, qint64 divisor) {

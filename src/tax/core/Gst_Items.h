@@ -50,6 +50,10 @@ orv::money::Figure Gst_Store_Max();
 // The plain text of an amount: no grouping, no trailing zeros ("90.0675",
 // "106.2", "0").
 QString Gst_Amount_Text(qint64 amount);
+// An amount as a window shows it: two decimals, rounded half away from zero
+// ("10000.00" for 10000.0044, "762.71" for 762.7122); what is kept stays
+// unrounded.
+QString Gst_Amount_Shown(qint64 amount);
 // a x b at the amounts' scale (both at it), divided by `divisor`, rounded
 // half away from zero: qty x rate, or taxable value x rate with 100.
 // Nothing when the result is beyond the store's range or the divisor is 0.

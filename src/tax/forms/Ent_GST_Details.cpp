@@ -20,6 +20,7 @@
 #include "platform/ui/Guard.h"
 #include "platform/ui/Message_Box.h"
 #include "platform/ui/VSFlexGrid.h"
+#include "parties/core/Party_Rules.h"
 
 #include <QGroupBox>
 #include <QStringList>
@@ -290,7 +291,7 @@ void Ent_GST_Details::Pick_Party(int row) {
     // No pick leaves no party: its hidden code goes with its name.
     g.SetTextMatrix(row, C_Party, pick.Get_Column_1());
     g.SetTextMatrix(row, C_PartyCode, pick.Get_Column_1().isEmpty() ? QString() : pick.Get_Column_2());
-    g.SetTextMatrix(row, C_Gstin, pick.Get_Column_1().isEmpty() ? QString() : pick.Get_Column_3());
+    g.SetTextMatrix(row, C_Gstin, pick.Get_Column_1().isEmpty() ? QString() : orv::parties::Copied_Gstin(pick.Get_Column_3()));
 }
 
 void Ent_GST_Details::Pick_Service(int row) {

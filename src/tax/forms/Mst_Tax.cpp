@@ -89,9 +89,9 @@ void Mst_Tax::Init_Tax_Grid() {
     g.SetColHidden(C_Flag, true);
     g.SetColAlignment(C_Rate, 7);
     // The rate works out every tax amount of its code: the column's figure,
-    // of either sign (no lower limit is set), at most 100.
+    // from 0 (a rate below it would turn a deduction into a payment) to 100.
     g.SetColKind(C_Rate, Kind::Of_Column(QStringLiteral("ZB_TAXMST"), QStringLiteral("XM_RATE"))
-                             .Signed()
+                             .At_Least(orv::money::Figure{0, 0}, QStringLiteral("Rate should be greater than or equal to 0"))
                              .At_Most(orv::money::Figure{100, 0}, QStringLiteral("Rate should be less than or equal to 100")));
     g.SetColEditMask(C_From, QStringLiteral("00/LLL/0000"));
     g.SetColEditMask(C_To, QStringLiteral("00/LLL/0000"));

@@ -88,7 +88,7 @@ struct Text_Memo {
         if (f.IsNull()) return QString();
         const QString stored = f.Str();
         auto it = amounts.constFind(stored);
-        if (it == amounts.constEnd()) it = amounts.insert(stored, orv::tax::Gst_Amount_Text(Amount_Value(stored)));
+        if (it == amounts.constEnd()) it = amounts.insert(stored, orv::tax::Gst_Amount_Shown(Amount_Value(stored)));
         return *it;
     }
     QString Date(const Cell& f) {
@@ -149,15 +149,15 @@ std::vector<QStringList> Read_Inward_Register(orv::db::Connection& c, int compan
         const QString sgst = memo.Amount(r["GC_SGST_AMT"]);
         const QString cess = memo.Amount(r["GC_CESS_AMT"]);
         const QString net = memo.Amount(r["GC_NET_AMT"]);
-        // A rate counts in the GST rate only when its tax was charged (an
-        // amount's text is "0" when it is nought, empty when it is NULL).
-        auto charged = [](const QString& amount) { return !amount.isEmpty() && amount != QLatin1String("0"); };
+        // A rate counts in the GST rate only when its tax was charged: an
+        // amount stored and not nought (one below half a paisa included).
+        auto charged = [](const Cell& amount) { return !amount.IsNull() && Amount_Value(amount.Str()) != 0; };
         // Summed exactly: 9 + 9 is shown 18, never 17.999999.
         orv::money::Figure gstRate;
         const auto add = [&gstRate](const orv::money::Figure& rate) { gstRate = orv::money::Figure_Plus(gstRate, rate).value_or(gstRate); };
-        if (charged(igst)) add(r["GC_IGST_RATE_PERC"].Figure());
-        if (charged(cgst)) add(r["GC_CGST_RATE_PERC"].Figure());
-        if (charged(sgst)) add(r["GC_SGST_RATE_PERC"].Figure());
+        if (charged(r["GC_IGST_AMT"])) add(r["GC_IGST_RATE_PERC"].Figure());
+        if (charged(r["GC_CGST_AMT"])) add(r["GC_CGST_RATE_PERC"].Figure());
+        if (charged(r["GC_SGST_AMT"])) add(r["GC_SGST_RATE_PERC"].Figure());
 
         QString taxType;
         if (supplyType == QLatin1String("G")) taxType = registered ? QStringLiteral("GST") : QStringLiteral("Unregistered");

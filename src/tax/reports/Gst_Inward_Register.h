@@ -23,7 +23,8 @@ struct Register_Heading {
 // The 47 headings and widths, in column order.
 const Register_Heading* Register_Headings();
 
-// The register's lines, each 47 texts: numbers as they convert to text,
+// The register's lines, each 47 texts: amounts with two decimals (kept
+// unrounded in the rows), other numbers as they convert to text,
 // dates as "dd/MM/yyyy", empty values empty. Ordered by the document code's
 // name, transaction type and document number, a document's items by number.
 std::vector<QStringList> Read_Inward_Register(orv::db::Connection& c, int company, const QDate& from, const QDate& to);

@@ -48,7 +48,7 @@ public:
         Heading();
     }
     void Detail(const Tds_Print_Row& r) {
-        const QStringList wrapped = Wrap_Text(r.particulars.trimmed(), 31);
+        const QStringList wrapped = Wrap_Text(orv::shell::Printable_Text(r.particulars).trimmed(), 31);
         const QString particulars = r.particulars.trimmed().isEmpty() ? QString() : wrapped.value(0);
         file_.Print_Line(kMargin + Left(r.taxCode, 9) + Left(r.trxType, 9) + Left(r.docNo, 10) +
                          Left(r.docDate.isValid() ? r.docDate.toString(QStringLiteral("dd/MM/yyyy")) : QString(), 12) +

@@ -108,8 +108,8 @@ private:
 
     void Detail(const QStringList& r) {
         Check_Page_Break(1);
-        const QStringList gl = Wrap_Text(r[kCGlDesc], 24);
-        const QStringList party = Wrap_Text(r[kCParty], 40);
+        const QStringList gl = Wrap_Text(orv::shell::Printable_Text(r[kCGlDesc]), 24);
+        const QStringList party = Wrap_Text(orv::shell::Printable_Text(r[kCParty]), 40);
         w_.At(1, r[kCTaxCode]);
         w_.At(10, r[kCTrxType]);
         w_.At(19, r[kCDocNo]);

@@ -6,10 +6,13 @@
 #include "platform/db/Sql_Filter.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/Form_Kit.h"
 #include "platform/ui/Test_Hooks.h"
 #include "support/TestDatabase.h"
 
 #include <QLineEdit>
+#include <QPalette>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -53,6 +56,23 @@ TEST_F(FormKit, TransactionCommitsOnlyWhenToldAndRollsBackOnAnyWayOut) {
     }  // left without Commit
     EXPECT_FALSE(conn().InTransaction());
     EXPECT_EQ(Teams(), 1);
+}
+
+// A box that takes no typing has the window's ground, whether a form made it
+// so through the kit or by itself, and loses it when it takes typing again.
+TEST(FormKitBoxes, ABoxThatTakesNoTypingLooksSo) {
+    QWidget form;
+    orv::ui::Form_Rows rows(&form, true);
+    QLineEdit* picked = rows.Text("txtDocCode", QStringLiteral("Document Code"), {.readOnly = true});
+    QLineEdit* typed = rows.Text("txt_billno", QStringLiteral("Bill No"), {.max = 25});
+    const auto ground = [](const QLineEdit* b) { return b->palette().color(QPalette::Active, QPalette::Base); };
+    const QColor window = form.palette().color(QPalette::Active, QPalette::Window);
+    ASSERT_NE(ground(typed), window);
+    EXPECT_EQ(ground(picked), window);
+    typed->setReadOnly(true);
+    EXPECT_EQ(ground(typed), window);
+    picked->setReadOnly(false);
+    EXPECT_EQ(ground(picked), ground(new QLineEdit(&form)));
 }
 
 TEST(Money, TypedAmountsAreReadExactlyOrRefused) {
