@@ -85,6 +85,9 @@
 #include "schema/Schema.h"
 #include "server/Books_Check.h"
 #include "server/Holding_Writer.h"
+#include "server/Wtavg_Walk.h"
+#include "server/Wtavg_Written.h"
+#include "platform/db/Sql_Filter.h"
 #include "server/Weighted_Holdings.h"
 #include "platform/db/Row.h"
 #include "platform/db/Transaction.h"
@@ -331,7 +334,11 @@ bool Time_Opening_Lots(Connection& c, int count, bool weighted) {
 // The statements the program sends while a count runs (the data layer's
 // reader of every statement, which the benchmark has to itself).
 long g_statementsSent = 0;
-void Count_Statement(const Connection&, const QString&) { ++g_statementsSent; }
+std::map<QString, long> g_statementTexts;
+void Count_Statement(const Connection&, const QString& sql) {
+    ++g_statementsSent;
+    if (qEnvironmentVariableIsSet("BENCH_STATEMENTS")) ++g_statementTexts[sql.left(160)];
+}
 
 // --mode carry: the year-end carry-forward of a weighted-average company's
 // group "01" (company 3, the year 1 April 2024 to 31 March 2025), each
@@ -485,7 +492,11 @@ bool Time_Carry(Connection& c, const std::vector<int>& lotsOf, bool sale, bool a
 // lot, the proceeds 6.00 a share more than the weighted cost), a third by
 // equity journals typed at the weighted cost, a third by the trade import,
 // a bill each, its proceeds as the broker's file has them, on later days in
-// turn. Each change is timed as a clerk granted Define Company, with the
+// turn. The odd equities are of a second type (P&L GL 4100), so that the
+// equity journals and bills are of two types; and each equity has an older
+// book's bank receipt of 5 shares, its trade line on the brokers' GL 2100
+// with the sale row an older program kept under it, which no change books.
+// Each change is timed as a clerk granted Define Company, with the
 // statements it sent; then the shares' GL code is held against what the
 // lots cost (first in, first out) and what the holding costs (weighted),
 // and the books checker runs. False when a change books a sale fewer than
@@ -498,13 +509,16 @@ bool Time_Method_Change(Connection& c, int sales, int equities) {
     c.Execute(QStringLiteral("INSERT INTO ZB_COMPANYMST (CP_COMPANYID, CP_NAME, CP_EQUITY_PL_METHOD) VALUES (?, 'Bench', 'W')"),
               {company});
     orv::test::Define_Year(c, company, QStringLiteral("2025"), from);
-    for (const auto& [gl, type, party] : {std::tuple{"1500", "A", "N"}, {"2100", "L", "S"}, {"4000", "I", "N"}})
+    for (const auto& [gl, type, party] :
+         {std::tuple{"1000", "A", "N"}, {"1500", "A", "N"}, {"2100", "L", "S"}, {"4000", "I", "N"}, {"4100", "I", "N"}})
         orv::test::Define_Gl(c, QLatin1String(gl), QLatin1String(type), QLatin1String(party));
     c.Execute(QStringLiteral("UPDATE ZB_GLMST SET GM_MAINTAIN_INV = 'Y' WHERE GM_GLCODE = '1500'"));
     orv::test::Define_Trx_Type(c, company, QStringLiteral("EB"), 7, QStringLiteral("2025"));
     orv::test::Define_Trx_Type(c, company, QStringLiteral("JE"), 19, QStringLiteral("2025"));
     orv::test::Define_Trx_Type(c, company, QStringLiteral("CJV"), 15, QStringLiteral("2025"));
+    orv::test::Define_Trx_Type(c, company, QStringLiteral("OBR"), 14, QStringLiteral("2025"));
     c.Execute(QStringLiteral("INSERT INTO ZB_EQUITY_TYPES (EQ_GROUP, EQ_TYPE, EQ_GL_PL) VALUES ('01', 'T1', '4000')"));
+    c.Execute(QStringLiteral("INSERT INTO ZB_EQUITY_TYPES (EQ_GROUP, EQ_TYPE, EQ_GL_PL) VALUES ('01', 'T2', '4100')"));
     Define_Clerk(c, program);
     const qint64 token = orv::equity::New_Allocation_Token(c);
     const auto bill = [&](const QString& billNo, const QDate& day) {
@@ -545,9 +559,11 @@ bool Time_Method_Change(Connection& c, int sales, int equities) {
     int made = 0, importSeq = 0;
     for (int e = 0; e < equities; ++e) {
         const qint64 equity = 100 + e;
+        const QString type = e % 2 ? QStringLiteral("T2") : QStringLiteral("T1");
         c.Execute(QStringLiteral("INSERT INTO ZB_EQUITYMST (EM_ID, EM_SHORTNAME) VALUES (?, ?)"),
                   {equity, QStringLiteral("EQ%1").arg(equity)});
         orv::equity::Bill_Doc buy = bill(QStringLiteral("P%1").arg(equity), from);
+        buy.equityType = type;
         buy.lines = {share_line(1, equity, "P", 1000, 1000000, from), share_line(2, equity, "P", 1000, 3000000, from.addDays(1))};
         orv::equity::Save_Bill(buy);
         orv::db::Recordset first(c);
@@ -573,7 +589,7 @@ bool Time_Method_Change(Connection& c, int sales, int equities) {
             a.srNo = line;
             a.company = company;
             a.group = QStringLiteral("01");
-            a.type = QStringLiteral("T1");
+            a.type = type;
             a.broker = QStringLiteral("B01");
             a.contractDate = on;
             a.equityId = equity;
@@ -585,11 +601,57 @@ bool Time_Method_Change(Connection& c, int sales, int equities) {
             lotPaise -= cost;
             return a.proceedsPaise;
         };
+        // An older book's bank receipt of 5 shares of the second lot (the
+        // sales below take the first whole), its trade on the brokers'
+        // code, its sale row as the older program kept it, placed and
+        // costed as the holding's writer would.
+        {
+            first.Open(QStringLiteral("SELECT MAX(ET_TRXID) FROM ZB_EQUITY_TRX WHERE ET_EQUITY_ID = ? AND ET_EQUITY_TRX = 'P'"),
+                       {equity});
+            const qint64 second = first[0].Lng();
+            const qint64 secondUnits = 1000, secondPaise = 3000000;
+            const auto [wt, cost] = take(secondPaise, secondUnits);
+            Trx_Header h;
+            h.year = QStringLiteral("2025");
+            h.srcCompany = orv::doc::Company_Id(company);
+            h.trxType = QStringLiteral("OBR");
+            h.period = from;
+            h.suplNo = QStringLiteral("00");
+            h.docDate = QDateTime(from.addDays(1), QTime(10, 0));
+            Trx_Line bank, broker;
+            bank.srNo = 1;
+            bank.glCode = QStringLiteral("1000");
+            bank.side = orv::doc::Side::Dr;
+            bank.paise = wt + Sold * 100;
+            broker = bank;
+            broker.srNo = 2;
+            broker.glCode = QStringLiteral("2100");
+            broker.side = orv::doc::Side::Cr;
+            broker.partyType = QStringLiteral("S");
+            broker.partyCode = QStringLiteral("B01");
+            const qint64 receipt = Save_Document(h, {bank, broker}, true).value();
+            orv::db::Transaction trx(c);
+            c.Execute(QStringLiteral("UPDATE ZB_FIN_TRXMAIN SET TM_EQUITY_TRX = 'S', TM_EQUITY_ID = ?, TM_QTY = ?, TM_EQUITYGRP = '01',"
+                                     " TM_EQUITYTYPE = ?, TM_EQCONTRACT_DATE = ? WHERE TM_TRXID = ? AND TM_SRNO = 2"),
+                      {equity, Sold, type, from.addDays(1), receipt});
+            const qint64 row = c.NextVal(QStringLiteral("SEQ_Equity_Trx_Trxid"));
+            c.Execute(QStringLiteral("INSERT INTO ZB_EQUITY_TRX (ET_TRXID, ET_LINK_TRXID, ET_TRXID_MAIN, ET_SRNO_MAIN, ET_COMPANY,"
+                                     " ET_EQUITYGRP, ET_EQUITYTYPE, ET_EQUITY_ID, ET_EQUITY_TRX, ET_EQCONTRACT_DATE, ET_QTY, ET_AMOUNT,"
+                                     " ET_COST) VALUES (?, ?, ?, 2, ?, '01', ?, ?, 'S', ?, ?, ?, ?)"),
+                      {row, second, receipt, company, type, equity, from.addDays(1), Sold, orv::money::DbAmount(wt + Sold * 100),
+                       orv::money::DbAmount(cost)});
+            c.Execute(QStringLiteral("UPDATE ZB_EQUITY_TRX SET ET_BALQTY = ?, ET_BALAMT = ? WHERE ET_TRXID = ?"),
+                      {secondUnits - Sold, orv::money::DbAmount(secondPaise - cost), second});
+            orv::server::Place_Rows_As_Written(c, orv::db::In(QStringLiteral("ET_TRXID"), {row}));
+            orv::server::Cost_Wtavg_Holdings(c, company, QStringLiteral("01"), {equity});
+            trx.Commit();
+        }
         const int third = (count + 2) / 3;
         QDate day = from.addDays(2);
         // By bills of up to 50 sale lines.
         for (int done = 0; done < third;) {
             orv::equity::Bill_Doc b = bill(QStringLiteral("S%1-%2").arg(equity).arg(done), day);
+            b.equityType = type;
             for (int k = 0; k < 50 && done < third; ++k, ++done) {
                 const qint64 proceeds = stage(k + 1, day, Sold * 600);
                 b.lines.push_back(share_line(k + 1, equity, "S", Sold, proceeds, day));
@@ -614,7 +676,7 @@ bool Time_Method_Change(Connection& c, int sales, int equities) {
             lines[0].gl.inventory = QStringLiteral("Y");
             t.trade = QStringLiteral("S");
             t.group = QStringLiteral("01");
-            t.type = QStringLiteral("T1");
+            t.type = type;
             t.stkExch = QStringLiteral("NSE");
             t.vallanNo = QStringLiteral("V1");
             t.contractDate = day;
@@ -644,6 +706,7 @@ bool Time_Method_Change(Connection& c, int sales, int equities) {
                 orv::test::Import_Trade(company, equity, false, orv::money::Figure{Sold, 0}, wt + Sold * 300, day,
                                         QStringLiteral("I%1-%2").arg(equity).arg(k), QStringLiteral("IV%1-%2").arg(equity).arg(k));
             l.billSeq = k;
+            l.typeCode = type;
             // each day's file saved as its bill comes
             for (const auto& o : orv::equity::Save_Import_Bills({l}, QStringLiteral("NSE"), QString::number(++importSeq), day))
                 if (!o.saved) std::fprintf(stderr, "import refused: %s\n", qPrintable(o.message));
@@ -672,6 +735,18 @@ bool Time_Method_Change(Connection& c, int sales, int equities) {
             paise += orv::equity::Equity_Holding(c, company, QStringLiteral("01"), 100 + e, QDate(2025, 3, 31)).costPaise;
         return paise;
     };
+    const auto by_lots = [](const QString& method) {
+        return !orv::server::Valuation_Method::Of_Stored(method, orv::server::Wtavg_Group).Weighted();
+    };
+    const auto off_books = [&](const QString& method) {
+        orv::db::Recordset rs(c);
+        rs.Open(QStringLiteral("SELECT %1 FROM ZB_EQUITY_TRX e JOIN ZB_FIN_TRXMAIN t ON t.TM_TRXID = e.ET_TRXID_MAIN"
+                               " AND t.TM_SRNO = e.ET_SRNO_MAIN WHERE t.TM_TRXTYPE = 'OBR' AND e.ET_COMPANY = ?")
+                    .arg(orv::money::Sum_Paise_Sql(c, by_lots(method) ? QStringLiteral("e.ET_COST")
+                                                                      : QStringLiteral("e.ET_COST_WTAVG"))),
+                {company});
+        return rs[0].Lng();
+    };
     bool sound = true;
     QStringList timings;
     for (const QString& method : {orv::server::Fifo_Method, orv::server::Wtavg_Method}) {
@@ -692,9 +767,12 @@ bool Time_Method_Change(Connection& c, int sales, int equities) {
             trx.Commit();
             orv::db::connection_parts::g_statementReader = nullptr;
             statements = g_statementsSent;
+            for (const auto& [sql, n] : g_statementTexts) if (n > 20) std::fprintf(stderr, "%6ld %s\n", n, qPrintable(sql));
+            g_statementTexts.clear();
         }
         const double ms = t.nsecsElapsed() / 1e6, cpuMs = CpuMs() - cpuBefore;
-        const qint64 gl = gl_1500(), stock = method == orv::server::Fifo_Method ? lots() : holding();
+        // The older receipts' sales never took their cost off GL 1500.
+        const qint64 gl = gl_1500(), stock = (by_lots(method) ? lots() : holding()) + off_books(method);
         // Every standing sale books again: none is booked as the other
         // method makes it (each carries a profit, or its cost changes).
         const bool all = change.sales == made;

@@ -191,7 +191,8 @@ void Post_New(Trx_Header& h, const std::vector<Trx_Line>& lines, orv::server::Po
               const std::function<void(const std::set<int>&)>& write) {
     auto& c = orv::db::Shared();
     orv::server::New_Document doc = New_Document_Of(h, lines);
-    if (!c.isPostgres()) doc.trxId = Get_Next_Trx_Id();  // PostgreSQL draws it with the checks (or ahead for a batch)
+    // PostgreSQL draws it with the checks; a batch has drawn its ids ahead
+    if (!c.isPostgres() && !batch) doc.trxId = Get_Next_Trx_Id();
     orv::server::Post_New_Document(
         c, doc,
         [&](const std::set<int>& bills) {

@@ -164,7 +164,7 @@ private:
     bool Carried_Weighted(const Carry_Key& k) {
         auto it = methods_.find(k.company);
         if (it == methods_.end()) it = methods_.emplace(k.company, orv::server::Read_Equity_Year_Methods(c_, k.company)).first;
-        return orv::server::Weighted_Day(it->second, k.group, k.day, false);
+        return orv::server::Method_Of_Day(it->second, k.group, k.day).Weighted();
     }
 
     // A carry's rows on a year's last day: its closing sales and the lots

@@ -1,6 +1,7 @@
 #include "server/Closed_Equity_Years.h"
 
 #include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Refusal.h"
 #include "platform/db/Sql_Filter.h"
@@ -25,7 +26,7 @@ std::vector<Closed_Equity_Year> Closed_Investment_Years(Connection& c, int compa
     for (; !rs.Eof(); rs.MoveNext()) {
         const QString recorded = rs["GC_EQUITYYEAR_METHOD_01"].Str();
         out.push_back({rs["GC_YEAR"].Str(), rs["GC_YEAR_START_DATE"].Date(), rs["GC_YEAR_END_DATE"].Date(),
-                       recorded.isEmpty() ? rs["CP_EQUITY_PL_METHOD"].Str() : recorded});
+                       Valuation_Method::Of_Stored(recorded.isEmpty() ? rs["CP_EQUITY_PL_METHOD"].Str() : recorded, Wtavg_Group)});
     }
     return out;
 }
@@ -34,27 +35,71 @@ Equity_Year_Methods Read_Equity_Year_Methods(Connection& c, int company) {
     return {Open_Year_Method(c, company), Closed_Investment_Years(c, company)};
 }
 
-QString Method_Of_Day(const Equity_Year_Methods& m, const QString& group, const QDate& day, bool carriedLot) {
-    if (group != Wtavg_Group) return m.now;
-    // A carried lot opens the year after the day it is dated.
-    const Closed_Equity_Year* year = Closed_Year_Of(m.closed, carriedLot && day.isValid() ? day.addDays(1) : day);
+namespace {
+
+Valuation_Method Method_Of(const Equity_Year_Methods& m, const QString& group, const QDate& day) {
+    // Only the investments are closed under a method, and only they are
+    // ever weighted.
+    if (group != Wtavg_Group) return Valuation_Method::First_In_First_Out();
+    const Closed_Equity_Year* year = Closed_Year_Of(m.closed, day);
     return year ? year->method : m.now;
 }
 
-QString Method_Of_Day(Connection& c, int company, const QString& group, const QDate& day, bool carriedLot) {
-    // Only the investments' closed years have a method of their own.
-    if (group != Wtavg_Group) return Open_Year_Method(c, company);
-    return Method_Of_Day(Read_Equity_Year_Methods(c, company), group, day, carriedLot);
+} // namespace
+
+bool Equity_Year_Closed(Connection& c, int company, const QString& year, const QString& group, const QString& lock) {
+    if (!Equity_Year_Groups.contains(group)) return false;
+    Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT %1 AS YEAR_STATUS FROM ZB_FIN_CALENDER WHERE GC_COMPANY = ? AND GC_YEAR = ?")
+                    .arg(Equity_Year_Status_Column(group)) +
+                lock,
+            {company, year});
+    bool closed = false;
+    for (; !rs.Eof(); rs.MoveNext()) closed = closed || rs["YEAR_STATUS"].Str() == QLatin1String("C");
+    return closed;
 }
 
-bool Weighted_Day(const Equity_Year_Methods& m, const QString& group, const QDate& day, bool carriedLot) {
-    return Is_Weighted_Holding(Method_Of_Day(m, group, day, carriedLot), group);
+QString Equity_Year_Of_Days(Connection& c, int company, const QDate& from, const QDate& to) {
+    Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT DISTINCT GC_YEAR FROM ZB_FIN_CALENDER"
+                           " WHERE GC_COMPANY = ? AND GC_YEAR_START_DATE = ? AND GC_YEAR_END_DATE = ?"),
+            {company, from, to});
+    return rs.RecordCount() == 1 ? rs["GC_YEAR"].Str() : QString();
 }
 
-QString Open_Year_Method(Connection& c, int company, const QString& lock) {
+QString Equity_Year_Closed_Sql(const QString& company, const QString& year, const QString& group) {
+    if (!Is_Column_Or_Bound_Sql(company) || !Is_Column_Or_Bound_Sql(year) || !Equity_Year_Groups.contains(group))
+        throw orv::db::DbError(orv::db::ErrGeneric,
+                               QStringLiteral("A closed year is told by columns or bound values and a group of its own, not "
+                                              "by \"%1\", \"%2\", \"%3\"")
+                                   .arg(company, year, group),
+                               QStringLiteral("Equity_Year_Closed_Sql"));
+    return QStringLiteral("EXISTS (SELECT 1 FROM ZB_FIN_CALENDER yc_year WHERE yc_year.GC_COMPANY = %1"
+                          " AND yc_year.GC_YEAR = %2 AND yc_year.%3 = 'C')")
+        .arg(company, year, Equity_Year_Status_Column(group));
+}
+
+Valuation_Method Method_Of_Day(const Equity_Year_Methods& m, const QString& group, const QDate& day) {
+    return Method_Of(m, group, day);
+}
+
+Valuation_Method Method_Of_Day(const Equity_Year_Methods& m, const QString& group, const QDate& day, const Row_Facts& row) {
+    // A carried lot opens the year after the day it is dated: the same test
+    // Method_Of_Row_Sql puts to the row.
+    const bool carriedLot = Is_Carried(row) && !row.sale;
+    return Method_Of(m, group, carriedLot && day.isValid() ? day.addDays(1) : day);
+}
+
+Valuation_Method Method_Of_Day(Connection& c, int company, const QString& group, const QDate& day) {
+    if (group != Wtavg_Group) return Valuation_Method::First_In_First_Out();
+    return Method_Of(Read_Equity_Year_Methods(c, company), group, day);
+}
+
+Valuation_Method Open_Year_Method(Connection& c, int company, const QString& lock) {
     Recordset rs(c);
     rs.Open(QStringLiteral("SELECT CP_EQUITY_PL_METHOD FROM ZB_COMPANYMST WHERE CP_COMPANYID = ?") + lock, {company});
-    return rs.Eof() ? QString() : rs["CP_EQUITY_PL_METHOD"].Str();
+    return rs.Eof() ? Valuation_Method::First_In_First_Out()
+                    : Valuation_Method::Of_Stored(rs["CP_EQUITY_PL_METHOD"].Str(), Wtavg_Group);
 }
 
 QString Method_Of_Row_Sql(const Connection& c, const QString& row) {
@@ -81,6 +126,12 @@ QString Method_Of_Row_Sql(const Connection& c, const QString& row) {
 
 QString Weighted_Row_Sql(const Connection& c, const QString& row) {
     return QStringLiteral("(%1.ET_EQUITYGRP = '%2' AND %3 = '%4')").arg(row, Wtavg_Group, Method_Of_Row_Sql(c, row), Wtavg_Method);
+}
+
+QString Sale_Cost_Sql(const Connection& c, const QString& row) {
+    // Weighted_Row_Sql refuses anything but a name.
+    return QStringLiteral("(CASE WHEN %1 THEN COALESCE(%2.ET_COST_WTAVG, 0) ELSE %2.ET_COST END)")
+        .arg(Weighted_Row_Sql(c, row), row);
 }
 
 const Closed_Equity_Year* Closed_Year_Of(const std::vector<Closed_Equity_Year>& closed, const QDate& day) {
@@ -144,7 +195,7 @@ Closed_Years_Filter Read_Closed_Years(Connection& c, int company) {
                           .arg(marks.join(QStringLiteral(", ")));
         f.bound << start << end.addDays(1);
         for (const QString& g : groups) f.bound << g;
-        f.years.push_back({rs["GC_YEAR"].Str(), start, end, QString()});
+        f.years.push_back({rs["GC_YEAR"].Str(), start, end, {}});
     }
     return f;
 }

@@ -20,6 +20,8 @@
 // change of method (Define Company) applies from the first year no close
 // has closed: the lots the last carry opened are the open year's opening
 // holding, at their carried values.
+#include "server/Weighted_Holdings.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -34,6 +36,8 @@ class Sql_Filter;
 
 namespace orv::server {
 
+struct Row_Facts;
+
 // The equity groups that have an equity year of their own, each with its
 // status column: every list of the groups is this one.
 inline const QStringList Equity_Year_Groups{QStringLiteral("01"), QStringLiteral("02"), QStringLiteral("03"),
@@ -43,12 +47,38 @@ inline const QStringList Equity_Year_Groups{QStringLiteral("01"), QStringLiteral
 // its year is closed); the caller has checked the group is one of them.
 inline QString Equity_Year_Status_Column(const QString& group) { return QStringLiteral("GC_EQUITYYEAR_STATUS_") + group; }
 
+// ---- a year closed for a group
+//
+// A company's equity year is closed for a group once any of the year's
+// calendar rows says so (its group's status column "C"): the carry and
+// Close Equity Year write every row of the year, so the rows disagree only
+// in a book damaged by hand, and then the year is taken as closed, so that
+// no trade of it is taken and no close closes it twice or without its
+// carry. Every reader asks this one rule: Equity_Year_Closed in C++,
+// Equity_Year_Closed_Sql in SQL.
+
+// True when `company`'s equity year `year` (GC_YEAR) is closed for `group`
+// (false for a group without a year of its own, Equity_Year_Groups, and for
+// a year the calendar does not hold). In the caller's transaction; `lock`
+// is appended to the read of the year's rows (c.ForUpdate(), say).
+bool Equity_Year_Closed(orv::db::Connection& c, int company, const QString& year, const QString& group,
+                        const QString& lock = {});
+// The year (GC_YEAR) of the company's calendar whose days run from `from` to
+// `to`; empty when none or more than one does.
+QString Equity_Year_Of_Days(orv::db::Connection& c, int company, const QDate& from, const QDate& to);
+// The same rule as an SQL condition: some row of the calendar of the
+// company `company` and year `year` (each a column, optionally qualified, or
+// "?" for a bound value: nothing else is spliced in, orv::db::DbError
+// otherwise) is closed for `group`, one of Equity_Year_Groups (the caller
+// has checked it).
+QString Equity_Year_Closed_Sql(const QString& company, const QString& year, const QString& group);
+
 // A year of a company whose group "01" year is closed, and the method it was
 // closed under (the company's stored method when none was recorded).
 struct Closed_Equity_Year {
     QString year;  // GC_YEAR
     QDate start, end;
-    QString method;
+    Valuation_Method method;  // of its investments
 };
 
 // The company's years closed for group "01", oldest first, read in the
@@ -71,29 +101,32 @@ std::vector<Closed_Equity_Year> Closed_Investment_Years(orv::db::Connection& c, 
 // A company's methods by equity year, read once: its method now and its
 // years closed for the investments.
 struct Equity_Year_Methods {
-    QString now;                            // CP_EQUITY_PL_METHOD: the open years'
+    Valuation_Method now;                   // CP_EQUITY_PL_METHOD: the open years' investments'
     std::vector<Closed_Equity_Year> closed;  // oldest first
 };
 // Read in the caller's transaction.
 Equity_Year_Methods Read_Equity_Year_Methods(orv::db::Connection& c, int company);
 
-// The method that values a row of group `group` contracted `day` (invalid:
-// an undated row, of no closed year); `carriedLot` for a lot a year-end
-// carry opened (a purchase of no document that is no opening lot:
-// Wtavg_Stage::Carried_Lot of server/Wtavg_Order.h).
-QString Method_Of_Day(const Equity_Year_Methods& m, const QString& group, const QDate& day, bool carriedLot);
-// The same, the company's methods read for the one row.
-QString Method_Of_Day(orv::db::Connection& c, int company, const QString& group, const QDate& day, bool carriedLot);
-// True when that method keeps the row at weighted average
-// (Is_Weighted_Holding of server/Weighted_Holdings.h).
-bool Weighted_Day(const Equity_Year_Methods& m, const QString& group, const QDate& day, bool carriedLot);
+// The method that values a holding of group `group` on `day` (invalid: an
+// undated row, of no closed year): a trade, a sale, a sheet's or a carry's
+// day. First in, first out for every group but the investments.
+Valuation_Method Method_Of_Day(const Equity_Year_Methods& m, const QString& group, const QDate& day);
+// The method that values the row `row` of group `group` contracted `day`:
+// a lot a year-end carry opened (a purchase of no document that is no
+// opening lot, told by the row's facts) is dated its year's last day but
+// opens the next year, and is valued by the next year's method.
+Valuation_Method Method_Of_Day(const Equity_Year_Methods& m, const QString& group, const QDate& day, const Row_Facts& row);
+// The same as the first, the company's methods read for the one day.
+Valuation_Method Method_Of_Day(orv::db::Connection& c, int company, const QString& group, const QDate& day);
 
-// The method of the company's open years (its method now), read in the
-// caller's transaction; `lock` is appended to the read of the company's row
-// (a share of it, say). For a writer whose rows are all of open years (a
-// row of a closed year is refused, Refuse_Rows_In_Closed_Equity_Years): it
-// reads no closed year. Empty when there is no such company.
-QString Open_Year_Method(orv::db::Connection& c, int company, const QString& lock = {});
+// The method of the company's open years for its investments (its method
+// now: Method_Of_Holding of server/Weighted_Holdings.h gives any group's),
+// read in the caller's transaction; `lock` is appended to the read of the
+// company's row (a share of it, say). For a writer whose rows are all of
+// open years (a row of a closed year is refused,
+// Refuse_Rows_In_Closed_Equity_Years): it reads no closed year. First in,
+// first out when there is no such company.
+Valuation_Method Open_Year_Method(orv::db::Connection& c, int company, const QString& lock = {});
 
 // Method_Of_Day as an SQL expression over a query's own row of
 // ZB_EQUITY_TRX named `row` (its table or alias; nothing else is spliced
@@ -104,6 +137,16 @@ QString Open_Year_Method(orv::db::Connection& c, int company, const QString& loc
 QString Method_Of_Row_Sql(const orv::db::Connection& c, const QString& row);
 // The row is kept at weighted average by that method: a condition.
 QString Weighted_Row_Sql(const orv::db::Connection& c, const QString& row);
+// The row's method as Method_Of_Row_Sql selected it (`code`) for a row of
+// group `group`: the C++ reader of that column.
+inline Valuation_Method Row_Method(const QString& code, const QString& group) {
+    return Valuation_Method::Of_Stored(code, group);
+}
+// Valuation_Method::Sale_Cost as an SQL expression over the row, by the
+// method that values it: its weighted-average cost (none counts as 0) where
+// that is weighted average, else its lots' cost (NULL while none is
+// recorded).
+QString Sale_Cost_Sql(const orv::db::Connection& c, const QString& row);
 
 // The closed year that holds `day`, or nullptr when its year is open.
 const Closed_Equity_Year* Closed_Year_Of(const std::vector<Closed_Equity_Year>& closed, const QDate& day);

@@ -178,7 +178,22 @@ Holding_Writer::~Holding_Writer() {
     if (!finished_ && c_.Release_Commit(hold_)) c_.Void_Transaction(orv::db::Refusal(Unplaced_Text));
 }
 
-bool Holding_Writer::Weighted(const QString& group) const { return Is_Weighted_Holding(method_, group); }
+Valuation_Method Holding_Writer::Method(const QString& group) const { return Method_Of_Holding(method_, group); }
+
+void Holding_Writer::Costed_At(const QString& group, const Valuation_Method& typed, qint64 line) const {
+    const Valuation_Method now = Method(group);
+    if (now == Method_Of_Holding(typed, group)) return;
+    const QString document = document_.isEmpty() ? QStringLiteral("document") : document_;
+    throw orv::db::Refusal(QStringLiteral("The company's valuation method changed while this %1 was typed: open the lots of "
+                                          "its sales again")
+                               .arg(document))
+        .Informative(QStringLiteral("Company %1 values its investments at %2 now; line %3 of the %4 was costed at %5. "
+                                    "Nothing was saved: choose the lots of each sale line again and save.")
+                         .arg(company_)
+                         .arg(now.Words())
+                         .arg(line)
+                         .arg(document, Method_Of_Holding(typed, group).Words()));
+}
 
 bool Holding_Writer::Holds(qint64 equityId) const {
     return table_ || std::binary_search(held_.begin(), held_.end(), equityId);

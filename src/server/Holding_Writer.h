@@ -59,6 +59,7 @@
 //    were written and not placed". A commit with no writer open pays one
 //    test of an empty list.
 #include "platform/db/Sql_Filter.h"
+#include "server/Weighted_Holdings.h"
 
 #include <QString>
 #include <QVariantList>
@@ -85,9 +86,11 @@ public:
     Holding_Writer& operator=(const Holding_Writer&) = delete;
 
     int Company() const { return company_; }
-    // The company values `group`'s sales at weighted average
-    // (Is_Weighted_Holding of its method, server/Weighted_Holdings.h).
-    bool Weighted(const QString& group) const;
+    // The method that values `group`'s rows the writer writes, of the
+    // company's open years (read under a share of the company's row), and
+    // whether it is weighted average.
+    Valuation_Method Method(const QString& group) const;
+    bool Weighted(const QString& group) const { return Method(group).Weighted(); }
     // True when the writer holds the equity's lock (or the lot table's).
     bool Holds(qint64 equityId) const;
 
@@ -111,6 +114,16 @@ public:
     // server/Closed_Equity_Years.h).
     void Names_Document(const QString& kind) { document_ = kind; }
 
+    // Refuses (orv::db::Refusal, before anything is written) a sale line
+    // `line` of group `group` that the form costed at the method `typed` (the
+    // company's investments' method as the form read it when the line's lots
+    // were chosen) when the method that values the line now, read under the
+    // share of the company's row that Define Company's change of method
+    // waits for, is another: the company's method changed while the document
+    // was typed, and its lots are to be opened again. The box says so, the
+    // method now and the method typed below it.
+    void Costed_At(const QString& group, const Valuation_Method& typed, qint64 line) const;
+
     // Places what it wrote and costs the sales among it (above); then the
     // transaction may commit. Returns the rows placed.
     int Finish();
@@ -118,7 +131,7 @@ public:
 private:
     orv::db::Connection& c_;
     int company_ = 0;
-    QString method_;  // the company's, read under a share of its row
+    Valuation_Method method_;  // the company's investments', read under a share of its row
     QString document_;  // the kind of document written, for the refusals' words
     bool table_ = false;
     bool finished_ = false;

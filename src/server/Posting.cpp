@@ -14,6 +14,8 @@
 // back whatever was done.
 #include "server/Posting.h"
 
+#include "platform/db/Transaction.h"
+
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Sql_Filter.h"
@@ -725,13 +727,11 @@ void Posting_Batch::Prepare(Connection& c, const std::vector<New_Document>& docs
         k.knownRuns[r] = known;
     }
     // Every new document of the batch takes its id from these, even one
-    // alone: its lines are then read from the batch, and the statement that
-    // would have drawn its id is not sent.
-    if (c.isPostgres() && idsNeeded > 0) {
-        Recordset rs(c);
-        rs.Open(QStringLiteral("SELECT nextval('seq_trxmain_trxid') AS TRX_ID FROM generate_series(1, CAST(? AS INTEGER))"),
-                {static_cast<int>(idsNeeded)});
-        for (; !rs.Eof(); rs.MoveNext()) k.ids.push_back(rs["TRX_ID"].Lng());
+    // alone, drawn in one statement on either database: its lines are then
+    // read from the batch, and the statement that would have drawn its id
+    // is not sent.
+    if (idsNeeded > 0) {
+        k.ids = c.NextVals(QStringLiteral("SEQ_Trxmain_Trxid"), static_cast<int>(idsNeeded));
         std::reverse(k.ids.begin(), k.ids.end());  // taken from the back: in rising order
     }
     k.prepared = true;
@@ -749,6 +749,9 @@ void Post_New_Document(Connection& c, New_Document& doc,
         doc.trxId = orv::doc::Trx_Id(batch->sums->ids.back());
         batch->sums->ids.pop_back();
     }
+    // SQLite draws no id with the checks: a document its batch has no id
+    // left for draws its own
+    if (doc.trxId.IsNull() && !c.isPostgres()) doc.trxId = orv::doc::Trx_Id(c.NextVal(QStringLiteral("SEQ_Trxmain_Trxid")));
     std::vector<orv::ledger::Posting_Year> years;
     if (!batch || !batch->sums->prepared) {
         // the years first, before any run is read
@@ -798,6 +801,20 @@ bool Is_Transient_Failure(const DbError& e) {
 bool Is_Transient_Failure(const std::exception& e) {
     const auto* db = dynamic_cast<const DbError*>(&e);
     return db && Is_Transient_Failure(*db);
+}
+
+void Run_Again_On_Transient_Failure(orv::db::Connection& c, const std::function<void()>& work) {
+    for (int attempt = 1;; ++attempt) {
+        try {
+            orv::db::Transaction trx(c);
+            work();
+            trx.Commit();
+            return;
+        } catch (const DbError& e) {
+            if (Is_Transient_Failure(e) && attempt < 8) continue;
+            throw;
+        }
+    }
 }
 
 QString Transient_Failure_Text() {

@@ -31,6 +31,11 @@ enum : long { ErrPostingRefused = -20001 };
 bool Is_Transient_Failure(const orv::db::DbError& e);
 // The same of any failure (false for one that is no DbError).
 bool Is_Transient_Failure(const std::exception& e);
+// Runs `work` in a transaction of its own and commits it; after such a
+// failure the transaction is rolled back and `work` run again whole, up to
+// eight times in all (the last failure goes on to the caller). For work that
+// reads everything it decides by again when run again.
+void Run_Again_On_Transient_Failure(orv::db::Connection& c, const std::function<void()>& work);
 // What the user is told of a save such a failure ended that was not run
 // again, in the program's own words (never the server's): nothing was
 // saved, and saving again will do.

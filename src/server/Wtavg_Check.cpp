@@ -416,7 +416,10 @@ private:
         if (w.sold >= 0 && judged) {
             Line_Cost(r, w);
             Row_Costs(line, w);
-            Averaged_Purchases(first, line);
+            // By date a purchase's reversal stands beside it: a line costed
+            // as the holding before it makes it (as a change to weighted
+            // average costs every sale afresh) holds no purchase taken back.
+            if (rule_ != Rule::By_Date || !w.reckoned || w.taken != *w.reckoned) Averaged_Purchases(first, line);
         }
         units_ -= w.sold;
         paise_ -= w.taken;
@@ -617,10 +620,9 @@ void Mark_Other_Method(Connection& c, Holding& h, std::map<int, orv::server::Equ
     if (m == methods.end()) m = methods.emplace(h.company, orv::server::Read_Equity_Year_Methods(c, h.company)).first;
     for (Row& r : h.rows) {
         // The lots a carry opens on its year's last day open the next.
-        const bool carried = orv::server::Stage_Of(r) == orv::server::Wtavg_Stage::Carried_Lot;
-        r.otherMethod = !orv::server::Weighted_Day(m->second, orv::server::Wtavg_Group, r.day, carried);
+        r.otherMethod = !orv::server::Method_Of_Day(m->second, orv::server::Wtavg_Group, r.day, r).Weighted();
     }
-    if (!orv::server::Is_Weighted_Holding(m->second.now, orv::server::Wtavg_Group))
+    if (!m->second.now.Weighted())
         std::erase_if(h.rows, [](const Row& r) { return r.otherMethod && !r.placed; });
 }
 

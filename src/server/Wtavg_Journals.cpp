@@ -14,17 +14,17 @@ using orv::db::Recordset;
 std::set<qint64> Wtavg_Journal_Documents(Connection& c, int company) {
     const QVariantList params = company ? QVariantList{company} : QVariantList{};
     Recordset rs(c);
-    // The bills, by their broker line, with the reversal of a reversed one;
+    // The bills and equity journals, with the reversal of a reversed one;
     // none the trade import wrote.
     rs.Open(QStringLiteral("SELECT DISTINCT b.TM_TRXID, b.TM_REV_TRXID, ") + Row_Facts_Sql(QStringLiteral("e")) +
                 QStringLiteral(" FROM ZB_EQUITY_TRX e JOIN ZB_COMPANYMST ON CP_COMPANYID = e.ET_COMPANY"
-                               " JOIN ZB_FIN_TRXMAIN b ON b.TM_TRXID = e.ET_TRXID_MAIN AND b.TM_SRNO = 0"
+                               " JOIN ZB_FIN_TRXMAIN b ON b.TM_TRXID = e.ET_TRXID_MAIN AND b.TM_SRNO = e.ET_SRNO_MAIN"
                                " JOIN ZB_TRXTYPE x ON x.TRX_COMPANY = b.TM_SRC_COMPANY AND x.TRX_TYPE = b.TM_TRXTYPE"
                                " WHERE e.ET_EQUITY_TRX = 'S' AND NOT ") +
                 Imported_Document_Sql(QStringLiteral("e")) + QStringLiteral(" AND ") +
                 Weighted_Years_Sql(QStringLiteral("CP_EQUITY_PL_METHOD"), QStringLiteral("e.ET_EQUITYGRP"),
                                    QStringLiteral("e.ET_COMPANY")) +
-                QStringLiteral(" AND TRIM(x.TRX_DOCCODE) = '%1'").arg(Bill_Doc_Code) +
+                QStringLiteral(" AND TRIM(x.TRX_DOCCODE) IN ('%1', '%2')").arg(Bill_Doc_Code).arg(Equity_Journal_Doc_Code) +
                 (company ? QStringLiteral(" AND e.ET_COMPANY = ?") : QString()),
             params);
     std::set<qint64> out;

@@ -90,7 +90,7 @@ Landings Landings_Of(const std::vector<Wtavg_Landing>& rows) {
 
 // The standing weighted sales of the holdings `which` names that may stand
 // after the save's rows, with what they stood on and how they are named.
-void Open_Standing_Sales(Recordset& rs, int company, const QString& method, const orv::db::Sql_Filter& which,
+void Open_Standing_Sales(Recordset& rs, int company, const Valuation_Method& method, const orv::db::Sql_Filter& which,
                          const Landings& l, qint64 except) {
     const QString stoodOn = Stood_On_Sql();
     const QString asWritten = Costed_As_Written_Sql(QStringLiteral("s"));
@@ -102,7 +102,7 @@ void Open_Standing_Sales(Recordset& rs, int company, const QString& method, cons
                   Standing_Sale_Name_Sql() + QStringLiteral(" WHERE s.ET_COMPANY = ? AND ") +
                   Weighted_Holding_Sql(QStringLiteral("?"), QStringLiteral("s.ET_EQUITYGRP")) + QStringLiteral(" AND ") +
                   Sale_Stands_Sql(QStringLiteral("s")) + QStringLiteral(" AND s.ET_WRITE_ORDER IS NOT NULL");
-    QVariantList values{company, method};
+    QVariantList values{company, method.Code()};
     sql += which.Sql();
     values << which.Values();
     if (except) {
@@ -131,9 +131,9 @@ Wtavg_Standing_Sale Standing_Sale_Of(const Recordset& rs, const Weighed_Sale& sa
 }
 
 // Standing_Sale_After of a company whose method `method` was read.
-std::optional<Wtavg_Standing_Sale> Sale_After(Connection& c, int company, const QString& method,
+std::optional<Wtavg_Standing_Sale> Sale_After(Connection& c, int company, const Valuation_Method& method,
                                               const std::vector<Wtavg_Landing>& rows, qint64 except) {
-    if (rows.empty() || !Is_Weighted_Holding(method, Wtavg_Group)) return std::nullopt;
+    if (rows.empty() || !method.Weighted()) return std::nullopt;
     const Landings l = Landings_Of(rows);
     std::optional<Wtavg_Standing_Sale> latest;
     std::optional<Weighed_Sale> latestSale;
@@ -199,9 +199,9 @@ std::optional<Wtavg_Standing_Sale> Standing_Sale_After(Connection& c, int compan
 
 std::optional<Wtavg_Standing_Sale> Standing_Sale_Across_Lots(Connection& c, int company,
                                                              const std::vector<Wtavg_Lot_Change>& lots) {
-    const QString method = Open_Year_Method(c, company);
-    if (!Is_Weighted_Holding(method, Wtavg_Group)) return std::nullopt;
-    const auto weighted = [&](const QString& group) { return Is_Weighted_Holding(method, group); };
+    const Valuation_Method method = Open_Year_Method(c, company);
+    if (!method.Weighted()) return std::nullopt;
+    const auto weighted = [&](const QString& group) { return Method_Of_Holding(method, group).Weighted(); };
     // The places of the stored lots that were of a weighted holding.
     QVariantList stored;
     for (const Wtavg_Lot_Change& l : lots)
@@ -287,17 +287,6 @@ QString Reversal_Before_Sale_Text(const Wtavg_Standing_Sale& s) {
 
 orv::db::Refusal Reversal_Before_Sale_Refusal(const Wtavg_Standing_Sale& s) {
     return orv::db::Refusal(Cannot_Reverse_Text).Informative(Reversal_Before_Sale_Text(s));
-}
-
-orv::db::Refusal Valuing_Before_Sale_Refusal(const Wtavg_Standing_Sale& s, const QString&, const QString&) {
-    const QString sale = s.document.isEmpty() ? QStringLiteral("the year-end carry-forward of %1").arg(Day_Words(s.day))
-                                              : QStringLiteral("sale %1 contracted %2").arg(s.document, Day_Words(s.day));
-    return orv::db::Refusal(
-        QStringLiteral("The company cannot be valued at weighted average again: the trade of %1 contracted %2, "
-                       "entered while it was valued first in, first out, would come before %3, costed at the "
-                       "weighted average earlier. Reverse the later sales first, or keep the company first in, "
-                       "first out")
-            .arg(s.equityName, s.landing.isValid() ? Day_Words(s.landing) : QStringLiteral("(no date)"), sale));
 }
 
 void Refuse_Unplaced_Before_Standing_Sales(Connection& c, int company, const orv::db::Sql_Filter& rows,

@@ -98,10 +98,6 @@ orv::db::Refusal Trade_Before_Sale_Refusal(const Wtavg_Standing_Sale& s, const Q
 // reverse bill", the sale and what to do below it (Reversal_Before_Sale_Text).
 QString Reversal_Before_Sale_Text(const Wtavg_Standing_Sale& s);
 orv::db::Refusal Reversal_Before_Sale_Refusal(const Wtavg_Standing_Sale& s);
-// The refusal of Define Company's valuing a company at weighted average
-// again, when a trade entered while it was valued first in, first out would
-// come before a sale costed at weighted average earlier: one text of its own.
-orv::db::Refusal Valuing_Before_Sale_Refusal(const Wtavg_Standing_Sale& s, const QString& = {}, const QString& = {});
 
 // An opening lot of a save (Opening Equity Stock), as it stands and as the
 // save writes it.

@@ -107,7 +107,7 @@ int Keep_Closed_Years_Costs(Connection& c, int company, const Equity_Year_Method
                            " AND ET_EQUITYGRP = ? AND ET_EQUITY_TRX = 'S' AND ET_EQCONTRACT_DATE < ?"),
             {company, Wtavg_Group, last.addDays(1)});
     for (; !rs.Eof(); rs.MoveNext()) {
-        if (Weighted_Day(methods, Wtavg_Group, rs["ET_EQCONTRACT_DATE"].Date(), false)) continue;
+        if (Method_Of_Day(methods, Wtavg_Group, rs["ET_EQCONTRACT_DATE"].Date()).Weighted()) continue;
         const qint64 units = orv::money::Share_Units(rs["ET_QTY"].Figure()), cost = rs["ET_COST"].Paise();
         const Wtavg_Holding rate{units < 0 ? -units : units, cost < 0 ? -cost : cost};
         kept.push_back(orv::db::Row(QStringLiteral("ZB_EQUITY_TRX"))
@@ -119,6 +119,20 @@ int Keep_Closed_Years_Costs(Connection& c, int company, const Equity_Year_Method
     return static_cast<int>(kept.size());
 }
 
+// The weighted costs of the company's investments' sales that stand, of the
+// open years (after `lastClosed`), cleared for the walk to cost again.
+void Forget_Open_Years_Costs(Connection& c, int company, const QDate& lastClosed) {
+    const QString row = QStringLiteral("ZB_EQUITY_TRX");
+    orv::db::Sql_Filter open = orv::db::Sql_Filter::Literal("ET_COMPANY = ?", {company});
+    open.And(orv::db::Sql_Filter::Literal("ET_EQUITYGRP = ?", {Wtavg_Group}));
+    if (lastClosed.isValid()) open.And(orv::db::After_Day(QStringLiteral("ET_EQCONTRACT_DATE"), lastClosed));
+    // (the rules of a sale that stands and one costed as written bind nothing)
+    c.Execute(QStringLiteral("UPDATE ZB_EQUITY_TRX SET ET_COST_WTAVG = NULL, ET_RATE_WTAVG = NULL"
+                             " WHERE ET_TRXID_MAIN IS NOT NULL AND ET_COST_WTAVG IS NOT NULL AND ") +
+                  Sale_Stands_Sql(row) + QStringLiteral(" AND NOT ") + Costed_As_Written_Sql(row) + open.Sql(),
+              open.Values());
+}
+
 // The company's weighted holdings' rows, of the method read (its company
 // and method bound first).
 QString Weighted_Rows_Sql() {
@@ -126,19 +140,19 @@ QString Weighted_Rows_Sql() {
 }
 
 // The holdings the valuing places rows of or costs sales of.
-std::vector<qint64> Equities_To_Value(Connection& c, int company, const QString& method) {
+std::vector<qint64> Equities_To_Value(Connection& c, int company, const Valuation_Method& method) {
     std::vector<qint64> equities;
     Recordset held(c);
     held.Open(QStringLiteral("SELECT DISTINCT ET_EQUITY_ID FROM ZB_EQUITY_TRX") + Weighted_Rows_Sql() +
                   QStringLiteral(" AND (ET_WRITE_ORDER IS NULL OR ET_EQUITY_TRX = 'S') ORDER BY ET_EQUITY_ID"),
-              {company, method});
+              {company, method.Code()});
     for (; !held.Eof(); held.MoveNext()) equities.push_back(held["ET_EQUITY_ID"].Lng());
     return equities;
 }
 
 // The holdings' sales costed, handing back the document lines costed now:
 // a line costed now was never costed before, so names no journal yet.
-void Cost_Document_Lines(Connection& c, int company, const QString& method, const std::vector<qint64>& equities,
+void Cost_Document_Lines(Connection& c, int company, const Valuation_Method& method, const std::vector<qint64>& equities,
                          Wtavg_Valued& valued) {
     const QString sales = QStringLiteral(" FROM ZB_EQUITY_TRX") + Weighted_Rows_Sql() +
                           QStringLiteral(" AND ET_EQUITY_TRX = 'S' AND ET_TRXID_MAIN IS NOT NULL");
@@ -146,7 +160,7 @@ void Cost_Document_Lines(Connection& c, int company, const QString& method, cons
     Recordset lines(c);
     lines.Open(QStringLiteral("SELECT DISTINCT ET_TRXID_MAIN, ET_SRNO_MAIN") + sales +
                    QStringLiteral(" AND ET_COST_WTAVG IS NULL"),
-               {company, method});
+               {company, method.Code()});
     for (; !lines.Eof(); lines.MoveNext()) uncosted.insert({lines["ET_TRXID_MAIN"].Lng(), lines["ET_SRNO_MAIN"].Lng()});
     Cost_Wtavg_Holdings(c, company, Wtavg_Group, equities);
     if (uncosted.empty()) return;
@@ -154,7 +168,7 @@ void Cost_Document_Lines(Connection& c, int company, const QString& method, cons
                    orv::money::Sum_Paise_Sql(c, QStringLiteral("ET_COST_WTAVG")) + QStringLiteral(" AS COST") + sales +
                    QStringLiteral(" AND ET_TRXID_PLJV IS NULL GROUP BY ET_TRXID_MAIN, ET_SRNO_MAIN"
                                   " ORDER BY ET_TRXID_MAIN, ET_SRNO_MAIN"),
-               {company, method});
+               {company, method.Code()});
     for (; !lines.Eof(); lines.MoveNext()) {
         const std::pair<qint64, qint64> key{lines["ET_TRXID_MAIN"].Lng(), lines["ET_SRNO_MAIN"].Lng()};
         if (uncosted.count(key)) valued.costed.push_back({key.first, key.second, lines["COST"].Lng()});
@@ -165,22 +179,22 @@ void Cost_Document_Lines(Connection& c, int company, const QString& method, cons
 
 Wtavg_Valued Value_Company_At_Wtavg(Connection& c, int company, const std::vector<Closed_Equity_Year>* closedYears) {
     Wtavg_Valued valued;
-    const QString method = Open_Year_Method(c, company);
-    if (!Is_Weighted_Holding(method, Wtavg_Group)) return valued;
+    const Valuation_Method method = Open_Year_Method(c, company);
+    if (!method.Weighted()) return valued;
     const Equity_Year_Methods methods{method, closedYears ? *closedYears : Closed_Investment_Years(c, company)};
     const QDate last = Last_Closed_Day(methods.closed);
     // The holdings it places rows of or costs sales of, locked first.
     const std::vector<qint64> equities = Equities_To_Value(c, company, method);
     if (equities.empty()) return valued;
     Lock_Equity_Holdings(c, equities);
-    // A sale costed at weighted average before the company was valued first
-    // in, first out keeps its cost: no row written meanwhile may come before it.
-    // A closed year keeps what it booked: only the open years' rows count.
-    orv::db::Sql_Filter open;
-    open.And(orv::db::Sql_Filter::Literal("ET_COMPANY = ?", {company}));
-    if (last.isValid()) open.And(orv::db::After_Day(QStringLiteral("ET_EQCONTRACT_DATE"), last));
-    Refuse_Unplaced_Before_Standing_Sales(c, company, open, Valuing_Before_Sale_Refusal);
-    valued.placed = Place_Rows_As_Written(c, orv::db::Sql_Filter().And(orv::db::Sql_Filter::Literal("ET_COMPANY = ?", {company})));
+    // Every sale of the open years that stands is costed afresh from the
+    // holding as it stands now: a weighted cost stored before the company
+    // left the weighted average stood on rows that may have been reversed or
+    // joined since. A closed year keeps what it booked, and so do a reversed
+    // sale and its copies (they net to nothing) and an older book's sales
+    // costed in the order written.
+    Forget_Open_Years_Costs(c, company, last);
+    valued.placed = Place_Rows_As_Written(c, orv::db::Sql_Filter::Literal("ET_COMPANY = ?", {company}));
     Keep_Closed_Years_Costs(c, company, methods);
     Cost_Document_Lines(c, company, method, equities, valued);
     return valued;

@@ -60,13 +60,14 @@ struct Wtavg_Valued {
 // A company has just been valued at weighted average (its
 // CP_EQUITY_PL_METHOD written "W" where it was not): places its group
 // "01" rows written before, as Place_Rows_As_Written does, and costs every
-// sale among them that has no weighted cost yet at the holding before it by
-// date (Cost_Wtavg_Holdings), so that its holdings check whole and the
-// weighted-average reports find a cost on every sale. A sale that carries a
-// weighted cost keeps it: a row written meanwhile that would come before
-// such a sale that stands refuses the valuing (orv::db::Refusal,
-// Valuing_Before_Sale_Refusal of server/Wtavg_Standing.h), before anything is
-// placed. In the caller's transaction. The profit-and-loss
+// sale of its open years that stands afresh at the holding before it by
+// date as the holding stands now (Cost_Wtavg_Holdings), so that its holdings
+// check whole and the weighted-average reports find a cost on every sale: a
+// weighted cost stored before the company left the weighted average is not
+// kept, since rows may have been reversed or entered before it meanwhile. A
+// reversed sale and its reversal's copies keep theirs (they net to
+// nothing), as do an older book's sales costed in the order written.
+// In the caller's transaction. The profit-and-loss
 // journals of the sales it costs are its caller's (Define Company's save,
 // ledger/core/Company_Row.h).
 //

@@ -794,11 +794,12 @@ TEST_F(Weighted_Bills, BooksCheckerFlagsASaleLineTheWalkCostsOtherwiseAndItsJour
 }
 
 // The equity journal of a weighted-average company costs its sales at its
-// save as the bill does and keeps its own lines as typed (no journal of its
-// own): 100 + 40 of lots of 100 for 1,000.00 and 50 for 3,000.00 are one
-// sale of 140 of 150 costing 3,733.33, and a bill of the last 10 then costs
-// the 266.67 left. Left uncosted, as the journal's save stored them before,
-// its rows are flagged.
+// save as the bill does and keeps its own lines as typed: 100 + 40 of lots
+// of 100 for 1,000.00 and 50 for 3,000.00 are one sale of 140 of 150
+// costing 3,733.33, its line typed at the lot panel's 3,400.00, and the
+// 333.33 between them journalled off the shares' GL code to the type's P&L
+// code, so that GL 1500 holds the holding's 266.67; a bill of the last 10
+// then costs the 266.67 left. Left uncosted, its rows are flagged.
 TEST_F(Weighted_Bills, EquityJournalCostsItsSaleOnceAndKeepsItsLines) {
     orv::test::Define_Trx_Type(conn(), 1, QStringLiteral("JE"), 19, QStringLiteral("2025"), 1);
     const qint64 a = Lot(9, "100", 100000), b = Lot(9, "50", 300000);
@@ -813,8 +814,15 @@ TEST_F(Weighted_Bills, EquityJournalCostsItsSaleOnceAndKeepsItsLines) {
     Trade(lines[1], "S", 9, orv::money::Figure{140, 0}, orv::money::Figure{2857, 2}, QDate(2024, 7, 1));
     const qint64 jv = Save_Journal(lines);
     EXPECT_EQ(Sale_Rows(jv), (std::vector<std::string>{"2 2666.66 26.6667", "2 1066.67 26.6667"}));
-    EXPECT_EQ(One("SELECT COUNT(*) FROM ZB_EQUITY_TRX WHERE ET_TRXID_PLJV IS NOT NULL"), "0");
+    const qint64 journal = One("SELECT MAX(ET_TRXID_PLJV) FROM ZB_EQUITY_TRX WHERE ET_TRXID_MAIN = ?", {jv}).toLongLong();
+    EXPECT_EQ(One("SELECT COUNT(*) FROM ZB_EQUITY_TRX WHERE ET_TRXID_MAIN = ? AND ET_TRXID_PLJV = ?", {jv, journal}), "2");
+    EXPECT_EQ(Journal_Lines(journal), (std::vector<std::string>{"1500 C 333.33", "4000 D 333.33"}));
     EXPECT_EQ(One("SELECT TM_AMOUNT_CONVERTED FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_SRNO = 2", {jv}).toDouble(), 3400);
+    EXPECT_EQ(One(QStringLiteral("SELECT %1 FROM ZB_FIN_TRXMAIN WHERE TM_GLCODE = '1500'")
+                      .arg(orv::money::Sum_Paise_Sql(conn(), QStringLiteral("CASE WHEN TM_DRCR_FLG = 'D' THEN TM_AMOUNT_CONVERTED"
+                                                                            " ELSE -TM_AMOUNT_CONVERTED END"))))
+                  .toLongLong(),
+              26667);
 
     const qint32 last = Sell(9, {{{{b, {10, 0}, 60000}}, 50000}});
     EXPECT_EQ(Sale_Rows(last), (std::vector<std::string>{"1 266.67 26.6670"}));
@@ -1032,6 +1040,86 @@ TEST_F(Weighted_Bills, TwoClientsSellingOneEquityAtOnceAreCostedOneAfterTheOther
     EXPECT_GT(second, first);
     EXPECT_EQ(Sale_Rows(first), std::vector<std::string>{"1 0.33 0.3333"});
     EXPECT_EQ(Sale_Rows(second), std::vector<std::string>{"1 0.34 0.3350"});
+    EXPECT_EQ(orv::ledger::Check_Books(conn()), QStringList());
+}
+
+// A clerk types a weighted company's sale, its line at the proceeds (40
+// shares for 1,200.00 of a lot of 100 costing 3,100.00), while Define
+// Company turns the company first in, first out. The bill was costed at
+// weighted average: once the change commits it is refused, nothing of it
+// written and its lots still chosen, saying the method changed and to open
+// its lots again. On PostgreSQL another client saves it while the change is
+// open: it waits for the company's row, then reads the method the change
+// left. On both databases a bill typed before a change that committed is
+// refused alike; its lots chosen again under the new method (the line at
+// their cost, the loss on its own line) it saves, and the books are clean.
+TEST_F(Weighted_Bills, ASaleTypedBeforeAChangeOfMethodIsRefusedOnceTheChangeCommits) {
+    conn().Execute(QStringLiteral("INSERT INTO ZB_EQUITYMST (EM_ID, EM_SHORTNAME) VALUES (17, 'ACME')"));
+    const qint64 lot = Lot(17, "100", 310000);
+    const qint64 cost = 124000;  // 40 of the lot's 100 shares
+    Sale_Allocation a = Sale(1, {{lot, {40, 0}, cost}}, 120000);
+    a.group = QStringLiteral("01");
+    a.equityId = 17;
+    a.contractDate = QDate(2024, 7, 2);
+    Stage_Sale(conn(), a);
+    const std::string refused =
+        "The company's valuation method changed while this bill was typed: open the lots of its sales again\nCompany 1 "
+        "values its investments at first in, first out now; line 1 of the bill was costed at weighted average. Nothing "
+        "was saved: choose the lots of each sale line again and save.";
+    const auto nothing_written = [&] {
+        EXPECT_EQ(One("SELECT COUNT(*) FROM ZB_EQUITY_TRX WHERE ET_EQUITY_ID = 17 AND ET_EQUITY_TRX = 'S'"), "0");
+        EXPECT_EQ(One("SELECT COUNT(*) FROM ZB_FIN_TRXMAIN"), One("SELECT COUNT(*) FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ?",
+                                                                   {Bill_Of_Lot(lot)}));
+        EXPECT_EQ(orv::money::Share_Units(Staged_Quantity(conn(), token_, 1)), 400000);
+    };
+    if (conn().isPostgres()) {
+        QProcess worker;
+        {
+            orv::db::Row r(QStringLiteral("ZB_COMPANYMST"));
+            r.Set(QStringLiteral("CP_EQUITY_PL_METHOD"), orv::server::Valuation_Method::First_In_First_Out().Code());
+            orv::db::Transaction trx(conn());
+            orv::ledger::Update_Company_Row(conn(), 1, r);
+            worker.start(orv::test::BuildDir() + QStringLiteral("/orvelle-dbworker"),
+                         orv::test::DatabaseArguments(options) +
+                             QStringList{QStringLiteral("sell-weighted"), QString::number(token_), QStringLiteral("17"),
+                                         QStringLiteral("40"), QStringLiteral("120000"), QStringLiteral("2024-07-02")});
+            ASSERT_TRUE(worker.waitForStarted());
+            orv::test::WaitForALockWait(options);
+            trx.Commit();
+        }
+        ASSERT_TRUE(worker.waitForFinished(60000));
+        EXPECT_EQ(worker.exitCode(), 1);
+        EXPECT_EQ(QString::fromLocal8Bit(worker.readAllStandardError()).trimmed().toStdString(), "Refused : " + refused);
+        nothing_written();
+    } else {
+        Value_Company("F");
+    }
+    Bill_Doc b = Bill(QStringLiteral("S"));
+    b.equityGroup = QStringLiteral("01");
+    b.lines = {Shares(1, QStringLiteral("S"), 40, 30, 120000, QDate(2024, 7, 2))};
+    b.lines[0].equityId = 17;
+    b.lines[0].costedAt = orv::server::Valuation_Method::Weighted_Average();
+    try {
+        Save_Bill(b);
+        ADD_FAILURE() << "saved";
+    } catch (const orv::db::Refusal& r) {
+        EXPECT_EQ((r.text + QLatin1Char('\n') + r.informative).toStdString(), refused);
+    }
+    nothing_written();
+    // Chosen again: at the lots' cost, the loss on the type's P&L code.
+    b.lines[0].costedAt = orv::server::Valuation_Method::First_In_First_Out();
+    b.lines[0].amountPaise = cost;
+    Bill_Line loss;
+    loss.srNo = 2;
+    loss.glCode = QStringLiteral("4000");
+    loss.drCr = QStringLiteral("D");
+    loss.amountPaise = cost - 120000;
+    b.lines.push_back(loss);
+    Save_Bill(b);
+    orv::db::Recordset sold(conn());
+    sold.Open(QStringLiteral("SELECT ET_COST FROM ZB_EQUITY_TRX WHERE ET_EQUITY_ID = 17 AND ET_EQUITY_TRX = 'S'"));
+    ASSERT_EQ(sold.RecordCount(), 1);
+    EXPECT_EQ(sold["ET_COST"].Paise(), cost);
     EXPECT_EQ(orv::ledger::Check_Books(conn()), QStringList());
 }
 

@@ -313,7 +313,8 @@ void Opening_Lot_Date::Run(bool weighted) {
             Save(late.equity, {edited});
             ADD_FAILURE() << "saved";
         } catch (const orv::db::Refusal& r) {
-            EXPECT_EQ(r.text, QStringLiteral("The opening lot of 100 shares contracted 10-Jun-2024 is drawn on by the year-end "
+            EXPECT_EQ(r.text, QStringLiteral("Equity Year is closed ,cannot enter transactions"));
+            EXPECT_EQ(r.informative, QStringLiteral("The opening lot of 100 shares contracted 10-Jun-2024 is drawn on by the year-end "
                                              "carry-forward of 31-Mar-2025: its equity, group, shares, amount and contract "
                                              "date stay as they are. A carry-forward is not reversed: enter the correction in "
                                              "the year it carried the lot into"));

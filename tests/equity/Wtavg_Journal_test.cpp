@@ -7,6 +7,7 @@
 #include "equity/Equity_Bill_Fixture.h"
 #include "support/Carry_Save.h"
 #include "equity/core/Equity_Masters.h"
+#include "equity/core/Equity_Valuation.h"
 #include "equity/core/Equity_Wtavg.h"
 #include "ledger/core/Company_Row.h"
 #include "ledger/core/Wtavg_Journal.h"
@@ -14,6 +15,7 @@
 #include "platform/db/Refusal.h"
 #include "platform/db/Row.h"
 #include "server/Books_Check.h"
+#include "server/Closed_Equity_Years.h"
 #include "server/Wtavg_Written.h"
 
 #include <QDateTime>
@@ -136,8 +138,8 @@ TEST_F(Wtavg_Journals, TheCheckerNamesAWeightedSaleWithoutAStandingJournalAndNoS
 // 1,500.00 off the shares' GL code, and the 250.00 loss); turned back,
 // Define Company costs that sale at the holding before it, 1,166.67 (50 of
 // 150 costing 3,500.00), and its journal moves the 333.33 the bill booked
-// beyond it back onto the shares' GL code, in the company's latest open
-// period (March 2025, on its first day, the business day being before it),
+// beyond it back onto the shares' GL code, in the open period that holds
+// the business day (August 2024, dated that day),
 // numbered from the computer-generated barrel and naming the bill. The
 // shares' GL code then holds the 100 shares' 2,333.33, and once they are
 // sold at weighted average nothing for no shares. A book the valuing left
@@ -164,8 +166,8 @@ TEST_F(Wtavg_Journals, ValuingACompanyAtWeightedAverageJournalsTheBillsSalesItCo
     EXPECT_EQ(jv["TM_TRXTYPE"].Str() + QLatin1Char(' ') + jv["TM_DOCNO"].Str(), QStringLiteral("ERV ") + next);
     EXPECT_EQ(One(barrel).toLongLong(), next.toLongLong() + 1);
     EXPECT_EQ(jv["TM_YEAR"].Str(), QStringLiteral("2025"));
-    EXPECT_EQ(jv["TM_PERIOD"].Date(), QDate(2025, 3, 1));
-    EXPECT_EQ(jv["TM_DOCDATE"].Date(), QDate(2025, 3, 1));
+    EXPECT_EQ(jv["TM_PERIOD"].Date(), QDate(2024, 8, 1));
+    EXPECT_EQ(jv["TM_DOCDATE"].Date(), QDate(2024, 8, 10));
     EXPECT_EQ(jv["TM_FINALISED_FLG"].Str(), QStringLiteral("Y"));
     EXPECT_EQ(jv["TM_JVTRX"].Int(), orv::ledger::Jv_Equity_PnL);
     EXPECT_EQ(jv["TM_PARTICULARS"].Str(),
@@ -219,7 +221,9 @@ TEST_F(Wtavg_Journals, ABillReversedAfterTheCompanyLeftTheWeightedAverageReverse
 
 // A switch that needs a journal and cannot make one is refused, the caller
 // rolling back: nothing is placed, costed or journalled, and the company
-// keeps its method.
+// keeps its method. Below the refusal's own text it says what is missing:
+// the equity type whose P&L code the GL master lacks, the company and year
+// without the journal type, the type and year without a barrel.
 TEST_F(Wtavg_Journals, ASwitchWithoutAnOpenPeriodOrTheJournalsTypeOrBarrelWritesNothing) {
     const qint64 lot = Lot(7, "100", 100000);
     Value_Company("F");
@@ -232,18 +236,29 @@ TEST_F(Wtavg_Journals, ASwitchWithoutAnOpenPeriodOrTheJournalsTypeOrBarrelWrites
         const char* what;
         const char* plant;
         const char* said;
+        const char* below;
     };
     const Case cases[] = {
         {"no open period", "UPDATE ZB_FIN_PERIOD_STATUS SET GS_PERIOD_STATUS = 'C'",
          "Error : No period of company 1 is open for the profit-and-loss journals of the sales it values at Weighted Avg: "
-         "open a period and save again"},
+         "open a period and save again",
+         ""},
+        {"the type's P&L code not in the GL master", "UPDATE ZB_EQUITY_TYPES SET EQ_GL_PL = '9999' WHERE EQ_TYPE = 'T1'",
+         "Error : P&L GL code 9999 of equity type T1 is not in the GL master",
+         "A sale's profit or loss is booked on its equity type's P&L GL code: define GL code 9999, or give equity type T1 a "
+         "P&L GL code the GL master holds, and save again."},
         {"no computer-generated journal type", "UPDATE ZB_TRXTYPE SET TRX_ACTIVE_YN = 'N' WHERE TRX_TYPE = 'ERV'",
-         "Transaction type is not defined. Cannot Proceed"},
-        {"no barrel of the type", "DELETE FROM ZB_TRX_BARREL WHERE TB_TRX_TYPE = 'ERV'", "Document Barrel not defined"},
+         "Error : Transaction type is not defined. Cannot Proceed",
+         "Company 1 has no active transaction type of document code 15 (the computer-generated journal), which the "
+         "profit-and-loss journals of this change of method take in year 2025. Define one in TrxTypes, with its barrel for "
+         "year 2025, and save again."},
+        {"no barrel of the type", "DELETE FROM ZB_TRX_BARREL WHERE TB_TRX_TYPE = 'ERV'", "Error : Document Barrel not defined",
+         "Transaction type ERV of company 1 has no number barrel for year 2025, in which this change of method numbers its "
+         "profit-and-loss journals. Define it in Document Barrel and save again."},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
-        QString said;
+        QString said, below;
         {
             orv::db::Transaction trx(conn());
             conn().Execute(QLatin1String(k.plant));
@@ -253,11 +268,11 @@ TEST_F(Wtavg_Journals, ASwitchWithoutAnOpenPeriodOrTheJournalsTypeOrBarrelWrites
                 orv::ledger::Update_Company_Row(conn(), 1, r);
             } catch (const orv::db::Refusal& e) {
                 said = e.text;
-            } catch (const orv::db::DbError& e) {
-                said = e.Description;
+                below = e.informative;
             }
         }
         EXPECT_EQ(said.toStdString(), k.said);
+        EXPECT_EQ(below.toStdString(), k.below);
         EXPECT_EQ(One("SELECT CP_EQUITY_PL_METHOD FROM ZB_COMPANYMST WHERE CP_COMPANYID = 1"), "F");
         EXPECT_EQ(One(valued), before);
         EXPECT_EQ(One("SELECT COUNT(*) FROM ZB_FIN_TRXMAIN WHERE TM_JVTRX = ?", {orv::ledger::Jv_Equity_PnL}), "0");
@@ -584,6 +599,51 @@ TEST_F(Method_Change, AWeightedYearWhoseCarryCannotRunIsNotClosed) {
     EXPECT_EQ(One("SELECT COUNT(*) FROM ZB_EQUITY_TRX"), rows);
     EXPECT_EQ(One("SELECT MIN(GC_EQUITYYEAR_STATUS_01 || GC_EQUITYYEAR_STATUS_03) FROM ZB_FIN_CALENDER WHERE GC_YEAR = '2025'"),
               "OO");
+}
+
+// A year one of whose calendar rows is closed for the Inventory group (the
+// rest open) is closed, by the one reading every reader asks: Close Equity
+// Year refuses it before it carries or closes anything (it used to close
+// every group without the investments' carry), the valuation sheet finds it
+// closed, and the next year is the first open one. A year whose rows give it
+// two spans is refused too, nothing written.
+TEST_F(Method_Change, AYearAnyCalendarRowOfWhichIsClosedIsClosedForEveryReader) {
+    Lot(18, "100", 100000, QDate(2024, 4, 10), 10);
+    New_Year();
+    conn().Execute(QStringLiteral("UPDATE ZB_FIN_CALENDER SET GC_EQUITYYEAR_STATUS_03 = 'C' WHERE GC_YEAR = '2025'"
+                                  " AND GC_PERIOD_NO = 12"));
+    const QString rows = One("SELECT COUNT(*) FROM ZB_EQUITY_TRX");
+    EXPECT_TRUE(orv::server::Equity_Year_Closed(conn(), 1, QStringLiteral("2025"), QStringLiteral("03")));
+    EXPECT_FALSE(orv::server::Equity_Year_Closed(conn(), 1, QStringLiteral("2025"), QStringLiteral("01")));
+    EXPECT_FALSE(orv::server::Equity_Year_Closed(conn(), 1, QStringLiteral("2026"), QStringLiteral("03")));
+    const QString closedRows = QStringLiteral("SELECT COUNT(*) FROM ZB_FIN_CALENDER o WHERE o.GC_YEAR = '2025' AND ");
+    EXPECT_EQ(One(closedRows + orv::server::Equity_Year_Closed_Sql(QStringLiteral("o.GC_COMPANY"), QStringLiteral("o.GC_YEAR"),
+                                                                   QStringLiteral("03"))),
+              "12");
+    EXPECT_EQ(One(closedRows + orv::server::Equity_Year_Closed_Sql(QStringLiteral("o.GC_COMPANY"), QStringLiteral("o.GC_YEAR"),
+                                                                   QStringLiteral("01"))),
+              "0");
+    EXPECT_FALSE(Equity_Year_Open(conn(), 1, QStringLiteral("03"), QDate(2024, 4, 1), QDate(2025, 3, 31)));
+    EXPECT_TRUE(Equity_Year_Open(conn(), 1, QStringLiteral("01"), QDate(2024, 4, 1), QDate(2025, 3, 31)));
+    EXPECT_EQ(First_Open_Equity_Year(conn(), 1), QStringLiteral("2026"));
+    const auto refused = [&](const std::string& words) {
+        try {
+            Close_Equity_Year_Again_On_Deadlock(conn(), 1, QStringLiteral("2025"));
+            ADD_FAILURE() << "closed";
+        } catch (const orv::db::DbError& e) {
+            EXPECT_EQ(e.Description.toStdString(), words);
+        }
+        EXPECT_EQ(One("SELECT COUNT(*) FROM ZB_EQUITY_TRX"), rows);
+        EXPECT_EQ(One("SELECT COUNT(*) FROM ZB_FIN_CALENDER WHERE GC_YEAR = '2025' AND (GC_EQUITYYEAR_STATUS_01 = 'C'"
+                      " OR GC_EQUITYYEAR_STATUS_02 = 'C' OR GC_EQUITYYEAR_STATUS_04 = 'C')"),
+                  "0");
+    };
+    refused("The equity year 2025 of company 1 is closed already");
+    conn().Execute(QStringLiteral("UPDATE ZB_FIN_CALENDER SET GC_EQUITYYEAR_STATUS_03 = 'O' WHERE GC_YEAR = '2025'"));
+    conn().Execute(QStringLiteral("UPDATE ZB_FIN_CALENDER SET GC_YEAR_END_DATE = ? WHERE GC_YEAR = '2025' AND GC_PERIOD_NO = 1"),
+                   {QDate(2025, 3, 30)});
+    refused("The calendar's rows of year 2025 of company 1 give it different days: mend them in Define Calendar, then "
+            "close the year");
 }
 
 // A year closed under one method is checked by it once the company is valued

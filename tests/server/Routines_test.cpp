@@ -1,6 +1,7 @@
 #include "platform/db/Command.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
+#include "server/Posting.h"
 #include "server/Routines.h"
 #include "support/TestDatabase.h"
 
@@ -75,6 +76,44 @@ TEST_F(ServerRoutines, InsideTheCallersTransactionUndoOnlyTheirOwnWorkOnFailure)
     Call(13, QStringLiteral("ok"));
     conn().RollbackTrans();  // the caller decides: the routine's row goes too
     EXPECT_EQ(Rows(), 2);
+}
+
+} // namespace
+
+namespace {
+
+orv::db::DbError Deadlock() {
+    return orv::db::DbError(orv::db::ErrGeneric, QStringLiteral("deadlock detected"), QStringLiteral("postgres:40P01"));
+}
+
+// Work a deadlock between clients ended is rolled back and run again whole,
+// up to eight times, and committed once; any other failure goes on at once.
+TEST_F(ServerRoutines, WorkEndedByADeadlockIsRunAgainWholeAndCommittedOnce) {
+    conn().ExecuteDdl(QStringLiteral("CREATE TABLE orv_test_again (id INTEGER)"));
+    int attempts = 0;
+    orv::server::Run_Again_On_Transient_Failure(conn(), [&] {
+        ++attempts;
+        conn().Execute(QStringLiteral("INSERT INTO orv_test_again (id) VALUES (?)"), {attempts});
+        if (attempts < 3) throw Deadlock();
+    });
+    EXPECT_EQ(attempts, 3);
+    orv::db::Recordset rs(conn());
+    rs.Open(QStringLiteral("SELECT id FROM orv_test_again"));
+    ASSERT_EQ(rs.RecordCount(), 1);
+    EXPECT_EQ(rs["id"].Int(), 3);
+    EXPECT_FALSE(conn().InTransaction());
+    for (const bool deadlock : {false, true}) {
+        attempts = 0;
+        EXPECT_THROW(orv::server::Run_Again_On_Transient_Failure(conn(),
+                                                                 [&] {
+                                                                     ++attempts;
+                                                                     if (deadlock) throw Deadlock();
+                                                                     throw orv::db::DbError(5, QStringLiteral("disk full"));
+                                                                 }),
+                     orv::db::DbError);
+        EXPECT_EQ(attempts, deadlock ? 8 : 1);
+        EXPECT_FALSE(conn().InTransaction());
+    }
 }
 
 } // namespace

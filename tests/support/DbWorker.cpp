@@ -9,7 +9,9 @@
 //   sell-weighted TOKEN EQUITY QTY PAISE DATE   saves a broker bill of
 //                          company 1, group "01", selling QTY shares of the
 //                          equity on DATE for PAISE from the lots staged
-//                          under TOKEN (line 1); prints "saved ID"
+//                          under TOKEN (line 1), its line costed at weighted
+//                          average as the bill's form costs it for a weighted
+//                          company; prints "saved ID"
 //   sell-picked EQUITY LOT COUNT QTY PAISE DATE   picks COUNT sales of QTY
 //                          shares each from the lot (company 1, group "01",
 //                          on DATE, each for PAISE), each on a form token of
@@ -98,6 +100,7 @@ int main(int argc, char** argv) {
                 orv::test::Share_Line(1, QStringLiteral("S"), orv::money::ParseFigure(args.at(sell + 3)), orv::money::Figure{1, 0},
                                       args.at(sell + 4).toLongLong(), QDate::fromString(args.at(sell + 5), Qt::ISODate));
             l.equityId = args.at(sell + 2).toLongLong();
+            l.costedAt = orv::server::Valuation_Method::Weighted_Average();
             b.lines = {l};
             try {
                 std::printf("saved %lld\n", static_cast<long long>(orv::equity::Save_Bill(b).trxId.value()));

@@ -371,14 +371,11 @@ std::optional<orv::db::Refusal> Contract_Date_Refusal(int company, const QString
                                                       qint64 equity) {
     // A group without a year status of its own (Equity_Year_Groups) has the
     // date checked only against the company's periods.
-    const QString status = orv::server::Equity_Year_Groups.contains(group) ? orv::server::Equity_Year_Status_Column(group)
-                                                  : QStringLiteral("NULL");
     Recordset rs;
     Init_Recordset(rs);
-    rs.Open(QStringLiteral("SELECT GC_YEAR, GC_YEAR_START_DATE, GC_YEAR_END_DATE, %1 AS YEAR_STATUS FROM ZB_FIN_CALENDER"
+    rs.Open(QStringLiteral("SELECT GC_YEAR, GC_YEAR_START_DATE, GC_YEAR_END_DATE FROM ZB_FIN_CALENDER"
                            " WHERE GC_COMPANY = ?"
-                           " AND GC_PERIOD_START_DATE < ? AND GC_PERIOD_END_DATE >= ?")
-                .arg(status),
+                           " AND GC_PERIOD_START_DATE < ? AND GC_PERIOD_END_DATE >= ?"),
             {company, date.addDays(1), date});
     const QString day = orv::server::Day_Words(date);
     if (rs.RecordCount() == 0)
@@ -386,7 +383,8 @@ std::optional<orv::db::Refusal> Contract_Date_Refusal(int company, const QString
             .Informative(QStringLiteral("%1 is in no period of the company's calendar: date the trade in one of its "
                                         "periods (Define Calendar)")
                              .arg(day));
-    if (rs[QStringLiteral("YEAR_STATUS")].Str() != QLatin1String("C")) return std::nullopt;
+    if (!orv::server::Equity_Year_Closed(orv::db::Shared(), company, rs[QStringLiteral("GC_YEAR")].Str(), group))
+        return std::nullopt;
     return orv::db::Refusal(orv::server::Closed_Year_Trade_Text)
         .Informative(Closed_Year_Trade_Words(equity, date, rs, group));
 }
@@ -395,8 +393,7 @@ std::optional<orv::db::Refusal> Trade_Before_Standing_Sale_Refusal(int company, 
                                                                    const QDate& date) {
     if (!company || !equity || !date.isValid()) return std::nullopt;
     orv::db::Connection& c = orv::db::Shared();
-    if (!orv::server::Is_Weighted_Holding(orv::server::Method_Of_Day(c, company, group, date, false), group))
-        return std::nullopt;
+    if (!orv::server::Method_Of_Day(c, company, group, date).Weighted()) return std::nullopt;
     // The row as the save would land it: a trade of its day, not placed yet.
     const orv::server::Wtavg_Landing row{equity, date, orv::server::Wtavg_Stage::Trade, 0, std::nullopt, 0};
     const auto sale = orv::server::Standing_Sale_After(c, company, {row});

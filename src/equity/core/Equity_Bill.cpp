@@ -351,6 +351,11 @@ Saved_Bill Write_Bill(orv::db::Connection& c, const Bill_Doc& b) {
     // costed with the other standing.
     orv::server::Holding_Writer writer(c, b.company, Bill_Holdings(b));
     writer.Names_Document(orv::server::Document_Kind_Words(orv::server::Bill_Doc_Code));
+    // Costed by the method the bill commits under: a sale line the form
+    // costed by another (the company's method changed meanwhile) is refused
+    // before anything is written.
+    for (const Bill_Line& l : b.lines)
+        if (l.costedAt) writer.Costed_At(b.equityGroup, *l.costedAt, l.srNo);
     const bool weighted = writer.Weighted(b.equityGroup);
     saved.trxId = Get_Next_Trx_Id();
     Bill_Lines lines(c, b, saved.trxId);
@@ -411,8 +416,8 @@ QString Closed_Year_Holding(Connection& c, int company, const QString& group, co
     if (!orv::server::Equity_Year_Groups.contains(group) || !day.isValid()) return QString();
     Recordset rs(c);
     rs.Open(QStringLiteral("SELECT GC_YEAR, GC_YEAR_START_DATE, GC_YEAR_END_DATE FROM ZB_FIN_CALENDER WHERE GC_COMPANY = ?"
-                           " AND GC_YEAR_START_DATE <= ? AND GC_YEAR_END_DATE >= ? AND %1 = 'C'")
-                .arg(orv::server::Equity_Year_Status_Column(group)),
+                           " AND GC_YEAR_START_DATE <= ? AND GC_YEAR_END_DATE >= ? AND ") +
+                orv::server::Equity_Year_Closed_Sql(QStringLiteral("GC_COMPANY"), QStringLiteral("GC_YEAR"), group),
             {company, day, day});
     return rs.Eof() ? QString()
                     : orv::server::Equity_Year_Words(rs["GC_YEAR"].Str(), rs["GC_YEAR_START_DATE"].Date(),
@@ -474,7 +479,7 @@ std::optional<orv::db::Refusal> Check_Bill_Lots(Connection& c, qint64 billTrxId)
     for (; !rs.Eof(); rs.MoveNext()) {
         const QString kind = rs["ET_EQUITY_TRX"].Str();
         company = rs["ET_COMPANY"].Int();
-        if (orv::server::Is_Weighted_Holding(rs["PL_METHOD"].Str(), rs["ET_EQUITYGRP"].Str())) {
+        if (orv::server::Row_Method(rs["PL_METHOD"].Str(), rs["ET_EQUITYGRP"].Str()).Weighted()) {
             const qint64 place = rs["ET_WRITE_ORDER"].IsNull() ? 0 : rs["ET_WRITE_ORDER"].Lng();
             weighted.push_back({rs["ET_EQUITY_ID"].Lng(), rs["ET_EQCONTRACT_DATE"].Date(), orv::server::Wtavg_Stage::Trade,
                                 place, std::nullopt, 0, true});

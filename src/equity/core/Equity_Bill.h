@@ -7,6 +7,7 @@
 #include "banking/core/Voucher_Save.h"
 #include "platform/db/Doc_Types.h"
 #include "platform/db/Typed_Figure.h"
+#include "server/Weighted_Holdings.h"
 
 #include <QDate>
 #include <QString>
@@ -107,6 +108,12 @@ struct Bill_Line {
     // the line as read from the grid; one naming a vehicle writes its
     // vehicle row from it
     orv::vouchers::Line cells;
+    // A sale line whose amount the form costed by the company's method: the
+    // method of its investments as the form read it when the line's lots
+    // were chosen. The save refuses the bill when the company's method is
+    // another by then (Holding_Writer::Costed_At); none for a caller that
+    // costed nothing.
+    std::optional<orv::server::Valuation_Method> costedAt;
 };
 
 struct Bill_Doc {

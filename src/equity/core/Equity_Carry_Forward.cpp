@@ -222,10 +222,11 @@ namespace {
 // carried yet.
 bool Investments_Carried_At_Close(Connection& c, int company, const QDate& to) {
     const QString group = orv::server::Wtavg_Group;
-    if (!orv::server::Is_Weighted_Holding(orv::server::Method_Of_Day(c, company, group, to, false), group)) return false;
+    if (!orv::server::Method_Of_Day(c, company, group, to).Weighted()) return false;
     Recordset year(c);
-    year.Open(QStringLiteral("SELECT COUNT(*) AS N FROM ZB_FIN_CALENDER WHERE GC_COMPANY = ? AND GC_YEAR_END_DATE = ?"
-                             " AND GC_EQUITYYEAR_STATUS_01 = 'C'"),
+    year.Open(QStringLiteral("SELECT COUNT(*) AS N FROM ZB_FIN_CALENDER y WHERE y.GC_COMPANY = ? AND y.GC_YEAR_END_DATE = ?"
+                             " AND ") +
+                  orv::server::Equity_Year_Closed_Sql(QStringLiteral("y.GC_COMPANY"), QStringLiteral("y.GC_YEAR"), group),
               {company, to});
     return year["N"].Lng() == 0 && !Already_Carried(c, company, group, to);
 }
@@ -260,7 +261,7 @@ std::optional<orv::db::Refusal> Carry_Refusal(Connection& c, const Carry_Request
     // An older book's sale costed, in the order the trades were written,
     // with a trade of after the year: carried, the year's holding would
     // stand at a cost its own trades do not make.
-    if (orv::server::Is_Weighted_Holding(orv::server::Method_Of_Day(c, r.company, r.group, r.to, false), r.group))
+    if (orv::server::Method_Of_Day(c, r.company, r.group, r.to).Weighted())
         if (const auto sale = orv::server::Sale_Costed_Past_Year_End(c, r.company, r.group, r.to)) {
             const QString named = orv::server::Capitalised(orv::server::Sale_Words(sale->document, sale->equityName, sale->day));
             return Refusal(Later_Trades_Text(r.to))
@@ -358,11 +359,16 @@ struct Lot_Value {
 // The new lot: at the sheet's lower rate, its own rate and balance value
 // when the sheet has no row for it (`listed` none). Never above the balance
 // it stood at, its cost share: a rate typed above it (or one a paisa dearer
-// by its four decimals) values nothing the books did not pay.
+// by its four decimals) values nothing the books did not pay. The one value
+// of a carried lot (Valuation_Method::Carried_Lot_Value), which the books
+// checker holds it to: its closing sale's cost, the balance, capped at its
+// shares at the rate recorded.
 Lot_Value First_In_Value(const Open_Lot& o, qint64 newId, const Carry_Value* listed) {
-    Lot_Value v{listed ? listed->lowerRate : o.rate,
-                listed ? std::min(o.balPaise, Value_Paise(o.qty, listed->lowerRate)) : o.balPaise, o.balPaise,
-                Carried_Rate{newId, o.lot}};
+    const std::optional<Figure> recorded = listed ? std::optional<Figure>(listed->lowerRate) : std::nullopt;
+    const std::optional<qint64> value = orv::server::Valuation_Method::First_In_First_Out().Carried_Lot_Value(
+        orv::money::Share_Units(o.qty), recorded, o.balPaise, std::nullopt);
+    if (!value) Value_Paise(o.qty, *recorded);  // refused as too wide
+    Lot_Value v{listed ? listed->lowerRate : o.rate, *value, o.balPaise, Carried_Rate{newId, o.lot}};
     if (listed) {
         v.rates.orgRate = listed->orgRate;
         v.rates.marketRate = listed->marketRate;

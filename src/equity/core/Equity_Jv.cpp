@@ -4,6 +4,7 @@
 #include "equity/core/Equity_Bill.h"
 #include "equity/core/Equity_Lots.h"
 #include "equity/core/Equity_Wtavg.h"
+#include "ledger/core/Wtavg_Journal.h"
 #include "server/Posting.h"
 #include "server/Holding_Writer.h"
 #include "platform/db/Connection.h"
@@ -13,6 +14,7 @@
 #include "platform/db/Row.h"
 #include "platform/ui/Message_Box.h"
 #include "server/Row_Words.h"
+#include "server/Weighted_Holdings.h"
 
 #include <QSet>
 #include <cmath>
@@ -171,10 +173,20 @@ orv::doc::Doc_No Write_Equity_Jv(orv::db::Connection& c, Jv_Header& h, const Led
             if (!sales.contains(staged["ET_SRNO_MAIN"].Int())) Drop_Staged(c, token, staged["ET_SRNO_MAIN"].Int());
         File_Staged_Sales(c, w, token, trxId);
         Drop_Staged(c, token);
-        // Placed, and a weighted-average company's sales costed; the
-        // journal's own lines stay as typed.
+        // Placed, and a weighted-average company's sales costed. The
+        // journal's own lines stay as typed; a sale line of the investments
+        // whose amount is not its cost by the company's method (a weighted
+        // company's line at the lot panel's first-in first-out cost, a line
+        // typed at the proceeds) has the difference journalled to its type's
+        // P&L code, as a weighted bill's sale is, so that the shares' GL code
+        // keeps what the holding costs.
         w.Finish();
-        As_Posting([&] { Post_Doc_In_Save(orv::doc::Trx_Id(trxId)); });
+        orv::ledger::PnL_JV journal;
+        As_Posting([&] {
+            if (!sales.isEmpty()) journal = orv::ledger::Create_PnL_JV(c, trxId, w.Method(orv::server::Wtavg_Group));
+            Post_Doc_In_Save(orv::doc::Trx_Id(trxId));
+            orv::ledger::Number_PnL_JV(c, journal);
+        });
     };
     // The caller's check is its own again: a second save of the header
     // makes a writer of its own.

@@ -130,12 +130,15 @@ orv::db::Refusal Drawn_Lot_Refusal(const Lot_Kept& kept, const Drawing_Sale& sal
                                  kept.contractDate.isValid() ? QStringLiteral("contracted ") + orv::server::Day_Words(kept.contractDate)
                                                              : QStringLiteral("without a contract date"));
     const QString stays = QStringLiteral("its equity, group, shares, amount and contract date stay as they are");
+    // The carry closed the year it carried the lot out of: refused as every
+    // trade of a closed year is, the carry and what to do below.
     if (sale.document.isEmpty())
-        return orv::db::Refusal(
-            QStringLiteral("%1 is drawn on by the year-end carry-forward of %2: %3. A carry-forward is not reversed: "
-                           "enter the correction in the year it carried the lot into")
-                .arg(lot, sale.contractDate.isValid() ? orv::server::Day_Words(sale.contractDate) : QStringLiteral("an undated year"), stays),
-            orv::ui::vbExclamation);
+        return orv::db::Refusal(orv::server::Closed_Year_Trade_Text, orv::ui::vbExclamation)
+            .Informative(
+                QStringLiteral("%1 is drawn on by the year-end carry-forward of %2: %3. A carry-forward is not reversed: "
+                               "enter the correction in the year it carried the lot into")
+                    .arg(lot, sale.contractDate.isValid() ? orv::server::Day_Words(sale.contractDate) : QStringLiteral("an undated year"),
+                         stays));
     return orv::db::Refusal(QStringLiteral("%1 is drawn on by the sale of %2 %3: %4 while the sale stands. To change "
                                            "them, reverse %2, save the lot and enter the sale again")
                                 .arg(lot, sale.document,

@@ -11,6 +11,7 @@
 #include "platform/db/Transaction.h"
 #include "platform/ui/Message_Box.h"
 #include "server/Closed_Equity_Years.h"
+#include "server/Posting.h"
 
 namespace orv::equity {
 
@@ -70,24 +71,41 @@ std::optional<orv::money::Figure> Index_Of_Year(Connection& c, int year) {
 
 QString First_Open_Equity_Year(Connection& c, int company) {
     Recordset rs(c);
-    rs.Open(QStringLiteral("SELECT MIN(GC_YEAR) AS LOWEST FROM ZB_FIN_CALENDER WHERE GC_COMPANY = ?"
-                           " AND GC_EQUITYYEAR_STATUS_03 = 'O'"),
+    rs.Open(QStringLiteral("SELECT MIN(o.GC_YEAR) AS LOWEST FROM ZB_FIN_CALENDER o WHERE o.GC_COMPANY = ? AND NOT ") +
+                orv::server::Equity_Year_Closed_Sql(QStringLiteral("o.GC_COMPANY"), QStringLiteral("o.GC_YEAR"),
+                                                    Close_Group),
             {company});
     return rs.RecordCount() ? rs["LOWEST"].Str() : QString();
 }
 
+namespace {
+
+[[noreturn]] void Closed_Already(int company, const QString& year) {
+    throw DbError(Lot_Refused, QStringLiteral("The equity year %1 of company %2 is closed already").arg(year).arg(company));
+}
+
+} // namespace
+
 void Close_Equity_Year(Connection& c, int company, const QString& year) {
+    // The year's days: one span, or its carry could not be told.
+    Recordset days(c);
+    days.Open(QStringLiteral("SELECT DISTINCT GC_YEAR_START_DATE, GC_YEAR_END_DATE FROM ZB_FIN_CALENDER"
+                             " WHERE GC_COMPANY = ? AND GC_YEAR = ?"),
+              {company, year});
+    if (days.RecordCount() == 0)
+        throw DbError(Lot_Refused, QStringLiteral("Company %1 has no year %2").arg(company).arg(year));
+    if (days.RecordCount() > 1)
+        throw DbError(Lot_Refused, QStringLiteral("The calendar's rows of year %1 of company %2 give it different days: "
+                                                  "mend them in Define Calendar, then close the year")
+                                       .arg(year)
+                                       .arg(company));
+    if (orv::server::Equity_Year_Closed(c, company, year, Close_Group)) Closed_Already(company, year);
     // The investments valued at weighted average are handed on as their
     // carry at cost would hand them on, before the year closes: their
     // carry locks their holdings before the lot table, as every writer does.
     {
-        Recordset days(c);
-        days.Open(QStringLiteral("SELECT DISTINCT GC_YEAR_START_DATE, GC_YEAR_END_DATE, GC_EQUITYYEAR_STATUS_03"
-                                 " FROM ZB_FIN_CALENDER WHERE GC_COMPANY = ? AND GC_YEAR = ?"),
-                  {company, year});
-        const bool open = days.RecordCount() == 1 && days["GC_EQUITYYEAR_STATUS_03"].Str() == QLatin1String("O");
         try {
-            if (open) Carry_Investments_At_Close(c, company, days["GC_YEAR_START_DATE"].Date(), days["GC_YEAR_END_DATE"].Date());
+            Carry_Investments_At_Close(c, company, days["GC_YEAR_START_DATE"].Date(), days["GC_YEAR_END_DATE"].Date());
         } catch (const orv::db::Refusal& e) {
             // Told as the close tells a failure, what the carry knows below.
             orv::db::Refusal refused(QStringLiteral("Error : ") + e.text, orv::ui::vbCritical);
@@ -101,18 +119,14 @@ void Close_Equity_Year(Connection& c, int company, const QString& year) {
     // trade of the year, which reads the year's status after it wrote its
     // rows, is done before the year closes, or sees it closed.
     c.LockTableForWrite(QStringLiteral("ZB_EQUITY_TRX"));
-    Recordset rs(c);
-    rs.Open(QStringLiteral("SELECT GC_EQUITYYEAR_STATUS_03 FROM ZB_FIN_CALENDER WHERE GC_COMPANY = ? AND GC_YEAR = ?") +
-                c.ForUpdate(),
-            {company, year});
-    if (rs.RecordCount() == 0)
-        throw DbError(Lot_Refused, QStringLiteral("Company %1 has no year %2").arg(company).arg(year));
-    bool open = false;
-    for (; !rs.Eof(); rs.MoveNext()) open = open || rs["GC_EQUITYYEAR_STATUS_03"].Str() == QLatin1String("O");
-    if (!open)
-        throw DbError(Lot_Refused,
-                      QStringLiteral("The equity year %1 of company %2 is closed already").arg(year).arg(company));
+    // Read again under the table's lock: a close or a carry that committed
+    // meanwhile closed it.
+    if (orv::server::Equity_Year_Closed(c, company, year, Close_Group, c.ForUpdate())) Closed_Already(company, year);
     orv::server::Close_Equity_Year_Groups(c, company, year, orv::server::Equity_Year_Groups);
+}
+
+void Close_Equity_Year_Again_On_Deadlock(Connection& c, int company, const QString& year) {
+    orv::server::Run_Again_On_Transient_Failure(c, [&] { Close_Equity_Year(c, company, year); });
 }
 
 } // namespace orv::equity

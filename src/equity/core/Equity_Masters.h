@@ -37,12 +37,23 @@ void Save_Cost_Inflation_Index(orv::db::Connection& c, const std::vector<Index_Y
 // The index of a year, when one is kept.
 std::optional<orv::money::Figure> Index_Of_Year(orv::db::Connection& c, int year);
 
+// The group whose year Close Equity Year closes with the rest: the
+// Inventory's, whose carry closes all four.
+inline const QString Close_Group = QStringLiteral("03");
+
 // The earliest year of the company whose equity year of group "03" is open
-// (empty when none).
+// (server::Equity_Year_Closed; empty when none).
 QString First_Open_Equity_Year(orv::db::Connection& c, int company);
 // Closes the equity year of every group of the company's year: all four
-// statuses "C" on every period row of the year. Refuses (DbError) a year
-// that has no row for the company or whose group "03" is no longer open.
+// statuses "C" on every period row of the year, the investments valued at
+// weighted average carried forward at cost first. Refuses (DbError) a year
+// that has no row for the company, whose rows give it different days, or
+// that is closed for group "03" (server::Equity_Year_Closed, read again
+// under the lot table's lock). In the caller's transaction.
 void Close_Equity_Year(orv::db::Connection& c, int company, const QString& year);
+// The same in a transaction of its own, committed, run again whole after a
+// deadlock or serialisation failure between clients, as the year-end carry
+// is (server::Run_Again_On_Transient_Failure).
+void Close_Equity_Year_Again_On_Deadlock(orv::db::Connection& c, int company, const QString& year);
 
 } // namespace orv::equity

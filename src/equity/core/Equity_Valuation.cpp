@@ -70,8 +70,12 @@ QString Open_Lot_Balances_Sql(const Connection& c) {
 }
 
 Carried_Value Weighted_Carried_Value(const Figure& qty, qint64 sharePaise, const std::optional<Figure>& marketRate) {
-    if (marketRate)
-        if (const qint64 market = Value_Paise(qty, *marketRate); market < sharePaise) return {*marketRate, market};
+    // The one value of a carried lot (its cost share capped at its shares at
+    // the rate recorded for it), the rate it is written at beside it.
+    const std::optional<qint64> value = orv::server::Valuation_Method::Weighted_Average().Carried_Lot_Value(
+        qty.Units(Share_Scale), marketRate, std::nullopt, sharePaise);
+    if (!value) Value_Paise(qty, *marketRate);  // refused as too wide
+    if (marketRate && *value < sharePaise) return {*marketRate, *value};
     return {orv::server::Wtavg_Holding{qty.Units(Share_Scale), sharePaise}.Rate(), sharePaise};
 }
 
@@ -190,8 +194,7 @@ std::vector<Valuation_Row> Query_Valuation_Sheet(Connection& c, const Sheet_Sele
     std::vector<Valuation_Row> out = Read_Open_Lot_Rows(c, s);
     // The lots are valued as on the sheet's last day, by the method of its
     // year.
-    const bool weighted = orv::server::Is_Weighted_Holding(
-        orv::server::Method_Of_Day(c, s.company, s.group, s.to, false), s.group);
+    const bool weighted = orv::server::Method_Of_Day(c, s.company, s.group, s.to).Weighted();
     for (Valuation_Row& r : out) r.weighted = weighted;
     if (weighted) Value_At_Weighted_Shares(c, s, out);
     for (Valuation_Row& r : out) Weigh_Against_Market(r);
@@ -298,8 +301,7 @@ std::optional<Loaded_Valuation> Load_Valuation(Connection& c, const QString& nam
     v.header.group = rs["ED_EQUITYGRP"].Str();
     v.header.from = rs["ED_FROM_DATE"].Date();
     v.header.to = rs["ED_TO_DATE"].Date();
-    const bool weighted = orv::server::Is_Weighted_Holding(
-        orv::server::Method_Of_Day(c, v.header.company, v.header.group, v.header.to, false), v.header.group);
+    const bool weighted = orv::server::Method_Of_Day(c, v.header.company, v.header.group, v.header.to).Weighted();
     for (; !rs.Eof(); rs.MoveNext()) {
         Valuation_Row r;
         r.linkId = rs["ED_LINKTRXID"].Lng();
@@ -405,8 +407,7 @@ void Build_Movement_Summary(Connection& c, const Valuation_Header& h) {
     // closing value is what the holding cost; every other holding at the
     // costs of the lots its sales drew on. The method is the one that values
     // the sheet's last day, as the sheet's is.
-    const bool weighted =
-        orv::server::Is_Weighted_Holding(orv::server::Method_Of_Day(c, h.company, h.group, h.to, false), h.group);
+    const bool weighted = orv::server::Method_Of_Day(c, h.company, h.group, h.to).Weighted();
     Movement_Criteria crit;
     crit.company = h.company;
     crit.group = h.group;
@@ -422,13 +423,8 @@ void Build_Movement_Summary(Connection& c, const Valuation_Header& h) {
 
 bool Equity_Year_Open(Connection& c, int company, const QString& group, const QDate& from, const QDate& to) {
     if (!orv::server::Equity_Year_Groups.contains(group)) return false;
-    Recordset rs(c);
-    rs.Open(QStringLiteral("SELECT DISTINCT GC_YEAR, %1 AS YEAR_STATUS FROM ZB_FIN_CALENDER"
-                           " WHERE GC_COMPANY = ? AND GC_YEAR_START_DATE = ? AND GC_YEAR_END_DATE = ?")
-                .arg(orv::server::Equity_Year_Status_Column(group)),
-            {company, from, to});
-    return rs.RecordCount() == 1 && rs["YEAR_STATUS"].Str() != QLatin1String("C");
-
+    const QString year = orv::server::Equity_Year_Of_Days(c, company, from, to);
+    return !year.isEmpty() && !orv::server::Equity_Year_Closed(c, company, year, group);
 }
 
 } // namespace orv::equity

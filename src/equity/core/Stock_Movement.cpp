@@ -62,8 +62,8 @@ QString Movement_Columns(Connection& c, const Movement_Criteria& m) {
     using orv::money::Sum_Paise_Sql;
     using orv::money::Sum_Shares_Sql;
     const QString cost =
-        m.weighted ? QStringLiteral("(CASE WHEN ") + orv::server::Weighted_Row_Sql(c, QStringLiteral("ZB_EQUITY_TRX")) +
-                         QStringLiteral(" THEN COALESCE(ET_COST_WTAVG, 0) ELSE COALESCE(ET_COST, 0) END)")
+        m.weighted ? QStringLiteral("COALESCE(") + orv::server::Sale_Cost_Sql(c, QStringLiteral("ZB_EQUITY_TRX")) +
+                         QStringLiteral(", 0)")
                    : QStringLiteral("COALESCE(ET_COST, 0)");
     return QStringLiteral("SELECT ") + Class_Expr +
            QStringLiteral(" AS SEC_CLASS, EM_SHORTNAME, ET_EQUITY_ID, COALESCE(ET_EQUITYGRP, '') AS EQUITY_GROUP,"

@@ -58,12 +58,10 @@ void Close_Equity_Year::Cmd_Close_Year_Click() {
     if (Txt_Year->text().isEmpty()) throw Refusal(QStringLiteral("No open equity year to close"), vbInformation);
     if (MsgBox(QStringLiteral("Are you sure ? "), vbYesNo) != vbYes) return;
     // A failed close is shown once it has rolled back, with the critical icon.
+    // A deadlock between clients is no fault of the year: it is closed again
+    // whole, as the year-end carry is.
     const bool closed = Guard(
-        [this] {
-            orv::db::Transaction trx(App_Conn());
-            orv::equity::Close_Equity_Year(App_Conn(), Tag(txtCompanyCode).toInt(), Txt_Year->text());
-            trx.Commit();
-        },
+        [this] { orv::equity::Close_Equity_Year_Again_On_Deadlock(App_Conn(), Tag(txtCompanyCode).toInt(), Txt_Year->text()); },
         vbCritical, this);
     if (closed) MsgBox(QStringLiteral("Year closed"), vbInformation);
 }

@@ -375,10 +375,16 @@ void Ent_EPV::Build_Sell_Panel(QVBoxLayout& outer) {
     };
     sale.write = [this](int line, const Sell_Lot_Panel::Choice& choice) {
         // Under the weighted average the line carries the proceeds, else the
-        // cost of its lots.
-        const bool wtavg = orv::server::Is_Weighted_Holding(mPnlMethod, Tag(txtEquityGroup));
+        // cost of its lots: by the company's method as it stands now, kept
+        // with the line for the save, which refuses the line if the method
+        // changes before it commits.
+        mPnlMethod = orv::server::Open_Year_Method(App_Conn(), Company());
+        const bool again = Costed_At_Another_Method(line);
+        costedAt_[orv::typed::Shown_Whole(VSFEquity->TextMatrix(line, col::SrNo))] = mPnlMethod;
+        const bool wtavg = orv::server::Method_Of_Holding(mPnlMethod, Tag(txtEquityGroup)).Weighted();
         VSFEquity->SetTextMatrix(line, col::Rate, choice.rateText);
         VSFEquity->SetTextMatrix(line, col::Amount, Paise_Text(wtavg ? choice.proceedsPaise : choice.costPaise));
+        if (again) Calc_Again();
     };
     sale.totals = [this] {
         lines_->Update_Grid_Totals(VSFEquity->Row(), col::Amount, QString(), 0);
@@ -498,6 +504,7 @@ void Ent_EPV::Clear_Click() {
     cmdEquityType->setEnabled(true);
     Withhold_Ungranted_Actions();
     Forget_Typing();
+    costedAt_.clear();
 }
 
 // ---------------------------------------------------------------- header picks
@@ -513,7 +520,8 @@ void Ent_EPV::Company_Click() {
                                                " FROM ZB_COMPANYMST ORDER BY CP_COMPANYID"),
                                 {}, QStringLiteral("Select Company"), 1, 1, 2);
     txtCompanyDesc->setText(pick.Chosen() ? pick.Get_Column(2) : QString());
-    mPnlMethod = pick.Chosen() ? pick.Get_Column(3) : QString();
+    mPnlMethod = orv::server::Valuation_Method::Of_Stored(pick.Chosen() ? pick.Get_Column(3) : QString(),
+                                                          orv::server::Wtavg_Group);
     ctlPeriod->Init_Connection(Company());
     // The demat account and the transaction type are the company's own.
     if (txtCompanyCode->text() == before) return;
@@ -636,12 +644,7 @@ bool Ent_EPV::Check_Equity_Year_Closed() {
         if (y < current && y > earlier) earlier = y;
     }
     if (earlier == 0) return true;
-    orv::db::Recordset rs(App_Conn());
-    rs.Open(QStringLiteral("SELECT %1 AS YEAR_STATUS FROM ZB_FIN_CALENDER WHERE GC_COMPANY = ? AND GC_YEAR = ?"
-                           " ORDER BY GC_PERIOD_NO")
-                .arg(orv::server::Equity_Year_Status_Column(group)),
-            {Company(), QString::number(earlier)});
-    if (rs.RecordCount() > 0 && rs["YEAR_STATUS"].Str() == QLatin1String("C")) return true;
+    if (orv::server::Equity_Year_Closed(App_Conn(), Company(), QString::number(earlier), group)) return true;
 
     MsgBox(QStringLiteral("Earlier year not closed for equity, cannot proceed"), vbOKOnly, QString(),
            QStringLiteral("Equity year %1 of group %2 is still open: close it first (Close Equity Year, or Update Stock "
@@ -666,7 +669,32 @@ void Ent_EPV::Enter_Line_Cell() {
     const int r = VSFEquity->Row(), c = VSFEquity->Col();
     if (r < VSFEquity->FixedRows() || r >= VSFEquity->Rows() || c < 0) return;
     if (Line_Cell_Locked(r, c)) VSFEquity->SetEditable(0);
-    if (c == col::Shares && Lots_To_Choose(*VSFEquity, r) && mode_ == Mode::Enter && !loaded_) Open_Sell_Panel(r);
+    if (c == col::Shares && (Lots_To_Choose(*VSFEquity, r) || Costed_At_Another_Method(r)) && mode_ == Mode::Enter &&
+        !loaded_)
+        Open_Sell_Panel(r);
+}
+
+void Ent_EPV::Calc_Again() {
+    // The profit-and-loss lines Calc P & L worked out at the other method go:
+    // the bill is worked out again, by Calc P & L, before it is saved.
+    for (int r = VSFEquity->Rows() - 1; r >= VSFEquity->FixedRows(); --r)
+        if (VSFEquity->TextMatrix(r, col::PrLossFlag) == QLatin1String("Y")) VSFEquity->RemoveItem(r);
+    if (VSFEquity->Rows() <= VSFEquity->FixedRows() ||
+        !VSFEquity->TextMatrix(VSFEquity->Rows() - 1, col::GLCode).isEmpty())
+        VSFEquity->SetRows(VSFEquity->Rows() + 1);
+    cmdSave->setEnabled(false);
+    CmdCalc->setEnabled(rights_.save);
+}
+
+bool Ent_EPV::Costed_At_Another_Method(int row) const {
+    // A sale line costed before the company's method changed opens its lots
+    // again, to be costed by the method now, as the save's refusal says.
+    if (!Is_Sale_Line(*VSFEquity, row) || VSFEquity->TextMatrix(row, col::UpdateFlag) == QLatin1String("U")) return false;
+    const auto costed = costedAt_.find(orv::typed::Shown_Whole(VSFEquity->TextMatrix(row, col::SrNo)));
+    if (costed == costedAt_.end()) return false;
+    const QString group = Tag(txtEquityGroup);
+    return orv::server::Method_Of_Holding(costed->second, group) !=
+           orv::server::Method_Of_Holding(orv::server::Open_Year_Method(App_Conn(), Company()), group);
 }
 
 void Ent_EPV::Drop_Deleted_Lines() { Drop_Staged_Of_Deleted_Lines(*VSFEquity, mToken); }
@@ -832,6 +860,9 @@ void Ent_EPV::Save_Click() {
     b.story = Txt_Story->toPlainText();
     b.token = mToken;
     b.lines = Bill_Lines_Of(*VSFEquity);
+    for (Bill_Line& l : b.lines)
+        if (const auto costed = costedAt_.find(l.srNo); costed != costedAt_.end() && l.side == QLatin1String("S"))
+            l.costedAt = costed->second;
     Saved_Bill saved;
     if (!Run_Bill_Save([&](orv::db::Connection& c) {
             lines_->Refuse_Hidden_Gl_Codes(c);
@@ -910,7 +941,7 @@ void Ent_EPV::Load(qint64 trxId, Mode mode, const Document_Rights& rights) {
     const int company = rs["TM_SRC_COMPANY"].Int();
     txtCompanyCode->setText(rs["TM_SRC_COMPANY"].Str());
     txtCompanyDesc->setText(rs["CP_NAME"].Str());
-    mPnlMethod = rs["CP_EQUITY_PL_METHOD"].Str();
+    mPnlMethod = orv::server::Valuation_Method::Of_Stored(rs["CP_EQUITY_PL_METHOD"].Str(), orv::server::Wtavg_Group);
     ctlPeriod->year = rs["TM_YEAR"].Str();
     ctlPeriod->Period = rs["TM_PERIOD"].Date();
     Txt_Period->setText(Month_Text(rs["TM_PERIOD"].Date()));

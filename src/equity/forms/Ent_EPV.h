@@ -5,8 +5,10 @@
 #include "platform/db/Doc_Types.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Form_Fwd.h"
+#include "server/Weighted_Holdings.h"
 
 #include <QString>
+#include <map>
 #include <memory>
 
 class UserControl1;
@@ -68,6 +70,8 @@ private:
     int Company() const;
     void Enter_Line_Cell();
     bool Line_Cell_Locked(int row, int col) const;
+    bool Costed_At_Another_Method(int row) const;
+    void Calc_Again();
     void Calc_Click();
     void Validate_Bill();  // throws orv::db::Refusal
     void Save_Click();
@@ -93,7 +97,11 @@ private:
     qint64 mToken = 0;     // the staged allocations of this form
     orv::doc::Doc_No mNextDocNo, mBarrelStart, mBarrelEnd;
     QString mAutoNumber = QStringLiteral("N");
-    QString mNetGLCode, mPnlGLCode, mPnlMethod;
+    QString mNetGLCode, mPnlGLCode;
+    orv::server::Valuation_Method mPnlMethod;  // the company's, for its investments
+    // The method each sale line (by its Sr No) was costed at when its lots
+    // were chosen.
+    std::map<qint64, orv::server::Valuation_Method> costedAt_;
 
     QGroupBox* fraHead = nullptr;
     QLineEdit* txtCompanyCode = nullptr;

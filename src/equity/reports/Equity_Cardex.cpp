@@ -20,9 +20,9 @@ std::optional<qint64> Opt_Paise(const orv::db::Field& f) {
 Cardex Query_Cardex(orv::db::Connection& c, const Cardex_Criteria& m) {
     orv::db::Recordset rs(c);
     rs.Open(QStringLiteral("SELECT ET_EQCONTRACT_DATE, ET_BILLNO, SM_NAME, ET_EQUITY_TRX, ET_QTY, ET_RATE, ET_COST,"
-                           " ET_AMOUNT, ET_LINK_TRXID, ET_TRXID, ET_ORGPUR_DATE, ET_COST_WTAVG, ET_RATE_WTAVG, ET_EQUITYGRP, ") +
-                (m.weighted ? orv::server::Method_Of_Row_Sql(c, QStringLiteral("ZB_EQUITY_TRX")) : QStringLiteral("NULL")) +
-                QStringLiteral(" AS ROW_METHOD FROM ZB_EQUITY_TRX LEFT JOIN ZB_SUPLMST ON SM_SUPPLIER_CODE = ET_BROKER"
+                           " ET_AMOUNT, ET_LINK_TRXID, ET_TRXID, ET_ORGPUR_DATE, ET_RATE_WTAVG, ") +
+                (m.weighted ? orv::server::Sale_Cost_Sql(c, QStringLiteral("ZB_EQUITY_TRX")) : QStringLiteral("ET_COST")) +
+                QStringLiteral(" AS SALE_COST FROM ZB_EQUITY_TRX LEFT JOIN ZB_SUPLMST ON SM_SUPPLIER_CODE = ET_BROKER"
                            " WHERE ET_COMPANY = ? AND ET_EQUITYGRP = ? AND ET_EQUITY_ID = ? AND ET_EQCONTRACT_DATE < ?") +
                 (m.weighted ? QStringLiteral(" ORDER BY ET_TRXID")
                             : QStringLiteral(" ORDER BY ET_LINK_TRXID, ET_EQUITY_TRX, ET_TRXID")),
@@ -67,13 +67,10 @@ Cardex Query_Cardex(orv::db::Connection& c, const Cardex_Criteria& m) {
             lotBalance += r.qty.value_or(0);
             if (m.weighted && r.contractDate >= Cardex_Opening_Date) r.wtRate = rates.value(rs["ET_TRXID"].Lng());
         } else if (r.kind == QLatin1String("S")) {
-            // A sale the weighted average values (server/Closed_Equity_Years.h)
-            // at its weighted-average cost (none counts as 0), else the cost
-            // recorded.
-            if (m.weighted && orv::server::Is_Weighted_Holding(rs["ROW_METHOD"].Str(), rs["ET_EQUITYGRP"].Str()))
-                r.cost = rs["ET_COST_WTAVG"].Paise();
-            else
-                r.cost = Opt_Paise(rs["ET_COST"]);
+            // The sale's cost by the method that values it
+            // (server/Closed_Equity_Years.h) on the weighted card, else the
+            // cost recorded.
+            r.cost = Opt_Paise(rs["SALE_COST"]);
             r.profit = r.amount.value_or(0) - r.cost.value_or(0);
             if (m.weighted && !rs["ET_RATE_WTAVG"].IsNull()) r.wtRate = rs["ET_RATE_WTAVG"].Figure();
             card.saleQty += r.qty.value_or(0);

@@ -65,9 +65,9 @@ std::vector<Pnl_Sale> Query_Equity_PnL(orv::db::Connection& c, const Pnl_Criteri
     Recordset rs(c);
     rs.Open(QStringLiteral("SELECT S.ET_EQUITY_ID, EM_SHORTNAME, CP_COMPANYID, CP_SHORTNAME, S.ET_EQCONTRACT_DATE,"
                            " S.ET_BILLNO, S.ET_QTY, S.ET_RATE, S.ET_AMOUNT, S.ET_LINK_TRXID, S.ET_RATE_WTAVG,"
-                           " S.ET_COST, S.ET_COST_WTAVG, ") +
-                (m.weighted ? orv::server::Method_Of_Row_Sql(c, QStringLiteral("S")) : QStringLiteral("NULL")) +
-                QStringLiteral(" AS ROW_METHOD, S.ET_EQUITYGRP, EM_LISTED_UNLISTED, S.ET_OFFMARKET_YN"
+                           " ") +
+                (m.weighted ? orv::server::Sale_Cost_Sql(c, QStringLiteral("S")) : QStringLiteral("S.ET_COST")) +
+                QStringLiteral(" AS SALE_COST, S.ET_EQUITYGRP, EM_LISTED_UNLISTED, S.ET_OFFMARKET_YN"
                                " FROM ZB_EQUITY_TRX S JOIN ZB_EQUITYMST ON EM_ID = S.ET_EQUITY_ID"
                                " JOIN ZB_COMPANYMST ON CP_COMPANYID = S.ET_COMPANY"
                                " WHERE S.ET_EQUITY_TRX = 'S' AND S.ET_TRXID_MAIN IS NOT NULL") +
@@ -93,10 +93,9 @@ std::vector<Pnl_Sale> Query_Equity_PnL(orv::db::Connection& c, const Pnl_Criteri
             s.purRate = found->rate;
         }
         s.purDate = found->date;
-        // The weighted-average cost of a sale the weighted average values
-        // (none counts as 0), else the cost recorded.
-        const bool wtavg = m.weighted && orv::server::Is_Weighted_Holding(rs["ROW_METHOD"].Str(), rs["ET_EQUITYGRP"].Str());
-        s.costPaise = wtavg ? rs["ET_COST_WTAVG"].Paise() : rs["ET_COST"].Paise();
+        // The sale's cost by the method that values it (the weighted
+        // report's), else the cost recorded.
+        s.costPaise = rs["SALE_COST"].Paise();
         s.listedYn = rs["EM_LISTED_UNLISTED"].Str();
         s.offMarketYn = rs["ET_OFFMARKET_YN"].Str().isEmpty() ? QStringLiteral("N") : rs["ET_OFFMARKET_YN"].Str();
         s.listed = s.listedYn == QLatin1String("L");

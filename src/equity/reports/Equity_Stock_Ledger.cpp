@@ -95,10 +95,10 @@ Rows Without_Equities(const Rows& in, Pred drop) {
 std::vector<Ledger_Row> Query_Stock_Ledger(orv::db::Connection& c, const Ledger_Criteria& m) {
     QString sql = QStringLiteral(
         "SELECT ET_LINK_TRXID, ET_EQUITY_ID, EM_SHORTNAME, EQ_DESC, TM_TRXTYPE, TM_DOCNO, TM_DOCDATE,"
-        " ET_EQCONTRACT_DATE, ET_EQUITY_TRX, ET_QTY, ET_AMOUNT, ET_COST, ET_COST_WTAVG, ET_EQUITYGRP, ET_ORGPUR_DATE, ") +
-        (m.weighted ? orv::server::Method_Of_Row_Sql(c, QStringLiteral("ZB_EQUITY_TRX")) : QStringLiteral("NULL")) +
+        " ET_EQCONTRACT_DATE, ET_EQUITY_TRX, ET_QTY, ET_AMOUNT, ET_ORGPUR_DATE, ") +
+        (m.weighted ? orv::server::Sale_Cost_Sql(c, QStringLiteral("ZB_EQUITY_TRX")) : QStringLiteral("ET_COST")) +
         QStringLiteral(
-        " AS ROW_METHOD FROM ZB_EQUITY_TRX JOIN ZB_EQUITYMST ON EM_ID = ET_EQUITY_ID"
+        " AS SALE_COST FROM ZB_EQUITY_TRX JOIN ZB_EQUITYMST ON EM_ID = ET_EQUITY_ID"
         " LEFT JOIN ZB_EQUITY_TYPES ON EQ_TYPE = ET_EQUITYTYPE"
         " LEFT JOIN ZB_FIN_TRXMAIN ON TM_TRXID = ET_TRXID_MAIN AND TM_SRNO = ET_SRNO_MAIN"
         " WHERE ET_COMPANY = ? AND ET_EQUITYGRP = ? AND ET_EQCONTRACT_DATE < ?");
@@ -160,13 +160,10 @@ std::vector<Ledger_Row> Query_Stock_Ledger(orv::db::Connection& c, const Ledger_
             r.qtyS = rs["ET_QTY"].IsNull() ? std::optional<qint64>() : Qty4(rs["ET_QTY"].Figure());
             r.amountS = rs["ET_AMOUNT"].IsNull() ? std::optional<qint64>() : rs["ET_AMOUNT"].Paise();
         }
-        // A row the weighted average values (server/Closed_Equity_Years.h)
-        // at its weighted-average cost (none counts as 0), else the cost
-        // recorded.
-        if (m.weighted && orv::server::Is_Weighted_Holding(rs["ROW_METHOD"].Str(), rs["ET_EQUITYGRP"].Str()))
-            r.cost = rs["ET_COST_WTAVG"].Paise();
-        else if (!rs["ET_COST"].IsNull())
-            r.cost = rs["ET_COST"].Paise();
+        // A row's cost by the method that values it
+        // (server/Closed_Equity_Years.h) on the weighted ledger, else the
+        // cost recorded.
+        if (!rs["SALE_COST"].IsNull()) r.cost = rs["SALE_COST"].Paise();
         r.orgDate = rs["ET_ORGPUR_DATE"].Date();
         qty += r.qtyP.value_or(0) - r.qtyS.value_or(0);
         amount += r.amountP.value_or(0) - r.cost.value_or(0);

@@ -28,10 +28,11 @@ namespace orv::ledger {
 
 namespace {
 
-// The company's latest open run, and the day its journals take: the
-// business day, or the day of the run's period nearest to it.
+// The run a change of method's journals take: the open period that holds
+// the business day, on that day; when that period is not open, the latest
+// open one, on the day of it nearest to the business day.
 // `method` is how the form names the method the sales are valued at.
-Journal_Run Latest_Open_Run(orv::db::Connection& c, int company, const QString& method) {
+Journal_Run Change_Journal_Run(orv::db::Connection& c, int company, const QString& method) {
     orv::db::Recordset rs(c);
     rs.Open(QStringLiteral("SELECT GS_YEAR, GS_PERIOD, GS_SUPPL_NO, GS_PERIOD_START_DATE, GS_PERIOD_END_DATE"
                            " FROM ZB_FIN_PERIOD_STATUS WHERE GS_COMPANY = ? AND GS_PERIOD_STATUS = 'O'"
@@ -43,14 +44,21 @@ Journal_Run Latest_Open_Run(orv::db::Connection& c, int company, const QString& 
                                    .arg(company)
                                    .arg(method),
                                orv::ui::vbCritical);
-    Journal_Run run;
-    run.year = rs["GS_YEAR"].Str();
-    run.period = rs["GS_PERIOD"].Date();
-    run.suplNo = rs["GS_SUPPL_NO"].Str();
-    const QDate first = rs["GS_PERIOD_START_DATE"].IsNull() ? run.period : rs["GS_PERIOD_START_DATE"].Date();
-    const QDate last = rs["GS_PERIOD_END_DATE"].IsNull() ? run.period.addMonths(1).addDays(-1) : rs["GS_PERIOD_END_DATE"].Date();
-    run.day = std::clamp(orv::session::Business_Day(), first, std::max(first, last));
-    return run;
+    const QDate today = orv::session::Business_Day();
+    std::optional<Journal_Run> latest, holding;
+    for (; !rs.Eof(); rs.MoveNext()) {
+        Journal_Run run;
+        run.year = rs["GS_YEAR"].Str();
+        run.period = rs["GS_PERIOD"].Date();
+        run.suplNo = rs["GS_SUPPL_NO"].Str();
+        const QDate first = rs["GS_PERIOD_START_DATE"].IsNull() ? run.period : rs["GS_PERIOD_START_DATE"].Date();
+        const QDate last =
+            rs["GS_PERIOD_END_DATE"].IsNull() ? run.period.addMonths(1).addDays(-1) : rs["GS_PERIOD_END_DATE"].Date();
+        run.day = std::clamp(today, first, std::max(first, last));
+        if (!latest) latest = run;
+        if (!holding && first <= today && today <= last) holding = run;
+    }
+    return holding ? *holding : *latest;
 }
 
 // A sale line of the investments: what it should move (its amount less its
@@ -58,7 +66,11 @@ Journal_Run Latest_Open_Run(orv::db::Connection& c, int company, const QString& 
 // rows name now.
 struct Sale_Line {
     qint64 want = 0;
+    qint64 amount = 0;  // credits less debits
+    std::optional<qint64> lotsCost, weightedCost;  // its rows' two stored costs, summed
+    orv::server::Valuation_Method method;
     QString gl, type;
+    bool inventory = false;  // its GL code keeps the stock
     bool byLots = false, open = false, unlinked = false, amounted = false;
     std::set<qint64> journals;
     std::vector<qint64> rows;
@@ -87,16 +99,22 @@ void Add_Sale_Row(Sale_Document& d, const orv::server::Row_Facts& row, const orv
     // The method of its day: a closed year's as it was closed, an open
     // year's the company's new one.
     const QDate day = rs["ET_EQCONTRACT_DATE"].Date();
-    l.byLots = !orv::server::Weighted_Day(methods, orv::server::Wtavg_Group, day, false);
+    l.method = orv::server::Method_Of_Day(methods, orv::server::Wtavg_Group, day, row);
+    l.byLots = !l.method.Weighted();
     l.open = l.open || !orv::server::Closed_Year_Of(methods.closed, day);
     l.gl = rs["TM_GLCODE"].Str();
+    l.inventory = rs["GM_MAINTAIN_INV"].Str() == QLatin1String("Y");
     if (l.type.isEmpty()) l.type = rs["TM_EQUITYTYPE"].Str().trimmed();
     if (l.type.isEmpty()) l.type = rs["ET_EQUITYTYPE"].Str().trimmed();
     if (!l.amounted) {
         l.amounted = true;
-        l.want += rs["TM_AMOUNT_CONVERTED"].Paise() * (rs["TM_DRCR_FLG"].Str() == QLatin1String("C") ? 1 : -1);
+        l.amount = rs["TM_AMOUNT_CONVERTED"].Paise() * (rs["TM_DRCR_FLG"].Str() == QLatin1String("C") ? 1 : -1);
     }
-    l.want -= l.byLots ? rs["ET_COST"].Paise() : rs["ET_COST_WTAVG"].Paise();
+    const auto add = [&](std::optional<qint64>& sum, const char* column) {
+        if (!rs[column].IsNull()) sum = sum.value_or(0) + rs[column].Paise();
+    };
+    add(l.lotsCost, "ET_COST");
+    add(l.weightedCost, "ET_COST_WTAVG");
     if (rs["ET_TRXID_PLJV"].IsNull()) l.unlinked = true;
     else l.journals.insert(rs["ET_TRXID_PLJV"].Lng());
     l.rows.push_back(rs["ET_TRXID"].Lng());
@@ -108,17 +126,27 @@ Sale_Documents Read_Sale_Documents(orv::db::Connection& c, int company, const or
     orv::db::Recordset rs(c);
     rs.Open(QStringLiteral("SELECT e.ET_SRNO_MAIN, e.ET_TRXID, e.ET_EQCONTRACT_DATE, e.ET_COST, e.ET_COST_WTAVG,"
                            " e.ET_TRXID_PLJV, e.ET_EQUITYTYPE, t.TM_GLCODE, t.TM_AMOUNT_CONVERTED, t.TM_DRCR_FLG,"
-                           " t.TM_EQUITYTYPE, t.TM_TRXTYPE, t.TM_DOCNO, x.TRX_DOCCODE, ") +
+                           " t.TM_EQUITYTYPE, t.TM_TRXTYPE, t.TM_DOCNO, x.TRX_DOCCODE, g.GM_MAINTAIN_INV, ") +
                 orv::server::Row_Facts_Sql(QStringLiteral("e")) +
                 QStringLiteral(" FROM ZB_EQUITY_TRX e JOIN ZB_FIN_TRXMAIN t ON t.TM_TRXID = e.ET_TRXID_MAIN"
                                " AND t.TM_SRNO = e.ET_SRNO_MAIN LEFT JOIN ZB_TRXTYPE x ON x.TRX_COMPANY = t.TM_SRC_COMPANY"
-                               " AND x.TRX_TYPE = t.TM_TRXTYPE"
+                               " AND x.TRX_TYPE = t.TM_TRXTYPE LEFT JOIN ZB_GLMST g ON g.GM_GLCODE = t.TM_GLCODE"
                                " WHERE e.ET_COMPANY = ? AND e.ET_EQUITYGRP = ? AND e.ET_EQUITY_TRX = 'S'"
                                " ORDER BY e.ET_TRXID_MAIN, e.ET_SRNO_MAIN, e.ET_TRXID"),
             {company, orv::server::Wtavg_Group});
     for (; !rs.Eof(); rs.MoveNext()) {
         const orv::server::Row_Facts row = orv::server::Read_Row_Facts(rs);
         Add_Sale_Row(docs[*row.document], row, rs, methods);
+    }
+    // A line on a GL code that keeps no stock (an older book's equity bank
+    // voucher, its trade on the broker's code) took nothing off the shares'
+    // code: no method books anything for it.
+    // The journal a line needs is its method's: what it leaves on the
+    // shares' code (its amount: the journals standing for it are reversed)
+    // less its cost by the method.
+    for (auto& [doc, d] : docs) {
+        std::erase_if(d.lines, [](const auto& l) { return !l.second.inventory; });
+        for (auto& [number, l] : d.lines) l.want = l.method.Sale_Line_Journal(l.amount, l.lotsCost, l.weightedCost);
     }
     return docs;
 }
@@ -170,38 +198,14 @@ bool Booked_As_Its_Method(const Sale_Document& d, const Journal_Nets& j, std::se
     return sound;
 }
 
-// The P&L GL code of each equity type, read once when a journal is due.
-class Pl_Gls {
-public:
-    explicit Pl_Gls(orv::db::Connection& c) : c_(c) {}
-
-    QString Of(const QString& type) {
-        if (!gls_) {
-            gls_.emplace();
-            orv::db::Recordset pl(c_);
-            pl.Open(QStringLiteral("SELECT EQ_TYPE, EQ_GL_PL FROM ZB_EQUITY_TYPES"));
-            for (; !pl.Eof(); pl.MoveNext()) (*gls_)[pl["EQ_TYPE"].Str().trimmed()] = pl["EQ_GL_PL"].Str().trimmed();
-        }
-        const auto gl = gls_->find(type);
-        if (gl == gls_->end() || gl->second.isEmpty())
-            throw orv::db::DbError(-20001, QStringLiteral("No P&L GL code for equity type %1").arg(type));
-        return gl->second;
-    }
-
-private:
-    orv::db::Connection& c_;
-    std::optional<std::map<QString, QString>> gls_;
-};
-
-// A document to book again: every sale line of it, its rows handed on.
-Rebooked_Document Booked_Again(qint64 document, Sale_Document& d, Pl_Gls& plGls) {
+// A document to book again: every sale line of it, its rows handed on, each
+// line's journal against the P&L GL code of its own equity type.
+Rebooked_Document Booked_Again(qint64 document, Sale_Document& d, Pl_Gl_Codes& plGls) {
     Rebooked_Document r;
     r.document = document;
     r.name = d.name;
-    for (auto& [number, l] : d.lines) {
-        if (l.want != 0 && r.plGl.isEmpty()) r.plGl = plGls.Of(l.type);
-        r.lines.push_back({number, l.gl, l.want, l.byLots, std::move(l.rows)});
-    }
+    for (auto& [number, l] : d.lines)
+        r.lines.push_back({number, l.gl, l.want != 0 ? plGls.Of(l.type) : QString(), l.want, l.byLots, std::move(l.rows)});
     return r;
 }
 
@@ -213,7 +217,7 @@ Method_Change Rebook_Company_Sales(orv::db::Connection& c, int company, const or
     out.method = methods.now;
     Sale_Documents docs = Read_Sale_Documents(c, company, methods);
     const Journal_Nets nets = Read_Journal_Nets(c, company);
-    Pl_Gls plGls(c);
+    Pl_Gl_Codes plGls(c);
     std::vector<qint64> reverse;
     std::vector<Rebooked_Document> again;
     for (auto& [doc, d] : docs) {
@@ -227,9 +231,7 @@ Method_Change Rebook_Company_Sales(orv::db::Connection& c, int company, const or
         out.sales += static_cast<int>(again.back().lines.size());
     }
     if (again.empty()) return out;
-    out.run = Latest_Open_Run(c, company,
-                              orv::server::Is_Weighted_Holding(out.method, orv::server::Wtavg_Group) ? QStringLiteral("Weighted Avg")
-                                                                                                      : QStringLiteral("FIFO"));
+    out.run = Change_Journal_Run(c, company, out.method.Short_Name());
     const Rebooked booked = Rebook_PnL_JVs(c, company, reverse, again, out.run);
     out.journals = booked.journals;
     out.net = booked.net;
@@ -238,9 +240,7 @@ Method_Change Rebook_Company_Sales(orv::db::Connection& c, int company, const or
 
 QString Method_Change_Words(const Method_Change& m) {
     if (!m.changed) return QString();
-    const QString method = orv::server::Is_Weighted_Holding(m.method, orv::server::Wtavg_Group)
-                               ? QStringLiteral("weighted average")
-                               : QStringLiteral("first in, first out");
+    const QString method = m.method.Words();
     if (m.sales == 0) return QStringLiteral("No sale of an open equity year needed booking again at %1.").arg(method);
     // The journals by type, their numbers in runs ("CJV 3 to CJV 7").
     std::map<QString, std::vector<qint64>> numbers;
@@ -295,15 +295,16 @@ Method_Change Update_Company_Row(orv::db::Connection& c, int id, const orv::db::
                   c.ForUpdate(),
               {id});
     if (lock.RecordCount() == 0) throw orv::db::Refusal(QStringLiteral("Error : ") + gone, orv::ui::vbCritical);
-    using orv::server::Is_Weighted_Holding;
+    using orv::server::Valuation_Method;
     using orv::server::Wtavg_Group;
-    const bool wasWeighted = Is_Weighted_Holding(lock["CP_EQUITY_PL_METHOD"].Str(), Wtavg_Group);
+    const bool wasWeighted = Valuation_Method::Of_Stored(lock["CP_EQUITY_PL_METHOD"].Str(), Wtavg_Group).Weighted();
     // The years closed so far keep the method they were closed under, read
     // before the company's changes.
     const std::vector<orv::server::Closed_Equity_Year> closed = orv::server::Closed_Investment_Years(c, id);
     row.Update(c, QStringLiteral("CP_COMPANYID = ?"), {id}, gone);
     if (!row.Has(QStringLiteral("CP_EQUITY_PL_METHOD"))) return {};
-    const bool weighted = Is_Weighted_Holding(row.Value(QStringLiteral("CP_EQUITY_PL_METHOD")).toString(), Wtavg_Group);
+    const bool weighted =
+        Valuation_Method::Of_Stored(row.Value(QStringLiteral("CP_EQUITY_PL_METHOD")).toString(), Wtavg_Group).Weighted();
     if (weighted == wasWeighted) return {};
     if (weighted) return Value_Company_Sales_At_Wtavg(c, id, &closed);
     // Valued first in, first out from the first open year: each sale of the

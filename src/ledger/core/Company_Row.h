@@ -17,7 +17,7 @@ namespace orv::ledger {
 // journals made), their run, and what they moved on each shares' GL code.
 struct Method_Change {
     bool changed = false;  // the company's method changed
-    QString method;        // its method now ("F", "W")
+    orv::server::Valuation_Method method;  // its method now
     int sales = 0;         // sale lines booked again
     Journal_Run run;
     std::vector<Rebooked_Journal> journals;
@@ -57,21 +57,25 @@ Method_Change Value_Company_Sales_At_Wtavg(orv::db::Connection& c, int company,
 
 // Books again, at the method that now values its day (server::Method_Of_Day),
 // every sale line of the company's investments (group "01") of an open
-// equity year, of every kind of document (a bill, an equity journal, an
-// imported bill, an equity bank voucher): a line takes its amount off the
-// shares' GL code, its holding its cost by that method (its lots' cost first
-// in, first out, its weighted cost at weighted average), and the line's
-// profit-and-loss journal moves the difference, so that the shares' GL code
-// keeps what the holding cost (ledger/core/Wtavg_Journal.h). A document
-// whose standing journals move each GL code so already is left as it is;
-// another has its journals reversed and one made afresh for all its sale
-// lines (a closed year's line at the method it was closed under), in the
-// company's latest open period, dated the business day or the nearest day of
-// that period, of its computer-generated journal type and barrel. A reversed
-// document and its reversal net to nothing and are left alone, and so is a
-// document wholly of closed years. Refused, the caller rolling back, when a
-// journal is due and no period of the company is open, or the journal type or
-// its barrel is missing (the bill's own refusals). In the caller's
+// equity year on a GL code that keeps inventory, of every kind of document
+// (a bill, an equity journal, an imported bill, an equity bank voucher): a
+// line takes its amount off the shares' GL code, its holding its cost by
+// that method, and the line's profit-and-loss journal moves the difference
+// (the method's Sale_Line_Journal), against the P&L GL code of the line's own
+// equity type, so that the shares' GL code keeps what the holding cost
+// (ledger/core/Wtavg_Journal.h). A line on a code that keeps no inventory
+// took nothing off the shares' code and is booked nothing. A document whose
+// standing journals move each GL code so already is left as it is; another
+// has its journals reversed and one made afresh for all its sale lines (a
+// closed year's line at the method it was closed under), in the open period
+// that holds the business day, dated that day, or in the latest open period,
+// on its day nearest to the business day, when that one is not open; of the
+// computer-generated journal type and its barrel. A reversed document and its
+// reversal net to nothing and are left alone, and so is a document wholly of
+// closed years. Refused, the caller rolling back, when a journal is due and
+// no period of the company is open, an equity type's P&L GL code is missing
+// or not in the GL master, or the journal type or its barrel is missing (the
+// bill's own refusals, what is missing said below them). In the caller's
 // transaction.
 // `methods`: the company's new method (`now`) and its years closed before
 // the change.

@@ -9,20 +9,50 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Refusal.h"
 #include "platform/db/Row.h"
 #include "platform/db/Sql_Filter.h"
+#include "platform/ui/Message_Box.h"
 #include "server/Row_Words.h"
+#include "server/Weighted_Holdings.h"
 
 #include <QDateTime>
 
 #include <algorithm>
 #include <optional>
+#include <set>
 
 namespace orv::ledger {
 
 using orv::db::Connection;
 using orv::db::DbError;
 using orv::db::Recordset;
+
+QString Pl_Gl_Codes::Of(const QString& equityType) {
+    if (!codes_) {
+        codes_.emplace();
+        Recordset pl(c_);
+        pl.Open(QStringLiteral("SELECT t.EQ_TYPE, t.EQ_GL_PL, g.GM_GLCODE FROM ZB_EQUITY_TYPES t"
+                               " LEFT JOIN ZB_GLMST g ON g.GM_GLCODE = TRIM(t.EQ_GL_PL)"));
+        for (; !pl.Eof(); pl.MoveNext())
+            (*codes_)[pl["EQ_TYPE"].Str().trimmed()] = {pl["EQ_GL_PL"].Str().trimmed(), !pl["GM_GLCODE"].IsNull()};
+    }
+    const QString type = equityType.trimmed();
+    const auto code = codes_->find(type);
+    if (code == codes_->end() || code->second.gl.isEmpty())
+        throw orv::db::Refusal(QStringLiteral("Error : No P&L GL code for equity type %1").arg(type), orv::ui::vbCritical)
+            .Informative(QStringLiteral("A sale's profit or loss is booked on its equity type's P&L GL code: give equity type %1 "
+                                        "one in Equity Types and save again.")
+                             .arg(type));
+    if (!code->second.known)
+        throw orv::db::Refusal(QStringLiteral("Error : P&L GL code %1 of equity type %2 is not in the GL master")
+                                   .arg(code->second.gl, type),
+                               orv::ui::vbCritical)
+            .Informative(QStringLiteral("A sale's profit or loss is booked on its equity type's P&L GL code: define GL code %1, "
+                                        "or give equity type %2 a P&L GL code the GL master holds, and save again.")
+                             .arg(code->second.gl, type));
+    return code->second.gl;
+}
 
 namespace {
 
@@ -44,14 +74,6 @@ qint64 Post_Journal(Trx_Header h, const std::vector<Trx_Line>& lines) {
     return h.trxId.value();
 }
 
-// The P&L GL code of an equity type.
-QString PnL_Gl(Connection& c, const QString& type) {
-    Recordset pl(c);
-    pl.Open(QStringLiteral("SELECT EQ_GL_PL FROM ZB_EQUITY_TYPES WHERE EQ_TYPE = ?"), {type});
-    const QString gl = pl.RecordCount() ? pl["EQ_GL_PL"].Str().trimmed() : QString();
-    if (gl.isEmpty()) throw DbError(-20001, QStringLiteral("No P&L GL code for equity type %1").arg(type));
-    return gl;
-}
 
 // The pair of journal lines of a sale line whose journal moves `moves`
 // (debits less credits) on its GL code, against the P&L GL code.
@@ -85,9 +107,9 @@ void Record_Journal_Lines(Connection& c, qint64 journal, qint64 document, const 
 // The narration of a sale line's pair of journal lines, by the cost it
 // weighed the line at.
 QString Narration(const QString& document, qint64 line, bool byLots) {
-    return (byLots ? QStringLiteral("First in, first out P&L of %1 line %2") : QStringLiteral("Weighted average P&L of %1 line %2"))
-        .arg(document)
-        .arg(line);
+    const orv::server::Valuation_Method method =
+        byLots ? orv::server::Valuation_Method::First_In_First_Out() : orv::server::Valuation_Method::Weighted_Average();
+    return QStringLiteral("%1 of %2 line %3").arg(method.Pnl_Words(), document).arg(line);
 }
 
 void Number_Journal(Connection& c, qint64 journal, const QString& year, int company, const QString& type) {
@@ -97,36 +119,80 @@ void Number_Journal(Connection& c, qint64 journal, const QString& year, int comp
         .Update_Any(c, QStringLiteral("TM_TRXID = ?"), {journal});
 }
 
+// The journal type of a change of method's journals: the bill's refusal,
+// and below it the company and year that lack one.
+QString Change_Journal_Type(Connection& c, int company, const Journal_Run& run) {
+    const QString type = Generated_Jv_Type(c, company);
+    if (type.isEmpty())
+        throw orv::db::Refusal(QStringLiteral("Error : Transaction type is not defined. Cannot Proceed"), orv::ui::vbCritical)
+            .Informative(QStringLiteral("Company %1 has no active transaction type of document code 15 (the computer-generated "
+                                        "journal), which the profit-and-loss journals of this change of method take in year %2. "
+                                        "Define one in TrxTypes, with its barrel for year %2, and save again.")
+                             .arg(company)
+                             .arg(run.year));
+    return type;
+}
+
+// Every journal type the journals take has a barrel for the run's year:
+// else the bill's refusal, and below it the type and year that lack one.
+void Require_Barrels(Connection& c, int company, const Journal_Run& run, const std::vector<Trx_Document>& journals) {
+    std::set<QString> types;
+    for (const Trx_Document& d : journals) types.insert(d.header.trxType);
+    for (const QString& type : types) {
+        Recordset b(c);
+        b.Open(QStringLiteral("SELECT COUNT(*) FROM ZB_TRX_BARREL WHERE TB_YEAR = ? AND TB_COMPANY = ? AND TB_TRX_TYPE = ?"),
+               {run.year, company, type});
+        if (b[0].Lng() > 0) continue;
+        throw orv::db::Refusal(QStringLiteral("Error : Document Barrel not defined"), orv::ui::vbCritical)
+            .Informative(QStringLiteral("Transaction type %1 of company %2 has no number barrel for year %3, in which this change "
+                                        "of method numbers its profit-and-loss journals. Define it in Document Barrel and save "
+                                        "again.")
+                             .arg(type.trimmed())
+                             .arg(company)
+                             .arg(run.year));
+    }
+}
+
 } // namespace
 
 namespace {
 
-// Each sale line of the document not yet journalled (`journalled` takes
-// them): its amount against the weighted cost of its rows, a pair of
-// journal lines for each that moves something (`made` takes each journal
-// line's sale line).
-std::vector<Trx_Line> Pairs_Not_Journalled(Connection& c, qint64 document, const QString& equityType,
+// Each sale line of the investments of the document not yet journalled
+// (`journalled` takes them): its amount against its rows' cost by the
+// method, a pair of journal lines on the P&L GL code of its own equity type
+// for each that moves something (`made` takes each journal line's sale
+// line).
+std::vector<Trx_Line> Pairs_Not_Journalled(Connection& c, qint64 document, const QString& documentType,
+                                           const orv::server::Valuation_Method& method,
                                            std::vector<std::pair<int, qint64>>& made, QVariantList& journalled) {
     Recordset lines(c);
-    lines.Open(QStringLiteral("SELECT t.TM_SRNO, t.TM_GLCODE, t.TM_AMOUNT_CONVERTED, t.TM_DRCR_FLG, ") +
+    lines.Open(QStringLiteral("SELECT t.TM_SRNO, t.TM_GLCODE, t.TM_AMOUNT_CONVERTED, t.TM_DRCR_FLG, t.TM_EQUITYTYPE,"
+                              " MIN(e.ET_EQUITYTYPE) AS ROW_TYPE, ") +
+                   orv::money::Sum_Paise_Sql(c, QStringLiteral("e.ET_COST")) + QStringLiteral(" AS LOTS, ") +
                    orv::money::Sum_Paise_Sql(c, QStringLiteral("e.ET_COST_WTAVG")) +
-                   QStringLiteral(" AS TOTAL FROM ZB_FIN_TRXMAIN t JOIN ZB_EQUITY_TRX e"
+                   QStringLiteral(" AS WEIGHTED FROM ZB_FIN_TRXMAIN t JOIN ZB_EQUITY_TRX e"
                                   " ON e.ET_TRXID_MAIN = t.TM_TRXID AND e.ET_SRNO_MAIN = t.TM_SRNO AND e.ET_EQUITY_TRX = 'S'"
-                                  " WHERE t.TM_TRXID = ? AND e.ET_TRXID_PLJV IS NULL GROUP BY t.TM_SRNO, t.TM_GLCODE,"
-                                  " t.TM_AMOUNT_CONVERTED, t.TM_DRCR_FLG ORDER BY t.TM_SRNO"),
-               {document});
+                                  " WHERE t.TM_TRXID = ? AND e.ET_TRXID_PLJV IS NULL AND e.ET_EQUITYGRP = ?"
+                                  " GROUP BY t.TM_SRNO, t.TM_GLCODE, t.TM_AMOUNT_CONVERTED, t.TM_DRCR_FLG, t.TM_EQUITYTYPE"
+                                  " ORDER BY t.TM_SRNO"),
+               {document, orv::server::Wtavg_Group});
     std::vector<Trx_Line> jv;
-    QString plGl;
+    Pl_Gl_Codes plGls(c);
     for (; !lines.Eof(); lines.MoveNext()) {
         const qint64 line = lines["TM_SRNO"].Lng();
         journalled << line;
         // The sale line took its amount off the stock; the stock should
-        // have lost the weighted cost: the difference is the profit.
+        // have lost the cost: the difference is the profit.
         const qint64 amount = lines["TM_AMOUNT_CONVERTED"].Paise() * (lines["TM_DRCR_FLG"].Str() == QLatin1String("C") ? 1 : -1);
-        const qint64 diff = amount - lines["TOTAL"].Lng();
+        const auto sum = [&](const char* column) {
+            return lines[column].IsNull() ? std::nullopt : std::optional<qint64>(lines[column].Lng());
+        };
+        const qint64 diff = method.Sale_Line_Journal(amount, sum("LOTS"), sum("WEIGHTED"));
         if (diff == 0) continue;
-        if (plGl.isEmpty()) plGl = PnL_Gl(c, equityType);
-        Add_Pair(jv, lines["TM_GLCODE"].Str(), plGl, diff);
+        QString type = lines["TM_EQUITYTYPE"].Str().trimmed();
+        if (type.isEmpty()) type = lines["ROW_TYPE"].Str().trimmed();
+        if (type.isEmpty()) type = documentType.trimmed();
+        Add_Pair(jv, lines["TM_GLCODE"].Str(), plGls.Of(type), diff);
         made.push_back({jv[jv.size() - 2].srNo, line});
         made.push_back({jv.back().srNo, line});
     }
@@ -135,7 +201,7 @@ std::vector<Trx_Line> Pairs_Not_Journalled(Connection& c, qint64 document, const
 
 } // namespace
 
-PnL_JV Create_PnL_JV(Connection& c, qint64 document) {
+PnL_JV Create_PnL_JV(Connection& c, qint64 document, const orv::server::Valuation_Method& method) {
     PnL_JV out;
     out.document = document;
     Recordset head(c);
@@ -145,7 +211,7 @@ PnL_JV Create_PnL_JV(Connection& c, qint64 document) {
     if (head.RecordCount() == 0) return out;
     const int company = head["TM_SRC_COMPANY"].Int();
     QVariantList journalled;
-    const std::vector<Trx_Line> jv = Pairs_Not_Journalled(c, document, head["TM_EQUITYTYPE"].Str(), out.lines, journalled);
+    const std::vector<Trx_Line> jv = Pairs_Not_Journalled(c, document, head["TM_EQUITYTYPE"].Str(), method, out.lines, journalled);
     if (jv.empty()) return out;
     Trx_Header h;
     h.srcCompany = orv::doc::Company_Id(company);
@@ -160,11 +226,13 @@ PnL_JV Create_PnL_JV(Connection& c, qint64 document) {
     out.year = h.year;
     out.trxType = h.trxType;
     out.company = company;
+    out.byLots = !method.Weighted();
     const orv::db::Sql_Filter mine = orv::db::In(QStringLiteral("ET_SRNO_MAIN"), journalled);
     orv::db::Row(QStringLiteral("ZB_EQUITY_TRX"))
         .Set(QStringLiteral("ET_TRXID_PLJV"), out.trxId)
-        .Update_Any(c, QStringLiteral("ET_TRXID_MAIN = ? AND ET_EQUITY_TRX = 'S' AND ET_TRXID_PLJV IS NULL") + mine.Sql(),
-                    QVariantList{document} + mine.Values());
+        .Update_Any(c, QStringLiteral("ET_TRXID_MAIN = ? AND ET_EQUITY_TRX = 'S' AND ET_TRXID_PLJV IS NULL AND ET_EQUITYGRP = ?") +
+                           mine.Sql(),
+                    QVariantList{document, orv::server::Wtavg_Group} + mine.Values());
     return out;
 }
 
@@ -176,7 +244,7 @@ void Number_PnL_JV(Connection& c, const PnL_JV& jv) {
     // A pair of journal lines to each document line, one statement a pair.
     for (size_t k = 0; k + 1 < jv.lines.size(); k += 2)
         orv::db::Row(QStringLiteral("ZB_FIN_TRXMAIN"))
-            .Set(QStringLiteral("TM_PARTICULARS"), Narration(name, jv.lines[k].second, false))
+            .Set(QStringLiteral("TM_PARTICULARS"), Narration(name, jv.lines[k].second, jv.byLots))
             .Update_Any(c, QStringLiteral("TM_TRXID = ? AND TM_SRNO IN (?, ?)"),
                         {jv.trxId, jv.lines[k].first, jv.lines[k + 1].first});
 }
@@ -280,37 +348,43 @@ Trx_Header Run_Header(const Journal_Run& run, int srcCompany, const QString& trx
 // Each journal reversed repeats its lines with their sides swapped: its
 // reversal appended to `journals`, what it reverses to `out`, in the order
 // the journals are read.
-void Add_Reversals(Connection& c, const std::vector<qint64>& reverse, const Journal_Run& run, std::vector<Trx_Document>& journals,
+void Add_Reversals(Connection& c, const std::vector<qint64>& named, const Journal_Run& run, std::vector<Trx_Document>& journals,
                    Rebooked& out) {
+    // A journal named by two documents is read, and reversed, once: the ids
+    // go distinct, as one table that one statement reads whatever their
+    // number.
+    std::vector<qint64> reverse = named;
+    std::sort(reverse.begin(), reverse.end());
+    reverse.erase(std::unique(reverse.begin(), reverse.end()), reverse.end());
+    if (reverse.empty()) return;
+    std::vector<orv::db::Row> ids;
+    ids.reserve(reverse.size());
+    for (const qint64 id : reverse) ids.push_back(orv::db::Row(QStringLiteral("ZB_FIN_TRXMAIN")).Set(QStringLiteral("TM_TRXID"), id));
+    const orv::db::Row::Rows_Table which = orv::db::Row::As_Table(c, ids, QStringLiteral("r"));
     std::map<qint64, size_t> reversalOf;  // journal -> its reversal among `journals`
-    for (size_t from = 0; from < reverse.size(); from += 500) {
-        const std::vector<qint64> part(reverse.begin() + static_cast<long>(from),
-                                       reverse.begin() + static_cast<long>(std::min(reverse.size(), from + 500)));
-        const orv::db::Sql_Filter which = orv::db::In(QStringLiteral("TM_TRXID"), QVariantList(part.begin(), part.end()));
-        Recordset rows(c);
-        rows.Open(QStringLiteral("SELECT TM_TRXID, TM_SRNO, TM_GLCODE, TM_DRCR_FLG, TM_AMOUNT_CONVERTED, TM_PARTICULARS,"
-                                 " TM_SRC_COMPANY, TM_TRXTYPE, TM_DOCNO FROM ZB_FIN_TRXMAIN WHERE 1 = 1") +
-                      which.Sql() + QStringLiteral(" ORDER BY TM_TRXID, TM_SRNO"),
-                  which.Values());
-        for (; !rows.Eof(); rows.MoveNext()) {
-            const qint64 jv = rows["TM_TRXID"].Lng();
-            auto at = reversalOf.find(jv);
-            if (at == reversalOf.end()) {
-                at = reversalOf.emplace(jv, journals.size()).first;
-                journals.push_back({Run_Header(run, rows["TM_SRC_COMPANY"].Int(), rows["TM_TRXTYPE"].Str()), {}});
-                Rebooked_Journal r;
-                r.reverses = jv;
-                r.reversedNo = rows["TM_DOCNO"].IsNull() ? 0 : rows["TM_DOCNO"].Lng();
-                out.journals.push_back(r);
-            }
-            Trx_Line l;
-            l.srNo = rows["TM_SRNO"].Int();
-            l.glCode = rows["TM_GLCODE"].Str();
-            l.side = orv::doc::Opposite(orv::doc::Side_Of(rows["TM_DRCR_FLG"].Str()));
-            l.paise = rows["TM_AMOUNT_CONVERTED"].Paise();
-            l.particulars = QStringLiteral("Reversal of ") + rows["TM_PARTICULARS"].Str();
-            journals[at->second].lines.push_back(l);
+    Recordset rows(c);
+    rows.Open(QStringLiteral("SELECT TM_TRXID, TM_SRNO, TM_GLCODE, TM_DRCR_FLG, TM_AMOUNT_CONVERTED, TM_PARTICULARS,"
+                             " TM_SRC_COMPANY, TM_TRXTYPE, TM_DOCNO FROM ZB_FIN_TRXMAIN WHERE TM_TRXID IN (SELECT r.TM_TRXID FROM ") +
+                  which.sql + QStringLiteral(") ORDER BY TM_TRXID, TM_SRNO"),
+              which.values);
+    for (; !rows.Eof(); rows.MoveNext()) {
+        const qint64 jv = rows["TM_TRXID"].Lng();
+        auto at = reversalOf.find(jv);
+        if (at == reversalOf.end()) {
+            at = reversalOf.emplace(jv, journals.size()).first;
+            journals.push_back({Run_Header(run, rows["TM_SRC_COMPANY"].Int(), rows["TM_TRXTYPE"].Str()), {}});
+            Rebooked_Journal r;
+            r.reverses = jv;
+            r.reversedNo = rows["TM_DOCNO"].IsNull() ? 0 : rows["TM_DOCNO"].Lng();
+            out.journals.push_back(r);
         }
+        Trx_Line l;
+        l.srNo = rows["TM_SRNO"].Int();
+        l.glCode = rows["TM_GLCODE"].Str();
+        l.side = orv::doc::Opposite(orv::doc::Side_Of(rows["TM_DRCR_FLG"].Str()));
+        l.paise = rows["TM_AMOUNT_CONVERTED"].Paise();
+        l.particulars = QStringLiteral("Reversal of ") + rows["TM_PARTICULARS"].Str();
+        journals[at->second].lines.push_back(l);
     }
 }
 
@@ -331,12 +405,12 @@ Made_Journals Add_Made(Connection& c, int company, const std::vector<Rebooked_Do
         std::vector<std::pair<int, qint64>> of;
         for (const Rebooked_Line& l : d.lines) {
             if (l.moves == 0) continue;
-            Add_Pair(jv, l.gl, d.plGl, l.moves, Narration(d.name, l.line, l.byLots));
+            Add_Pair(jv, l.gl, l.plGl, l.moves, Narration(d.name, l.line, l.byLots));
             of.push_back({jv[jv.size() - 2].srNo, l.line});
             of.push_back({jv.back().srNo, l.line});
         }
         if (jv.empty()) continue;
-        if (type.isEmpty()) type = Journal_Type(c, company);
+        if (type.isEmpty()) type = Change_Journal_Type(c, company, run);
         m.madeFor.push_back({journals.size(), &d});
         m.pairs.push_back(std::move(of));
         journals.push_back({Run_Header(run, company, type), std::move(jv)});
@@ -410,6 +484,7 @@ Rebooked Rebook_PnL_JVs(Connection& c, int company, const std::vector<qint64>& r
     Add_Reversals(c, reverse, run, journals, out);
     const size_t reversals = journals.size();
     const Made_Journals made = Add_Made(c, company, documents, run, journals);
+    Require_Barrels(c, company, run, journals);
     Save_Documents_In_Save(journals);
     Mark_Reversed(c, journals, reversals, out);
     Name_Journals_On_Rows(c, documents, Record_Made(c, journals, made, out));
