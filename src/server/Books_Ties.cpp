@@ -208,9 +208,8 @@ private:
 
     void Read_Years() {
         Recordset rs(c_);
-        rs.Open(QStringLiteral("SELECT GC_COMPANY, GC_YEAR, GC_YEAR_END_DATE, GC_EQUITYYEAR_STATUS_01, GC_EQUITYYEAR_STATUS_02,"
-                               " GC_EQUITYYEAR_STATUS_03, GC_EQUITYYEAR_STATUS_04 FROM ZB_FIN_CALENDER"
-                               " WHERE GC_YEAR_END_DATE IS NOT NULL") +
+        rs.Open(QStringLiteral("SELECT GC_COMPANY, GC_YEAR, GC_YEAR_END_DATE, %1 FROM ZB_FIN_CALENDER WHERE GC_YEAR_END_DATE IS NOT NULL")
+                        .arg(orv::server::Equity_Year_Status_Columns_Sql()) +
                     By_Company(company_, QStringLiteral("GC_COMPANY")),
                 Company_Param(company_));
         for (; !rs.Eof(); rs.MoveNext()) {

@@ -14,12 +14,13 @@
 //   rows of its equity and day, in the order their ids were drawn, each is
 //   followed by the lot it carried (a purchase of no document, not an
 //   opening lot) of the same shares, and each such lot follows its closing
-//   sale. A lot stands at no less than its cost share (at weighted average
-//   the weighted cost its closing sale was given; first in, first out the
-//   balance its closing sale took, or its shares at its original rate
-//   where lower), unless a market rate recorded for it (a saved valuation's
-//   of its old lot, or the market rates as on the carry's day) puts it
-//   lower, and then at no less than its shares at that rate.
+//   sale. A lot stands at exactly the lower of its cost share (at weighted
+//   average the weighted cost its closing sale was given; first in, first
+//   out the balance its closing sale took) and its shares at the rate the
+//   carry recorded it valued the lot at (ZB_EQUITY_CARRIED_RATES); at its
+//   cost share without a recorded rate; a lot an earlier carry left, which
+//   the upgrade recorded, at its shares at the recorded rate alone. A lot
+//   at the value of the other method than its year recorded is named so.
 // - A document is a bill, an equity journal, the trade import's bills or
 //   their reversals. A trade line (side "P" or "S") of an inventory GL code
 //   has rows; every line's rows are of its equity and side, and together of

@@ -11,6 +11,18 @@
 
 namespace orv::server {
 
+QString Equity_Year_Status_Columns_Sql() {
+    QStringList columns;
+    for (const QString& g : Equity_Year_Groups) columns << Equity_Year_Status_Column(g);
+    return columns.join(QStringLiteral(", "));
+}
+
+QString Any_Equity_Year_Closed_Sql() {
+    QStringList closed;
+    for (const QString& g : Equity_Year_Groups) closed << Equity_Year_Status_Column(g) + QStringLiteral(" = 'C'");
+    return QLatin1Char('(') + closed.join(QStringLiteral(" OR ")) + QLatin1Char(')');
+}
+
 using orv::db::Connection;
 using orv::db::Recordset;
 
@@ -178,11 +190,9 @@ struct Closed_Years_Filter {
 Closed_Years_Filter Read_Closed_Years(Connection& c, int company) {
     Closed_Years_Filter f;
     Recordset rs(c);
-    rs.Open(QStringLiteral("SELECT DISTINCT GC_YEAR, GC_YEAR_START_DATE, GC_YEAR_END_DATE, GC_EQUITYYEAR_STATUS_01,"
-                           " GC_EQUITYYEAR_STATUS_02, GC_EQUITYYEAR_STATUS_03, GC_EQUITYYEAR_STATUS_04"
-                           " FROM ZB_FIN_CALENDER WHERE GC_COMPANY = ? AND (GC_EQUITYYEAR_STATUS_01 = 'C'"
-                           " OR GC_EQUITYYEAR_STATUS_02 = 'C' OR GC_EQUITYYEAR_STATUS_03 = 'C'"
-                           " OR GC_EQUITYYEAR_STATUS_04 = 'C')"),
+    rs.Open(QStringLiteral("SELECT DISTINCT GC_YEAR, GC_YEAR_START_DATE, GC_YEAR_END_DATE, %1"
+                           " FROM ZB_FIN_CALENDER WHERE GC_COMPANY = ? AND %2")
+                .arg(Equity_Year_Status_Columns_Sql(), Any_Equity_Year_Closed_Sql()),
             {company});
     for (; !rs.Eof(); rs.MoveNext()) {
         const QDate start = rs["GC_YEAR_START_DATE"].Date(), end = rs["GC_YEAR_END_DATE"].Date();

@@ -674,6 +674,27 @@ void Posting_Batch::Apply(Connection& c) {
     sums->years.clear();
 }
 
+// The batch's GL codes with their flags, read in groups of a fixed size
+// (the last padded), so one text serves every group; a code the master
+// lacks stays known as missing.
+static void Read_Known_Gls(Connection& c, const std::set<QString>& gls, QHash<QString, Known_Gl>& known) {
+    constexpr int kGroup = 64;
+    const std::vector<QString> codes(gls.begin(), gls.end());
+    for (size_t start = 0; start < codes.size(); start += kGroup) {
+        QVariantList params;
+        for (size_t i = start; i < start + kGroup; ++i) params << codes[std::min(i, codes.size() - 1)];
+        for (size_t i = start; i < std::min(codes.size(), start + kGroup); ++i) known.insert(codes[i], Known_Gl{});
+        const orv::db::Sql_Filter in = orv::db::In(QStringLiteral("GM_GLCODE"), params);
+        Recordset rs(c);
+        rs.Open(QStringLiteral("SELECT GM_GLCODE, GM_DUMMY_FLG, GM_PARTY_APPL FROM ZB_GLMST WHERE 1 = 1") + in.Sql(), in.Values());
+        for (; !rs.Eof(); rs.MoveNext()) {
+            const QString appl = rs["GM_PARTY_APPL"].Str();
+            known.insert(rs["GM_GLCODE"].Str(), Known_Gl{true, rs["GM_DUMMY_FLG"].Str() == QLatin1String("Y"),
+                                                 !appl.isEmpty() && appl != QLatin1String("N")});
+        }
+    }
+}
+
 void Posting_Batch::Prepare(Connection& c, const std::vector<New_Document>& docs) {
     Sums& k = *sums;
     k.gls.clear();
@@ -696,23 +717,7 @@ void Posting_Batch::Prepare(Connection& c, const std::vector<New_Document>& docs
     // the years first, before any run is read
     const auto years = orv::ledger::Lock_Years_Of(c, CompanyPeriods(docs));
     k.years.insert(k.years.end(), years.begin(), years.end());
-    // GL codes in groups of a fixed size (the last padded), so one text
-    // serves every group
-    constexpr int kGroup = 64;
-    const std::vector<QString> codes(gls.begin(), gls.end());
-    for (size_t start = 0; start < codes.size(); start += kGroup) {
-        QVariantList params;
-        for (size_t i = start; i < start + kGroup; ++i) params << codes[std::min(i, codes.size() - 1)];
-        for (size_t i = start; i < std::min(codes.size(), start + kGroup); ++i) k.gls.insert(codes[i], Known_Gl{});
-        const orv::db::Sql_Filter in = orv::db::In(QStringLiteral("GM_GLCODE"), params);
-        Recordset rs(c);
-        rs.Open(QStringLiteral("SELECT GM_GLCODE, GM_DUMMY_FLG, GM_PARTY_APPL FROM ZB_GLMST WHERE 1 = 1") + in.Sql(), in.Values());
-        for (; !rs.Eof(); rs.MoveNext()) {
-            const QString appl = rs["GM_PARTY_APPL"].Str();
-            k.gls.insert(rs["GM_GLCODE"].Str(), Known_Gl{true, rs["GM_DUMMY_FLG"].Str() == QLatin1String("Y"),
-                                               !appl.isEmpty() && appl != QLatin1String("N")});
-        }
-    }
+    Read_Known_Gls(c, gls, k.gls);
     for (const auto& t : types) {
         Recordset rs(c);
         rs.Open(QStringLiteral("SELECT TRX_DOCCODE FROM ZB_TRXTYPE WHERE TRX_COMPANY = ? AND TRX_TYPE = ?"), {t.first, t.second});
