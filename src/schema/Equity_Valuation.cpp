@@ -41,6 +41,12 @@ long Record_Carried_Rates_24003(orv::db::Connection& c) {
     return orv::db::Row::Insert_Bulk(c, rows);
 }
 
+long List_Upgraded_Carries_24004(orv::db::Connection& c) {
+    return c.Execute(QStringLiteral("INSERT INTO ZB_EQUITY_CARRIED_UPGRADED (CU_TRXID) SELECT r.CR_TRXID FROM"
+                                    " ZB_EQUITY_CARRIED_RATES r WHERE r.CR_LINK_TRXID IS NULL AND NOT EXISTS (SELECT 1 FROM"
+                                    " ZB_EQUITY_CARRIED_UPGRADED u WHERE u.CU_TRXID = r.CR_TRXID)"));
+}
+
 void AddEquityValuationMigrations(std::vector<Migration>& out) {
     out.push_back({24001, "saved equity valuations and stock movement runs", [](orv::db::Connection& c) {
         Ddl(c, QStringLiteral(
@@ -140,6 +146,13 @@ void AddEquityValuationMigrations(std::vector<Migration>& out) {
             " CR_RATE NUMERIC(18,4))"));
         Ddl(c, QStringLiteral("CREATE INDEX ZB_EQUITY_CARRIED_RATES_VALUATION ON ZB_EQUITY_CARRIED_RATES (CR_VALUATION_ID)"));
         Record_Carried_Rates_24003(c);
+    }});
+    // The lots upgrade 24003 recorded as earlier carries left them are listed
+    // by name: the books checker exempts those, and only those, from the
+    // ties a carry's own record is held to.
+    out.push_back({24004, "the carried lots the upgrade recorded, by name", [](orv::db::Connection& c) {
+        Ddl(c, QStringLiteral("CREATE TABLE ZB_EQUITY_CARRIED_UPGRADED (CU_TRXID INTEGER NOT NULL PRIMARY KEY)"));
+        List_Upgraded_Carries_24004(c);
     }});
 }
 

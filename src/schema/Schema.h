@@ -81,6 +81,10 @@ long Keep_Unrecorded_PnL_Journals_23006(orv::db::Connection& c);
 // exactly, is recorded as valued at that rate, any other at its cost share.
 // Returns the lots recorded.
 long Record_Carried_Rates_24003(orv::db::Connection& c);
+// What the upgrade 24004 listed of the lots 24003 recorded: each record of
+// no old lot, as 24003 writes them. Returns the lots listed; a test runs it
+// again after 24003.
+long List_Upgraded_Carries_24004(orv::db::Connection& c);
 
 // The lists each owner adds its migrations to (one function per file).
 void AddFoundationMigrations(std::vector<Migration>& out);

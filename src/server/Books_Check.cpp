@@ -1,5 +1,6 @@
 #include "server/Books_Check.h"
 
+#include "platform/db/DbError.h"
 #include "platform/db/Money.h"
 #include "platform/db/Reckon.h"
 #include "platform/db/Recordset.h"
@@ -15,7 +16,10 @@
 #include "server/Wtavg_Journals.h"
 #include "server/Year_Balances.h"
 
+#include <sqlite3.h>
+
 #include <algorithm>
+#include <future>
 #include <map>
 #include <optional>
 #include <set>
@@ -47,7 +51,20 @@ struct Figures {
 QString KeyText(const RowKey& k) {
     return QStringLiteral("company %1, period %2, run %3, GL %4")
         .arg(std::get<0>(k))
-        .arg(std::get<1>(k).toString(QStringLiteral("yyyy-MM-dd")), std::get<2>(k), std::get<3>(k));
+        .arg(orv::server::Day_Words(std::get<1>(k)), std::get<2>(k), std::get<3>(k));
+}
+
+// A document as the user finds it, its id after it where it has a number:
+// "Bill EB 14 (id 13)", "Document 13".
+QString Document_Text(orv::server::Row_Words& words, qint64 document) {
+    const QString named = words.Document(document);
+    return named.isEmpty() ? orv::server::Capitalised(words.Called(document)) : QStringLiteral("%1 (id %2)").arg(orv::server::Capitalised(named)).arg(document);
+}
+
+// A line of a document as the user finds it, and by its ids: "Bill EB 14
+// line 1 (line 13/1)".
+QString Line_Text(orv::server::Row_Words& words, qint64 document, qint64 line) {
+    return QStringLiteral("%1 line %2 (line %3/%2)").arg(orv::server::Capitalised(words.Called(document))).arg(line).arg(document);
 }
 
 // The filter by company and year, for a table whose company and period
@@ -107,10 +124,10 @@ void CheckDocuments(Connection& c, const Filter& f, QStringList& out) {
                                                      "ELSE 0 END")),
                      Sum_Paise_Sql(c, Signed_Amount(QStringLiteral("t.")))),
             params);
+    orv::server::Row_Words words(c);
     for (; !rs.Eof(); rs.MoveNext())
-        out << QStringLiteral("Document %1 is posted with debits %2 and credits %3")
-                   .arg(rs["TM_TRXID"].Lng())
-                   .arg(PaiseText(rs["DR"].Lng()), PaiseText(rs["CR"].Lng()));
+        out << QStringLiteral("%1 is posted with debits %2 and credits %3")
+                   .arg(Document_Text(words, rs["TM_TRXID"].Lng()), PaiseText(rs["DR"].Lng()), PaiseText(rs["CR"].Lng()));
 }
 
 // Amounts are stored in whole paise: a fraction makes a sum of the lines
@@ -122,10 +139,10 @@ void CheckFractions(Connection& c, const Filter& f, QStringList& out) {
                            "OR t.TM_BALAMT <> ROUND(t.TM_BALAMT, 2))%1 ORDER BY t.TM_TRXID, t.TM_SRNO")
                 .arg(f.Sql(QStringLiteral("t.TM_CHARGE_COMPANY"), QStringLiteral("t.TM_PERIOD"))),
             f.Params());
+    orv::server::Row_Words words(c);
     for (; !rs.Eof(); rs.MoveNext())
-        out << QStringLiteral("Line %1/%2 carries an amount with a fraction of a paisa")
-                   .arg(rs["TM_TRXID"].Lng())
-                   .arg(rs["TM_SRNO"].Lng());
+        out << QStringLiteral("%1 carries an amount with a fraction of a paisa")
+                   .arg(Line_Text(words, rs["TM_TRXID"].Lng(), rs["TM_SRNO"].Lng()));
 }
 
 std::map<RowKey, Figures> StoredRows(Connection& c, const Filter& f) {
@@ -231,20 +248,30 @@ void Name_Lines_Off_Their_Days(Connection& c, const std::vector<RowKey>& keys, Q
     const std::map<Day_Key, qint64> held = Read_Day_Nets(c, w);
     const std::map<Day_Key, std::vector<Posted>> posted = Read_Posted_Lines(c, w);
     orv::server::Row_Words words(c);
+    const auto sided = [](qint64 net) {
+        return PaiseText(net < 0 ? -net : net) + (net < 0 ? QStringLiteral(" Cr") : QStringLiteral(" Dr"));
+    };
+    // A day whose rows hold what none of its posted lines make: lines gone
+    // from the ledger after they were posted.
+    for (const auto& [day, net] : held)
+        if (net != 0 && !posted.count(day))
+            out << QStringLiteral("The day rows of %1 hold %2 on %3, which no posted line makes")
+                       .arg(KeyText(day.first), sided(net), orv::server::Day_Words(day.second));
     for (const auto& [day, lines] : posted) {
         qint64 sum = 0;
         for (const Posted& p : lines) sum += p.net;
         const auto h = held.find(day);
         const qint64 off = sum - (h == held.end() ? 0 : h->second);
         if (off == 0) continue;
+        if (std::none_of(lines.begin(), lines.end(), [&](const Posted& p) { return p.net == off; }))
+            out << QStringLiteral("The day rows of %1 hold %2 on %3; its posted lines of that day make %4")
+                       .arg(KeyText(day.first), sided(h == held.end() ? 0 : h->second), orv::server::Day_Words(day.second),
+                            sided(sum));
         for (const Posted& p : lines) {
             if (p.net != off) continue;
-            const QString doc = words.Document(p.document);
-            out << QStringLiteral("%1 line %2 (line %3/%2) posts %4 on GL %5 on %6, which the day rows of %7 do not hold")
-                       .arg(doc.isEmpty() ? QStringLiteral("Document %1").arg(p.document) : orv::server::Capitalised(doc))
-                       .arg(p.line)
-                       .arg(p.document)
-                       .arg(PaiseText(off < 0 ? -off : off) + (off < 0 ? QStringLiteral(" Cr") : QStringLiteral(" Dr")),
+            out << QStringLiteral("%1 posts %2 on GL %3 on %4, which the day rows of %5 do not hold")
+                       .arg(Line_Text(words, p.document, p.line),
+                            PaiseText(off < 0 ? -off : off) + (off < 0 ? QStringLiteral(" Cr") : QStringLiteral(" Dr")),
                             std::get<3>(day.first), orv::server::Day_Words(day.second), KeyText(day.first));
         }
     }
@@ -387,8 +414,7 @@ void CheckDays(Connection& c, const Filter& f, const std::map<RowKey, Figures>& 
             const QDate first = rs["FIRST_DAY"].Date(), last = rs["LAST_DAY"].Date();
             if (first < period || last > period.addMonths(1).addDays(-1))
                 out << QStringLiteral("Day rows of %1 are dated %2 to %3, outside its period")
-                           .arg(KeyText(row->second->first), first.toString(QStringLiteral("yyyy-MM-dd")),
-                                last.toString(QStringLiteral("yyyy-MM-dd")));
+                           .arg(KeyText(row->second->first), orv::server::Day_Words(first), orv::server::Day_Words(last));
         }
         Figures& x = days[id];
         x.dr = rs["DR"].Lng();
@@ -439,7 +465,7 @@ void CheckWidths(Connection& c, const Filter& f, const std::map<RowKey, Figures>
     for (; !rs.Eof(); rs.MoveNext())
         out << QStringLiteral("Day row of id %1 for %2 has a movement beyond %3")
                    .arg(rs["GD_ID"].Lng())
-                   .arg(rs["GD_DAY"].Date().toString(QStringLiteral("yyyy-MM-dd")), limit);
+                   .arg(orv::server::Day_Words(rs["GD_DAY"].Date()), limit);
 }
 
 // The bills' filter by company and year, and the values it binds.
@@ -480,20 +506,28 @@ void Check_Bill_Balances(Connection& c, const Bill_Filter& bf, QStringList& out)
                                                      "COALESCE(s.TM_AMOUNT_CONVERTED, 0) "
                                                      "ELSE 0 - COALESCE(s.TM_AMOUNT_CONVERTED, 0) END"))),
             bf.params);
+    orv::server::Row_Words words(c);
     for (; !rs.Eof(); rs.MoveNext()) {
-        const QString name = QStringLiteral("%1/%2").arg(rs["TM_TRXID"].Lng()).arg(rs["TM_SRNO"].Lng());
+        // named as the user knows it only on a finding: the words cost a read
+        const auto name = [&] {
+            return QStringLiteral("%1/%2 (%3 line %4)")
+                .arg(rs["TM_TRXID"].Lng())
+                .arg(rs["TM_SRNO"].Lng())
+                .arg(words.Called(rs["TM_TRXID"].Lng()))
+                .arg(rs["TM_SRNO"].Lng());
+        };
         const qint64 expected = rs["TM_AMOUNT_CONVERTED"].Paise() + rs["NET"].Lng();
         if (rs["TM_BALAMT"].IsNull()) {
-            out << QStringLiteral("Bill %1 has no open balance; it should be %2").arg(name, PaiseText(expected));
+            out << QStringLiteral("Bill %1 has no open balance; it should be %2").arg(name(), PaiseText(expected));
             continue;
         }
         const qint64 balance = rs["TM_BALAMT"].Paise();
         if (balance != expected)
             out << QStringLiteral("Open balance of bill %1 is %2; its amount less what settled it is %3")
-                       .arg(name, PaiseText(balance), PaiseText(expected));
+                       .arg(name(), PaiseText(balance), PaiseText(expected));
         if (rs["TM_BALDRCR_FLG"].Str() != rs["TM_DRCR_FLG"].Str())
             out << QStringLiteral("Open balance of bill %1 stands on side %2, the bill on side %3")
-                       .arg(name, rs["TM_BALDRCR_FLG"].Str(), rs["TM_DRCR_FLG"].Str());
+                       .arg(name(), rs["TM_BALDRCR_FLG"].Str(), rs["TM_DRCR_FLG"].Str());
     }
 }
 
@@ -507,10 +541,9 @@ void Check_Balances_Off_Bills(Connection& c, const Bill_Filter& bf, QStringList&
                 "AND g.GM_PARTY_APPL IS NOT NULL)%1 ORDER BY b.TM_TRXID, b.TM_SRNO")
                 .arg(bf.where),
             bf.params);
+    orv::server::Row_Words words(c);
     for (; !rs.Eof(); rs.MoveNext())
-        out << QStringLiteral("Line %1/%2 is no bill but carries an open balance")
-                   .arg(rs["TM_TRXID"].Lng())
-                   .arg(rs["TM_SRNO"].Lng());
+        out << QStringLiteral("%1 is no bill but carries an open balance").arg(Line_Text(words, rs["TM_TRXID"].Lng(), rs["TM_SRNO"].Lng()));
 }
 
 void CheckBills(Connection& c, const Filter& f, QStringList& out) {
@@ -735,6 +768,7 @@ public:
 
     void Run() {
         Read_Lines();
+        Read_Fifo_Lines();
         if (lines_.empty()) return;
         Read_Journals();
         asking_ = orv::server::Wtavg_Journal_Documents(c_, f_.company);
@@ -760,12 +794,21 @@ private:
         QDate day;              // its contract date
         std::set<qint64> journals;
         bool unlinked = false;  // a row of it names none
+        bool fifo = false;      // of a day valued first in, first out: costed by its rows' ET_COST
+        bool imported = false;  // of the trade import's bills
+        bool bill = false;      // of a broker bill (the trade import's too)
     };
     struct Journal {
         std::map<QString, qint64> net;               // each GL code's debits less credits
         std::map<std::pair<Key, QString>, qint64> made;  // the same of the lines recorded as made for a sale line
         bool recorded = false;
         bool posted = true, reversed = false;
+    };
+    struct Fifo_Line {
+        Line line;
+        qint64 amount = 0;    // the line's credit, debits negative
+        qint64 cost = 0;      // its rows' ET_COST
+        qint64 proceeds = 0;  // its rows' ET_AMOUNT
     };
     Connection& c_;
     const Filter& f_;
@@ -777,6 +820,7 @@ private:
     std::set<qint64> asking_;
     std::map<std::tuple<qint64, qint64, QString>, qint64> byDocument_;  // (journal, document, GL code) -> want
     std::set<qint64> named_;                                            // journals that do not stand, named once
+    std::map<int, orv::server::Equity_Year_Methods> methods_;           // by company, read once
 
     QString Sales_Sql(const QString& join, const QString& where) const {
         return QStringLiteral(" FROM ZB_EQUITY_TRX e JOIN ZB_COMPANYMST ON CP_COMPANYID = e.ET_COMPANY%1"
@@ -802,19 +846,97 @@ private:
             const auto cost = costs_.find(key);
             if (cost == costs_.end()) continue;
             Line& l = lines_[key];
-            l.company = rs["ET_COMPANY"].Int();
-            l.equity = rs["ET_EQUITY_ID"].Lng();
-            l.gl = rs["TM_GLCODE"].Str();
-            l.day = rs["TM_EQCONTRACT_DATE"].Date();
-            const qint64 amount = rs["TM_AMOUNT_CONVERTED"].Paise() * (rs["TM_DRCR_FLG"].Str() == QLatin1String("C") ? 1 : -1);
-            l.want = amount - cost->second;
-            l.posted = rs["TM_FINALISED_FLG"].Str() == QLatin1String("Y");
-            l.reversed = orv::server::Document_Reversed(row);
-            if (l.reversed) l.reversal = rs["TM_REV_TRXID"].Lng();
-            l.copy = l.copy || orv::server::Is_Reversal_Copy(row);
-            if (rs["ET_TRXID_PLJV"].IsNull()) l.unlinked = true;
-            else l.journals.insert(rs["ET_TRXID_PLJV"].Lng());
+            l.want = Read_Sale_Row(rs, row, orv::server::Document_Reversed(row), l) - cost->second;
         }
+    }
+
+    // A sale row read into its line: the line's facts and the journal the
+    // row names. Returns the line's amount, credits less debits.
+    static qint64 Read_Sale_Row(const Recordset& rs, const orv::server::Row_Facts& row, bool reversed, Line& l) {
+        l.company = rs["ET_COMPANY"].Int();
+        l.equity = rs["ET_EQUITY_ID"].Lng();
+        l.gl = rs["TM_GLCODE"].Str();
+        l.day = rs["TM_EQCONTRACT_DATE"].Date();
+        l.posted = rs["TM_FINALISED_FLG"].Str() == QLatin1String("Y");
+        l.reversed = reversed;
+        if (l.reversed) l.reversal = rs["TM_REV_TRXID"].Lng();
+        l.copy = l.copy || orv::server::Is_Reversal_Copy(row);
+        if (rs["ET_TRXID_PLJV"].IsNull()) l.unlinked = true;
+        else l.journals.insert(rs["ET_TRXID_PLJV"].Lng());
+        return rs["TM_AMOUNT_CONVERTED"].Paise() * (rs["TM_DRCR_FLG"].Str() == QLatin1String("C") ? 1 : -1);
+    }
+
+    // The sale lines on a GL code that keeps the shares, of days valued first
+    // in, first out (the method of the row's day, server/Closed_Equity_Years.h),
+    // each costed by its rows' first-in first-out costs: such a line, less
+    // the journal made for it, stands at that cost. A line of the trade
+    // import's bills that names no journal stands as the import books it, at
+    // its rows' proceeds.
+    void Read_Fifo_Lines() {
+        Recordset rs(c_);
+        rs.Open(QStringLiteral("SELECT e.ET_COMPANY, e.ET_EQUITY_ID, e.ET_EQUITYGRP, e.ET_SRNO_MAIN, e.ET_TRXID_PLJV,"
+                               " e.ET_COST, e.ET_COST_WTAVG, e.ET_AMOUNT, ") +
+                    orv::server::Row_Facts_Sql(QStringLiteral("e"), orv::server::Reversal::Unread) +
+                    QStringLiteral(", t.TM_GLCODE, t.TM_AMOUNT_CONVERTED, t.TM_DRCR_FLG, t.TM_FINALISED_FLG, t.TM_REV_TRXID,"
+                                   " t.TM_EQCONTRACT_DATE, x.TRX_DOCCODE FROM ZB_EQUITY_TRX e JOIN ZB_FIN_TRXMAIN t ON t.TM_TRXID ="
+                                   " e.ET_TRXID_MAIN AND t.TM_SRNO = e.ET_SRNO_MAIN JOIN ZB_GLMST g ON g.GM_GLCODE ="
+                                   " t.TM_GLCODE AND g.GM_MAINTAIN_INV = 'Y' LEFT JOIN ZB_TRXTYPE x ON x.TRX_COMPANY ="
+                                   " t.TM_SRC_COMPANY AND x.TRX_TYPE = t.TM_TRXTYPE WHERE e.ET_EQUITY_TRX = 'S'") +
+                    f_.Company_Sql(QStringLiteral("e.ET_COMPANY")) + QStringLiteral(" ORDER BY e.ET_TRXID"),
+                f_.Company_Params());
+        std::map<Key, Fifo_Line> fifo;
+        std::optional<std::set<qint64>> reversed;  // read once, on the first line of a day valued so
+        for (; !rs.Eof(); rs.MoveNext()) {
+            const orv::server::Row_Facts row = orv::server::Read_Row_Facts(rs);
+            const Key key{*row.document, rs["ET_SRNO_MAIN"].Lng()};
+            if (costs_.count(key)) continue;  // judged at weighted average
+            const int company = rs["ET_COMPANY"].Int();
+            auto m = methods_.find(company);
+            if (m == methods_.end()) m = methods_.emplace(company, orv::server::Read_Equity_Year_Methods(c_, company)).first;
+            const orv::server::Valuation_Method method =
+                orv::server::Method_Of_Day(m->second, rs["ET_EQUITYGRP"].Str().trimmed(), rs["TM_EQCONTRACT_DATE"].Date(), row);
+            if (method.Weighted()) continue;
+            Fifo_Line& f = fifo[key];
+            Line& l = f.line;
+            l.fifo = true;
+            l.bill = rs["TRX_DOCCODE"].Str().trimmed() == QString::number(orv::server::Bill_Doc_Code);
+            if (!reversed) reversed = Reversed_Sale_Documents();
+            f.amount = Read_Sale_Row(rs, row, reversed->count(*row.document) > 0, l);
+            f.cost += method.Sale_Cost(rs).value_or(0);
+            f.proceeds += rs["ET_AMOUNT"].Paise();
+        }
+        if (fifo.empty()) return;
+        const std::set<qint64> imported = Imported_Documents();
+        for (auto& [key, f] : fifo) {
+            f.line.imported = imported.count(key.first) > 0;
+            // the import books its sale at the proceeds and makes no journal
+            const bool asImported = f.line.imported && f.line.journals.empty();
+            f.line.want = asImported ? f.amount - f.proceeds
+                                     : orv::server::Valuation_Method::First_In_First_Out().Sale_Line_Journal(f.amount, f.cost, 0);
+            lines_[key] = f.line;
+        }
+    }
+
+    // The documents of sales a line of which is reversed, in one read.
+    std::set<qint64> Reversed_Sale_Documents() {
+        std::set<qint64> out;
+        Recordset rs(c_);
+        rs.Open(QStringLiteral("SELECT DISTINCT TM_TRXID FROM ZB_FIN_TRXMAIN WHERE TM_STATUS = 'R' AND TM_TRXID IN (SELECT"
+                               " e.ET_TRXID_MAIN FROM ZB_EQUITY_TRX e WHERE e.ET_EQUITY_TRX = 'S'") +
+                    f_.Company_Sql(QStringLiteral("e.ET_COMPANY")) + QLatin1Char(')'),
+                f_.Company_Params());
+        for (; !rs.Eof(); rs.MoveNext()) out.insert(rs["TM_TRXID"].Lng());
+        return out;
+    }
+
+    std::set<qint64> Imported_Documents() {
+        std::set<qint64> out;
+        Recordset rs(c_);
+        rs.Open(QStringLiteral("SELECT DISTINCT ET_TRXID_MAIN FROM ZB_EQUITY_TRX_IMPORT WHERE ET_TRXID_MAIN IS NOT NULL") +
+                    f_.Company_Sql(QStringLiteral("ET_COMPANY")),
+                f_.Company_Params());
+        for (; !rs.Eof(); rs.MoveNext()) out.insert(rs["ET_TRXID_MAIN"].Lng());
+        return out;
     }
 
     // What each journal named moves on each GL code, all told and by the sale
@@ -824,10 +946,11 @@ private:
         rs.Open(QStringLiteral("SELECT j.TM_TRXID, j.TM_GLCODE, j.TM_FINALISED_FLG, j.TM_STATUS, p.PJ_TRXID, p.PJ_TRXID_MAIN,"
                                " p.PJ_SRNO_MAIN, %1 AS NET FROM ZB_FIN_TRXMAIN j LEFT JOIN ZB_EQUITY_PLJV_LINES p"
                                " ON p.PJ_TRXID = j.TM_TRXID AND p.PJ_SRNO = j.TM_SRNO"
-                               " WHERE j.TM_TRXID IN (SELECT e.ET_TRXID_PLJV%2) GROUP BY j.TM_TRXID, j.TM_GLCODE,"
+                               " WHERE j.TM_TRXID IN (SELECT e.ET_TRXID_PLJV FROM ZB_EQUITY_TRX e WHERE e.ET_EQUITY_TRX = 'S'"
+                               " AND e.ET_TRXID_PLJV IS NOT NULL%2) GROUP BY j.TM_TRXID, j.TM_GLCODE,"
                                " j.TM_FINALISED_FLG, j.TM_STATUS, p.PJ_TRXID, p.PJ_TRXID_MAIN, p.PJ_SRNO_MAIN")
                     .arg(Sum_Paise_Sql(c_, Signed_Amount(QStringLiteral("j."))),
-                         Sales_Sql(QString(), QStringLiteral(" AND e.ET_TRXID_PLJV IS NOT NULL"))),
+                         f_.Company_Sql(QStringLiteral("e.ET_COMPANY"))),
                 f_.Company_Params());
         for (; !rs.Eof(); rs.MoveNext()) {
             Journal& j = journals_[rs["TM_TRXID"].Lng()];
@@ -846,16 +969,20 @@ private:
     // named as the user knows it only when there is a finding: the words
     // cost a read a document
     QString Line_Name(const Key& key, const Line& l) {
-        return QStringLiteral("Sale line %1/%2%5 of equity %3 of weighted-average company %4")
+        return QStringLiteral("Sale line %1/%2%5 of equity %3 of %6 company %4")
             .arg(key.first)
             .arg(key.second)
             .arg(l.equity)
             .arg(l.company)
-            .arg(words_.After(key.first, key.second, l.equity, l.day));
+            .arg(words_.After(key.first, key.second, l.equity, l.day),
+                 l.fifo ? QStringLiteral("first-in first-out") : QStringLiteral("weighted-average"));
     }
-    QString Known(qint64 document, const QString& name) const {
-        return name.isEmpty() ? QString::number(document) : QStringLiteral("%1 (%2)").arg(document).arg(name);
+    // Whose costs make a line's journal.
+    static QString Costs_Words(const Line& l) {
+        if (l.fifo && l.imported && l.journals.empty()) return QStringLiteral("its rows' proceeds, which the trade import books,");
+        return l.fifo ? QStringLiteral("the first-in first-out costs of its sales") : QStringLiteral("the weighted costs of its sales");
     }
+    QString Journal_Words(qint64 journal) { return words_.Journal(journal); }
     static QString Sided(qint64 net) {
         return net == 0 ? PaiseText(0)
                         : PaiseText(net < 0 ? -net : net) + (net > 0 ? QStringLiteral(" Dr") : QStringLiteral(" Cr"));
@@ -864,10 +991,11 @@ private:
     // The journals a line names stand while it does, and go with it.
     void Standing(const Key& key, const Line& l) {
         if (l.journals.empty()) {
-            if (l.want != 0 && l.posted && !l.reversed && !l.copy && asking_.count(key.first))
-                out_ << QStringLiteral("%1 has no profit-and-loss journal; the weighted costs of its sales make it move %2 on "
-                                       "GL %3")
-                            .arg(Line_Name(key, l), Sided(l.want), l.gl);
+            // An equity journal's sale stands as typed (its profit line the
+            // user's) until a change of method books it again.
+            if (l.want != 0 && l.posted && !l.reversed && !l.copy && (l.fifo ? l.bill : asking_.count(key.first) > 0))
+                out_ << QStringLiteral("%1 has no profit-and-loss journal; %4 make it move %2 on GL %3")
+                            .arg(Line_Name(key, l), Sided(l.want), l.gl, Costs_Words(l));
             return;
         }
         if (l.unlinked)
@@ -882,7 +1010,7 @@ private:
             else if (j->second.reversed && !l.reversed) fault = QStringLiteral("which is reversed while its document stands");
             else if (!j->second.reversed && l.reversed) fault = QStringLiteral("which stands while its document is reversed");
             if (!fault.isEmpty() && named_.insert(id).second)
-                out_ << QStringLiteral("%1 names profit-and-loss journal %2, %3").arg(Line_Name(key, l)).arg(id).arg(fault);
+                out_ << QStringLiteral("%1 names profit-and-loss journal %2, %3").arg(Line_Name(key, l), Journal_Words(id), fault);
         }
     }
 
@@ -903,13 +1031,13 @@ private:
             for (const auto& [made, net] : j->second.made) any = any || made.first == key;
             if (!any)
                 out_ << QStringLiteral("%1 names profit-and-loss journal %2, which records none of its lines as made for it;"
-                                       " the weighted costs of its sales make it move %3 on GL %4")
-                            .arg(Line_Name(key, l), Known(id, words_.Number(id)), Sided(l.want), l.gl);
+                                       " %5 make it move %3 on GL %4")
+                            .arg(Line_Name(key, l), Journal_Words(id), Sided(l.want), l.gl, Costs_Words(l));
             else
-                out_ << QStringLiteral("Profit-and-loss journal %1, recorded as made for %2, moves %3 on GL %4 for it; the "
-                                       "weighted costs of its sales make it %5")
-                            .arg(Known(id, words_.Number(id)), Line_Name(key, l).replace(0, 1, QLatin1Char('s')), Sided(got),
-                                 l.gl, Sided(l.want));
+                out_ << QStringLiteral("Profit-and-loss journal %1, recorded as made for %2, moves %3 on GL %4 for it; %6 "
+                                       "make it %5")
+                            .arg(Journal_Words(id), Line_Name(key, l).replace(0, 1, QLatin1Char('s')), Sided(got),
+                                 l.gl, Sided(l.want), Costs_Words(l));
         }
     }
 
@@ -928,11 +1056,12 @@ private:
         const qint64 want = l.want + back->second.want;
         if (got != want)
             out_ << QStringLiteral("%1 and its reversal's line %2/%3 have profit-and-loss journals that move %4 on GL %5; the "
-                                   "weighted costs of the sale and its reversal make them %6")
+                                   "%7 costs of the sale and its reversal make them %6")
                         .arg(Line_Name(key, l))
                         .arg(l.reversal)
                         .arg(key.second)
-                        .arg(Sided(got), l.gl, Sided(want));
+                        .arg(Sided(got), l.gl, Sided(want),
+                             l.fifo ? QStringLiteral("first-in first-out") : QStringLiteral("weighted"));
     }
 
     // A journal the upgrade could not record, weighed by its document's
@@ -944,10 +1073,8 @@ private:
             const auto b = net.find(gl);
             const qint64 got = b == net.end() ? 0 : b->second;
             if (got != want)
-                out_ << QStringLiteral("Profit-and-loss journal %1 of document %2 moves %3 on GL %4; the weighted costs of "
-                                       "its sales make it %5")
-                            .arg(Known(journal, words_.Number(journal)), Known(document, words_.Document(document)),
-                                 Sided(got), gl, Sided(want));
+                out_ << QStringLiteral("Profit-and-loss journal %1 of %2 moves %3 on GL %4; the costs of its sales make it %5")
+                            .arg(Journal_Words(journal), words_.Called(document), Sided(got), gl, Sided(want));
         }
     }
 };
@@ -957,7 +1084,6 @@ private:
 // weighed against its profit-and-loss journal.
 void CheckWtavgCosts(Connection& c, const Filter& f, QStringList& out) {
     const Wtavg_Line_Costs lineCosts = Check_Wtavg_Holdings(c, f.company, out);
-    if (lineCosts.empty()) return;
     Journal_Weigher(c, f, lineCosts, out).Run();
 }
 
@@ -994,7 +1120,7 @@ void CheckReversedPurchases(Connection& c, const Filter& f, QStringList& out) {
         if (drawn != 0)
             what += (what.isEmpty() ? QString() : QStringLiteral(" and ")) +
                     QStringLiteral("feeds sales of %1 shares").arg(Shares_Text(drawn));
-        out << QStringLiteral("Lot %1%4 of reversed document %2 %3").arg(lot).arg(held.first).arg(what, words.Row_After(lot));
+        out << QStringLiteral("Lot %1%4 of reversed %2 %3").arg(lot).arg(words.Called(held.first), what, words.Row_After(lot));
     }
 }
 
@@ -1113,7 +1239,103 @@ QStringList Opening_Differences(Connection& c, int company) {
     return out;
 }
 
+namespace {
+QStringList Check_Books_Of(Connection& c, int company, const QString& year);
+} // namespace
+
+QString Books_Place(const Connection& c) {
+    const orv::db::ConnectionOptions& o = c.options();
+    if (!c.isPostgres()) return QStringLiteral("file %1").arg(o.sqlitePath);
+    return QStringLiteral("database %1 on %2")
+        .arg(o.pgDatabase, o.pgHost.isEmpty() ? QStringLiteral("the local server")
+                                              : QStringLiteral("server %1:%2").arg(o.pgHost).arg(o.pgPort));
+}
+
+namespace {
+
+// What SQLite's quick check says of the file, read on a connection of its
+// own (read only, beside the caller's): "ok" when it finds it sound.
+QStringList Quick_Check_Of_File(const QString& path) {
+    QStringList said;
+    sqlite3* db = nullptr;
+    const QByteArray file = path.toUtf8();
+    if (sqlite3_open_v2(file.constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        said << QString::fromUtf8(db ? sqlite3_errmsg(db) : "cannot be opened");
+        sqlite3_close(db);
+        return said;
+    }
+    sqlite3_busy_timeout(db, 30000);
+    sqlite3_stmt* st = nullptr;
+    int rc = sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &st, nullptr);
+    if (rc == SQLITE_OK)
+        while ((rc = sqlite3_step(st)) == SQLITE_ROW)
+            said << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+    if (rc != SQLITE_DONE) said << QString::fromUtf8(sqlite3_errmsg(db));
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return said;
+}
+
+// The quick check's verdict, in the checker's words: nothing when sound.
+QStringList Damage_Words(const Connection& c, const QStringList& said) {
+    if (said == QStringList{QStringLiteral("ok")}) return {};
+    return {QStringLiteral("The %1 is damaged: SQLite's quick check of it says \"%2\"; restore the books from a copy before "
+                           "entering anything more")
+                .arg(Books_Place(c), said.join(QStringLiteral("; ")))};
+}
+
+// A file a second connection can open: not a database held in memory.
+bool On_A_File(const Connection& c) {
+    const QString path = c.options().sqlitePath;
+    return !c.isPostgres() && !path.isEmpty() && path != QLatin1String(":memory:") && !path.startsWith(QLatin1String("file:"));
+}
+
+} // namespace
+
+QStringList Check_Database_File(Connection& c) {
+    if (c.isPostgres()) return {};
+    if (On_A_File(c)) return Damage_Words(c, Quick_Check_Of_File(c.options().sqlitePath));
+    QStringList said;
+    try {
+        Recordset rs(c);
+        rs.Open(QStringLiteral("PRAGMA quick_check"));
+        for (; !rs.Eof(); rs.MoveNext()) said << rs[0].Str();
+    } catch (const orv::db::DbError& e) {
+        said = QStringList{e.Description};
+    }
+    return Damage_Words(c, said);
+}
+
 QStringList Check_Books(Connection& c, int company, const QString& year) {
+    // The file's quick check runs on a connection of its own while the
+    // checks read the rows; its verdict comes first: a damaged file is
+    // reported as such, whatever the checks found or met.
+    std::future<QStringList> fileCheck;
+    if (On_A_File(c)) fileCheck = std::async(std::launch::async, Quick_Check_Of_File, c.options().sqlitePath);
+    else if (!c.isPostgres()) {
+        const QStringList damaged = Check_Database_File(c);
+        if (!damaged.isEmpty()) return damaged;
+    }
+    QStringList found;
+    std::optional<orv::db::DbError> met;
+    try {
+        found = Check_Books_Of(c, company, year);
+    } catch (const orv::db::DbError& e) {
+        met = e;
+    }
+    if (fileCheck.valid()) {
+        const QStringList damaged = Damage_Words(c, fileCheck.get());
+        if (!damaged.isEmpty()) return damaged;
+    }
+    if (met)
+        throw orv::db::DbError(met->Number, QStringLiteral("%1 (checking the books of the %2)").arg(met->Description, Books_Place(c)),
+                               met->Source);
+    return found;
+}
+
+namespace {
+
+QStringList Check_Books_Of(Connection& c, int company, const QString& year) {
     const Filter f{company, year};
     QStringList out;
     CheckDocuments(c, f, out);
@@ -1135,5 +1357,7 @@ QStringList Check_Books(Connection& c, int company, const QString& year) {
     Check_Journal_Ties(c, f.company, out);
     return out;
 }
+
+} // namespace
 
 } // namespace orv::ledger

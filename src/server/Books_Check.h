@@ -35,10 +35,12 @@
 //   of a sale that stands (a sale reversed exactly weighed together with
 //   its reversal), and profit-and-loss journals that move
 //   on a sale's GL code other than its lines' amounts less their stored
-//   costs;
+//   costs, and sale lines on a shares' GL code of days valued first in,
+//   first out whose amount less their journal is not their rows' cost;
 // - what two tables must agree on (server/Books_Ties.h): a carry's closing
-//   sales and the lots it carried, a document's lines and their lot rows, a
-//   weighted sale and the journal made for it.
+//   sales and the lots it carried, each carried lot and its record, a
+//   document's lines and their lot rows (a sale's proceeds, a reversal's
+//   copies), a sale and the journal made for it.
 // Each equity finding names its document, line, equity and contract date as
 // the user knows them.
 // A typed opening (GB_OPENING_YN "Y") starts the chain: it is not tested
@@ -48,8 +50,22 @@
 namespace orv::ledger {
 
 // Problems found, one text each; empty when the books hold. company 0 and
-// an empty year check every company and year.
+// an empty year check every company and year. On SQLite the file is first
+// put to SQLite's own quick check (Check_Database_File): a damaged file is
+// reported as such and its rows are not read. A database error met on the
+// way is thrown (orv::db::DbError) with the books' place (Books_Place) in
+// its words.
 QStringList Check_Books(orv::db::Connection& c, int company = 0, const QString& year = QString());
+
+// Where the books are, as the checker's words name them: "file
+// /srv/books.db", "database orvelle on server db1:5432" ("on the local
+// server" over its socket).
+QString Books_Place(const orv::db::Connection& c);
+
+// SQLite's quick check of the books' file (PRAGMA quick_check): what it
+// finds wrong, named with the file; nothing when it finds the file sound,
+// and nothing on PostgreSQL, whose server keeps its own files.
+QStringList Check_Database_File(orv::db::Connection& c);
 
 // Warnings, not errors, about the openings typed when the books started:
 // typed debits that differ from typed credits; a party GL whose typed

@@ -12,6 +12,7 @@
 #include "server/Row_Standing.h"
 #include "server/Row_Words.h"
 #include "server/Weighted_Holdings.h"
+#include "server/Wtavg_Walk.h"
 
 #include <algorithm>
 #include <map>
@@ -56,8 +57,23 @@ struct Carry_Row {
     qint64 lot = 0;                   // a closing sale's old lot (ET_LINK_TRXID)
     qint64 left = 0;                  // what a closing sale's old lot's rows leave of it, in shares
     bool recorded = false;            // a lot of which the carry recorded its rates
-    bool upgraded = false;            // recorded by the upgrade, as an earlier carry left it
+    bool upgraded = false;            // recorded by the upgrade, as an earlier carry left it (by its list)
     std::optional<Figure> rate;       // the rate the carry recorded it valued the lot at
+    // the rest of a lot's record: its company, old lot, valuation and the
+    // sheet's rates as they stood
+    int recordCompany = 0;
+    qint64 recordLot = 0;
+    qint64 valuation = 0;
+    std::optional<Figure> orgRate, marketRate, lowerRate;
+    // the saved valuation's row of the record's old lot: whether it is
+    // there, and its rates
+    bool saved = false;
+    QString valuationName;
+    std::optional<Figure> savedOrg, savedMarket, savedLower;
+    // the row's own rates: a lot's ET_RATE and ET_ORGPUR_RATE, a closing
+    // sale's the old lot's (its ET_RATE, and ET_ORGPUR_RATE as the old lot
+    // had it)
+    std::optional<Figure> ownRate, ownOrgRate;
 };
 
 struct Carry_Key {
@@ -154,6 +170,7 @@ private:
     Row_Words words_;
     std::map<std::pair<int, QDate>, Calendar_Year> years_;  // (company, its last day)
     std::set<std::tuple<int, QString, QDate>> told_;       // the carries whose year's status was named
+    bool methodNamed_ = false;                              // a lot of the holding's carry named valued by the other method
 
     std::map<int, orv::server::Equity_Year_Methods> methods_;                         // by company, read once
 
@@ -175,11 +192,16 @@ private:
         // the carry sells it whole.
         rs.Open(QStringLiteral("SELECT r.ET_TRXID, r.ET_COMPANY, r.ET_EQUITYGRP, r.ET_EQUITY_ID, r.ET_EQCONTRACT_DATE,"
                                " r.ET_EQUITY_TRX, r.ET_QTY, r.ET_AMOUNT, r.ET_COST, r.ET_COST_WTAVG, r.ET_LINK_TRXID,"
-                               " k.CR_TRXID, k.CR_LINK_TRXID, k.CR_RATE, CASE WHEN r.ET_EQUITY_TRX = 'S' THEN (SELECT ") +
+                               " r.ET_RATE, r.ET_ORGPUR_RATE, k.CR_TRXID, k.CR_COMPANY, k.CR_LINK_TRXID, k.CR_VALUATION_ID,"
+                               " k.CR_ORGRATE, k.CR_MKTRATE, k.CR_LOWERRATE, k.CR_RATE, u.CU_TRXID, d.ED_ID, d.ED_NAME, d.ED_ORGRATE,"
+                               " d.ED_MKTRATE, d.ED_LOWERRATE, CASE WHEN r.ET_EQUITY_TRX = 'S' THEN (SELECT ") +
                     orv::money::Sum_Shares_Sql(QStringLiteral("CASE WHEN o.ET_EQUITY_TRX = 'P' THEN o.ET_QTY ELSE -o.ET_QTY END")) +
                     QStringLiteral(" FROM ZB_EQUITY_TRX o WHERE o.ET_LINK_TRXID = r.ET_LINK_TRXID) END AS OLD_LEFT"
                                    " FROM ZB_EQUITY_TRX r"
                                    " LEFT JOIN ZB_EQUITY_CARRIED_RATES k ON r.ET_EQUITY_TRX = 'P' AND k.CR_TRXID = r.ET_TRXID"
+                                   " LEFT JOIN ZB_EQUITY_CARRIED_UPGRADED u ON u.CU_TRXID = k.CR_TRXID"
+                                   " LEFT JOIN ZB_FIN_EQUITY_VALUATION_DET d ON d.ED_ID = k.CR_VALUATION_ID"
+                                   " AND d.ED_LINKTRXID = k.CR_LINK_TRXID"
                                    " WHERE ") +
                     orv::server::Carried_Row_Sql(QStringLiteral("r")) +
                     QStringLiteral(" AND r.ET_QTY > 0 AND EXISTS (SELECT 1 FROM ZB_FIN_CALENDER y WHERE y.GC_COMPANY = r.ET_COMPANY"
@@ -201,8 +223,24 @@ private:
         r.lot = rs["ET_LINK_TRXID"].Lng();
         if (r.sale && !rs["OLD_LEFT"].IsNull()) r.left = rs["OLD_LEFT"].Lng();
         r.recorded = !rs["CR_TRXID"].IsNull();
-        r.upgraded = r.recorded && rs["CR_LINK_TRXID"].IsNull();
-        if (!rs["CR_RATE"].IsNull()) r.rate = rs["CR_RATE"].Figure();
+        r.upgraded = r.recorded && !rs["CU_TRXID"].IsNull();
+        const auto rate = [&](const char* column) {
+            return rs[column].IsNull() ? std::optional<Figure>() : std::optional<Figure>(rs[column].Figure());
+        };
+        r.rate = rate("CR_RATE");
+        r.recordCompany = rs["CR_COMPANY"].IsNull() ? 0 : rs["CR_COMPANY"].Int();
+        r.recordLot = rs["CR_LINK_TRXID"].IsNull() ? 0 : rs["CR_LINK_TRXID"].Lng();
+        r.valuation = rs["CR_VALUATION_ID"].IsNull() ? 0 : rs["CR_VALUATION_ID"].Lng();
+        r.orgRate = rate("CR_ORGRATE");
+        r.marketRate = rate("CR_MKTRATE");
+        r.lowerRate = rate("CR_LOWERRATE");
+        r.saved = !rs["ED_ID"].IsNull();
+        if (r.saved) r.valuationName = rs["ED_NAME"].Str();
+        r.savedOrg = rate("ED_ORGRATE");
+        r.savedMarket = rate("ED_MKTRATE");
+        r.savedLower = rate("ED_LOWERRATE");
+        r.ownRate = rate("ET_RATE");
+        r.ownOrgRate = rate("ET_ORGPUR_RATE");
         return r;
     }
 
@@ -247,6 +285,7 @@ private:
     void Holding(const Carry_Key& k, const std::vector<Carry_Row>& rows) {
         const Carry_Pairs p = Pair_Carry_Rows(rows);
         if (p.pairs.empty() && p.sales.empty()) return;
+        methodNamed_ = false;
         Year_Closed(k);
         const QString carry = QStringLiteral("The carry of %1").arg(Contract_Day_Words(k.day));
         Unpaired(k, carry, p);
@@ -283,6 +322,113 @@ private:
             return;
         }
         Value(k, s, l);
+        Record(k, s, l);
+    }
+
+    // A carried lot's record: every lot a carry opened since carries
+    // recorded their rates has one, the upgrade recorded the older ones by
+    // name. It names the lot's company and the old lot its closing sale
+    // took, the rate it valued the lot at as the sheet works it out from the
+    // rates it recorded, the saved valuation it ran from as it stands, and
+    // the lot stands at its rates.
+    void Record(const Carry_Key& k, const Carry_Row& s, const Carry_Row& l) {
+        const QString lot = QStringLiteral("Lot %1 carried forward of %2 on %3 from %4")
+                                .arg(l.id)
+                                .arg(words_.Equity(k.equity), Contract_Day_Words(k.day), words_.Lot(s.lot));
+        if (!l.recorded) {
+            out_ << lot + QStringLiteral(" has no record of the rates the carry valued it at");
+            return;
+        }
+        if (l.recordCompany != k.company)
+            out_ << lot + QStringLiteral(" is of company %1; its record is of company %2").arg(k.company).arg(l.recordCompany);
+        if (l.upgraded) return;  // the upgrade recorded an older carry's lot as it stood
+        if (l.recordLot != s.lot) {
+            out_ << lot + QStringLiteral(" is recorded as carried from %1")
+                              .arg(l.recordLot ? words_.Lot(l.recordLot) : QStringLiteral("no lot"));
+            return;
+        }
+        Recorded_Rates(k, lot, l);
+        Saved_Valuation(lot, l);
+        Own_Rates(k, lot, s, l);
+    }
+
+    // Two rates alike to the four decimals a lot's rate keeps, or both none.
+    static bool Same_Rate(const std::optional<Figure>& a, const std::optional<Figure>& b) {
+        return a.has_value() == b.has_value() && (!a || a->Units(Lot_Rate_Scale) == b->Units(Lot_Rate_Scale));
+    }
+
+    // The rates a carry of the method records: first in, first out the
+    // lower of the sheet's Org Rate and Market Rate, valued at it; at
+    // weighted average the sheet's lower rate as recorded, valued at the
+    // market rate.
+    static std::pair<std::optional<Figure>, std::optional<Figure>> Rates_Of_Method(bool weighted, const Carry_Row& l) {
+        if (weighted) return {l.lowerRate, l.marketRate};
+        if (!l.orgRate) return {l.lowerRate, l.rate};
+        const std::optional<Figure> lower =
+            !l.marketRate || l.marketRate->Units(Lot_Rate_Scale) > l.orgRate->Units(Lot_Rate_Scale) ? l.orgRate : l.marketRate;
+        return {lower, lower};
+    }
+
+    // The rate a carry valued a lot at is the sheet's, by the method its year
+    // is recorded closed under: rates recorded by the other method's rule
+    // say the year's record and its carry disagree.
+    void Recorded_Rates(const Carry_Key& k, const QString& lot, const Carry_Row& l) {
+        const auto text = [](const std::optional<Figure>& r) {
+            return r ? orv::typed::Figure_Text(Figure{r->Units(Lot_Rate_Scale), Lot_Rate_Scale}) : QStringLiteral("none");
+        };
+        const auto same = Same_Rate;
+        const auto [lower, rate] = Rates_Of_Method(k.weighted, l);
+        if (same(lower, l.lowerRate) && same(rate, l.rate)) return;
+        const auto [otherLower, otherRate] = Rates_Of_Method(!k.weighted, l);
+        if (same(otherLower, l.lowerRate) && same(otherRate, l.rate)) {
+            if (!methodNamed_)
+                Method_Named(k, QStringLiteral("recorded the rates of lot %1 of %2 as a carry %3 records them")
+                                    .arg(l.id)
+                                    .arg(words_.Equity(k.equity), Method_Words(!k.weighted)));
+            return;
+        }
+        if (!same(lower, l.lowerRate))
+            out_ << lot + QStringLiteral(" is recorded at a lower rate of %1; the Org Rate of %2 and the Market Rate of %3 "
+                                         "it recorded make it %4")
+                              .arg(text(l.lowerRate), text(l.orgRate), text(l.marketRate), text(lower));
+        else if (!same(rate, l.rate))
+            out_ << lot + QStringLiteral(" is recorded as valued at %1; the rates it recorded (Org Rate %2, Market Rate %3) "
+                                         "make it %4")
+                              .arg(text(l.rate), text(l.orgRate), text(l.marketRate), text(rate));
+    }
+
+    // A saved valuation a carry ran from keeps the rates the carry recorded.
+    void Saved_Valuation(const QString& lot, const Carry_Row& l) {
+        if (!l.valuation) return;
+        const auto same = Same_Rate;
+        if (!l.saved)
+            out_ << lot + QStringLiteral(" was carried from saved valuation %1, which no longer holds a row of its old lot")
+                              .arg(l.valuation);
+        else if (!same(l.savedOrg, l.orgRate) || !same(l.savedMarket, l.marketRate) || !same(l.savedLower, l.lowerRate))
+            out_ << lot + QStringLiteral(" was carried from saved valuation %1 (id %2), whose rates of its old lot no longer "
+                                         "agree with the rates the carry recorded from it")
+                              .arg(l.valuationName)
+                              .arg(l.valuation);
+    }
+
+    // A lot stands at its rates: first in, first out the rate the carry
+    // valued it at (its old lot's without one); at weighted average its
+    // market rate where it stands at its value at that rate, the rate of
+    // what it stands at otherwise; and the original rate its old lot had.
+    void Own_Rates(const Carry_Key& k, const QString& lot, const Carry_Row& s, const Carry_Row& l) {
+        std::optional<Figure> rate;
+        if (!k.weighted) rate = l.rate ? l.rate : s.ownRate;
+        else if (l.rate && orv::money::ProductPaise(Figure{l.units, Share_Scale}, *l.rate) == l.amount) rate = l.rate;
+        else rate = orv::server::Wtavg_Holding{l.units, l.amount}.Rate();
+        const auto units = [](const std::optional<Figure>& r) { return r ? std::optional<qint64>(r->Units(Lot_Rate_Scale)) : std::nullopt; };
+        const auto text = [&](const std::optional<Figure>& r) {
+            return r ? orv::typed::Figure_Text(Figure{*units(r), Lot_Rate_Scale}) : QStringLiteral("none");
+        };
+        if (rate && units(rate) != units(l.ownRate))
+            out_ << lot + QStringLiteral(" stands at a rate of %1; its record makes it %2").arg(text(l.ownRate), text(rate));
+        const std::optional<Figure> original = s.ownOrgRate ? s.ownOrgRate : s.ownRate;
+        if (original && units(original) != units(l.ownOrgRate))
+            out_ << lot + QStringLiteral(" has an original rate of %1; its old lot's is %2").arg(text(l.ownOrgRate), text(original));
     }
 
     // The carry sells each open lot whole: its closing sale takes every
@@ -301,13 +447,15 @@ private:
     // without a recorded rate, at its cost share.
     void Value(const Carry_Key& k, const Carry_Row& sale, const Carry_Row& lot) {
         const std::optional<qint64> share = k.weighted ? sale.costWtavg : sale.cost;
-        const std::optional<qint64> value = Valued(lot, share);
+        const std::optional<qint64> value = Valued(Method_Of(k.weighted), sale, lot);
         if (value && lot.amount == *value) return;
         // Valued by the other method than the year's recorded one: the
         // year's record and its carry disagree.
-        const std::optional<qint64> other = Valued(lot, k.weighted ? sale.cost : sale.costWtavg);
+        const std::optional<qint64> other = Valued(Method_Of(!k.weighted), sale, lot);
         if (other && lot.amount == *other) {
-            Method_Named(k, lot);
+            Method_Named(k, QStringLiteral("valued lot %1 of %2 %3, at %4")
+                                .arg(lot.id)
+                                .arg(words_.Equity(k.equity), Method_Words(!k.weighted), PaiseText(lot.amount)));
             return;
         }
         if (!share) return;  // a closing sale without its cost is named by the holding's own check
@@ -331,23 +479,29 @@ private:
 
     // What a lot is worth by a cost share: the lower of the share and its
     // shares at its recorded rate. A carry before carries recorded their
-    // rates valued a lot at its shares at the sheet's rate, uncapped: the
-    // upgrade recorded such a lot at that rate, and it stands at it.
-    static std::optional<qint64> Valued(const Carry_Row& lot, const std::optional<qint64>& share) {
+    // rates valued a lot at its shares at the sheet's rate: the upgrade
+    // recorded such a lot, by name, at that rate, and it stands at it up to
+    // its cost share and the paisa that rate's four decimals may pass it by.
+    static std::optional<qint64> Valued(const orv::server::Valuation_Method& method, const Carry_Row& sale, const Carry_Row& lot) {
+        // a closing sale the method has not costed carried nothing by it
+        const std::optional<qint64> share = method.Weighted() ? sale.costWtavg : sale.cost;
         if (!share) return std::nullopt;
-        if (!lot.rate) return share;
-        const std::optional<qint64> atRate = orv::money::ProductPaise(Figure{lot.units, Share_Scale}, *lot.rate);
-        if (atRate && lot.upgraded) return atRate;
-        return atRate ? std::min(*share, *atRate) : share;
+        if (lot.upgraded && lot.rate) {
+            const std::optional<qint64> atRate = orv::money::ProductPaise(Figure{lot.units, Share_Scale}, *lot.rate);
+            if (atRate && *atRate <= *share + 1) return atRate;
+        }
+        return method.Carried_Lot_Value(lot.units, lot.rate, sale.cost, sale.costWtavg);
+    }
+    static orv::server::Valuation_Method Method_Of(bool weighted) {
+        return weighted ? orv::server::Valuation_Method::Weighted_Average() : orv::server::Valuation_Method::First_In_First_Out();
     }
 
-    void Method_Named(const Carry_Key& k, const Carry_Row& lot) {
+    // The carry did `what` by the other method than its year's recorded one.
+    void Method_Named(const Carry_Key& k, const QString& what) {
+        methodNamed_ = true;
         const Calendar_Year* y = Year_Of(k);
-        out_ << QStringLiteral("The carry of %1 valued lot %2 of %3 %4, at %5; equity year %6 of company %7 is recorded "
-                               "closed %8 for group %9")
-                    .arg(Contract_Day_Words(k.day))
-                    .arg(lot.id)
-                    .arg(words_.Equity(k.equity), Method_Words(!k.weighted), PaiseText(lot.amount), y ? y->year : QString())
+        out_ << QStringLiteral("The carry of %1 %2; equity year %3 of company %4 is recorded closed %5 for group %6")
+                    .arg(Contract_Day_Words(k.day), what, y ? y->year : QString())
                     .arg(k.company)
                     .arg(Method_Words(k.weighted), k.group);
     }
@@ -401,6 +555,13 @@ struct Trade_Line {
     QString group;
     int company = 0;
     bool inventory = false;
+    bool bill = false;    // of a broker bill (the trade import's too)
+    qint64 reverses = 0;  // a reversal's line: the document it reverses (TM_REV_TRXID)
+};
+
+// A sale row as its line's proceeds and its reversal's copies weigh it.
+struct Sale_Row {
+    qint64 id = 0, lot = 0, units = 0, amount = 0, cost = 0;
 };
 
 // What the lot rows naming one line hold together.
@@ -415,6 +576,7 @@ struct Line_Rows {
     qint64 first = 0;   // the first row's id
     QDate day;
     bool copies = true;  // every row a reversal's copy
+    std::vector<Sale_Row> sales;  // its sale rows, in the order drawn
 };
 
 using Trade_Lines = std::map<Line_Key, Trade_Line>;
@@ -427,7 +589,9 @@ Trade_Lines Read_Trade_Lines(Connection& c, int company) {
     Trade_Lines lines;
     const QString read = QStringLiteral(
         "SELECT t.TM_TRXID, t.TM_SRNO, t.TM_EQUITY_TRX, t.TM_EQUITY_ID, t.TM_QTY, t.TM_AMOUNT_CONVERTED, t.TM_DRCR_FLG,"
-        " t.TM_EQCONTRACT_DATE, t.TM_EQUITYGRP, t.TM_SRC_COMPANY, g.GM_MAINTAIN_INV FROM ZB_FIN_TRXMAIN t %1 ZB_GLMST g ON g.GM_GLCODE = t.TM_GLCODE%2"
+        " t.TM_EQCONTRACT_DATE, t.TM_EQUITYGRP, t.TM_SRC_COMPANY, t.TM_REV_TRXID, g.GM_MAINTAIN_INV, x.TRX_DOCCODE"
+        " FROM ZB_FIN_TRXMAIN t %1 ZB_GLMST g ON g.GM_GLCODE = t.TM_GLCODE%2 LEFT JOIN ZB_TRXTYPE x"
+        " ON x.TRX_COMPANY = t.TM_SRC_COMPANY AND x.TRX_TYPE = t.TM_TRXTYPE"
         " WHERE t.TM_EQUITY_TRX IN ('P', 'S')%3%4");
     const QString byCompany = By_Company(company, QStringLiteral("t.TM_SRC_COMPANY"));
     Recordset rs(c);
@@ -451,6 +615,8 @@ Trade_Lines Read_Trade_Lines(Connection& c, int company) {
             l.group = rs["TM_EQUITYGRP"].Str().trimmed();
             l.company = rs["TM_SRC_COMPANY"].Int();
             l.inventory = rs["GM_MAINTAIN_INV"].Str() == QLatin1String("Y");
+            l.bill = rs["TRX_DOCCODE"].Str().trimmed() == QString::number(orv::server::Bill_Doc_Code);
+            l.reverses = rs["TM_REV_TRXID"].IsNull() ? 0 : rs["TM_REV_TRXID"].Lng();
         }
     }
     return lines;
@@ -461,7 +627,7 @@ Lot_Rows Read_Lot_Rows(Connection& c, int company) {
     Lot_Rows rows;
     Recordset rs(c);
     rs.Open(QStringLiteral("SELECT e.ET_TRXID, e.ET_TRXID_MAIN, e.ET_SRNO_MAIN, e.ET_EQUITY_TRX, e.ET_EQUITY_ID, e.ET_AMOUNT,"
-                           " e.ET_EQCONTRACT_DATE, e.ET_EQUITYGRP, e.ET_COMPANY, ") +
+                           " e.ET_COST, e.ET_LINK_TRXID, e.ET_EQCONTRACT_DATE, e.ET_EQUITYGRP, e.ET_COMPANY, ") +
                 orv::server::Row_Facts_Sql(QStringLiteral("e"), orv::server::Reversal::Unread) +
                 QStringLiteral(" FROM ZB_EQUITY_TRX e WHERE e.ET_TRXID_MAIN IS NOT NULL") +
                 By_Company(company, QStringLiteral("e.ET_COMPANY")) + QStringLiteral(" ORDER BY e.ET_TRXID"),
@@ -478,6 +644,9 @@ Lot_Rows Read_Lot_Rows(Connection& c, int company) {
         r.units += facts.qtyUnits;
         r.copies = r.copies && orv::server::Is_Reversal_Copy(facts);
         if (side == QLatin1String("P")) r.amount += rs["ET_AMOUNT"].Paise();
+        else
+            r.sales.push_back({rs["ET_TRXID"].Lng(), rs["ET_LINK_TRXID"].Lng(), facts.qtyUnits, rs["ET_AMOUNT"].Paise(),
+                               rs["ET_COST"].Paise()});
         if (!r.first) {
             r.first = rs["ET_TRXID"].Lng();
             r.day = rs["ET_EQCONTRACT_DATE"].Date();
@@ -538,6 +707,64 @@ void Judge_Line_Rows(Row_Words& words, const Trade_Line_Name& name, const Trade_
                         PaiseText(got.amount < 0 ? -got.amount : got.amount));
 }
 
+// A sale's rows share its proceeds by their shares, split by running totals
+// (orv::money::Split_By_Shares, in the order they were drawn), as its lot
+// panel staged them: a bill's line books the proceeds where it is not at its
+// rows' cost (a first-in first-out bill books the cost and keeps its
+// proceeds on its rows alone).
+void Judge_Proceeds(const Trade_Line_Name& name, const Trade_Line& l, const Line_Rows& got, QStringList& out) {
+    if (l.side != QLatin1String("S") || got.sales.empty() || got.copies) return;
+    std::vector<qint64> units;
+    qint64 proceeds = 0, cost = 0;
+    for (const Sale_Row& r : got.sales) {
+        if (r.units <= 0) return;  // a copy among them is the copies' tie
+        units.push_back(r.units);
+        proceeds += r.amount;
+        cost += r.cost;
+    }
+    const bool atProceeds = l.bill && -l.signedAmount != cost;
+    const qint64 whole = atProceeds ? -l.signedAmount : proceeds;
+    const std::vector<qint64> split = orv::money::Split_By_Shares(whole, units);
+    QStringList off;
+    for (size_t i = 0; i < split.size(); ++i)
+        if (split[i] != got.sales[i].amount)
+            off << QStringLiteral("row %1 at %2 where its share is %3")
+                       .arg(got.sales[i].id)
+                       .arg(PaiseText(got.sales[i].amount), PaiseText(split[i]));
+    if (!off.isEmpty())
+        out << QStringLiteral("%1 sold %2 shares for %3; its lot rows' proceeds split it otherwise: %4")
+                   .arg(name(), Shares_Text(l.units < 0 ? -l.units : l.units), PaiseText(whole), off.join(QStringLiteral(", ")));
+}
+
+// A reversal's copies mirror the rows of the sale they take back, row for
+// row: each of the same lot, its shares, proceeds and cost negated.
+void Judge_Copies(Row_Words& words, const Trade_Line_Name& name, const Line_Key& key, const Trade_Line& l, const Line_Rows& got,
+                  const Trade_Lines& lines, const Lot_Rows& rows, QStringList& out) {
+    if (l.side != QLatin1String("S") || !got.copies || got.sales.empty() || !l.reverses) return;
+    const auto original = rows.find({l.reverses, key.second});
+    if (original == rows.end() || original->second.copies) return;
+    std::multiset<std::tuple<qint64, qint64, qint64, qint64>> taken;
+    for (const Sale_Row& r : original->second.sales) taken.insert({r.lot, r.units, r.amount, r.cost});
+    // named only on a finding: the words cost a read of the document
+    const auto sale = [&] {
+        const auto of = lines.find({l.reverses, key.second});
+        const QString named = of == lines.end() ? QStringLiteral("sale line %1/%2").arg(l.reverses).arg(key.second)
+                                                : Trade_Line_Name{words, of->first, of->second}();
+        return named.left(1).toLower() + named.mid(1);
+    };
+    for (const Sale_Row& r : got.sales) {
+        const auto m = taken.find({r.lot, -r.units, -r.amount, -r.cost});
+        if (m != taken.end()) {
+            taken.erase(m);
+            continue;
+        }
+        out << QStringLiteral("%1 takes back %2 shares of %3 at %4 (cost %5) by row %6, which no row of %7 took")
+                   .arg(name(), Shares_Text(-r.units), words.Lot(r.lot), PaiseText(-r.amount), PaiseText(-r.cost))
+                   .arg(r.id)
+                   .arg(sale());
+    }
+}
+
 // Rows whose line is gone from a document the ledger holds; a document
 // gone whole leaves the ledger's balances short of it, which its own
 // checks name.
@@ -576,7 +803,11 @@ void Check_Document_Lots(Connection& c, int company, QStringList& out) {
     for (const auto& [key, l] : lines) {
         const Trade_Line_Name name{words, key, l};
         const auto r = rows.find(key);
-        if (r != rows.end()) Judge_Line_Rows(words, name, l, r->second, out);
+        if (r != rows.end()) {
+            Judge_Line_Rows(words, name, l, r->second, out);
+            Judge_Proceeds(name, l, r->second, out);
+            Judge_Copies(words, name, key, l, r->second, lines, rows, out);
+        }
         else if (l.inventory && l.units != 0)
             out << QStringLiteral("%1 %2 %3 shares and has no lot rows").arg(name(), Sold_Words(l.side, true), Shares_Text(l.units));
     }
@@ -598,13 +829,16 @@ struct Journal_Line {
 
 struct Journal {
     std::vector<Journal_Line> lines;
+    std::vector<qint64> unrecorded;  // its lines that record no sale line
     bool standing = true;
+    qint64 reversal = 0;  // the journal that reversed it (TM_REV_TRXID)
 };
 
 struct Sale {
     QString gl, plGl, type;
     qint64 equity = 0;
     QDate day;
+    bool reversed = false;   // the line's document (TM_STATUS "R")
     std::set<qint64> named;  // the journals its rows name
 };
 
@@ -615,17 +849,26 @@ using Sales = std::map<Sale_Key, Sale>;
 Journals Read_Journals(Connection& c, int company) {
     Journals journals;
     Recordset rs(c);
-    rs.Open(QStringLiteral("SELECT p.PJ_TRXID, p.PJ_SRNO, p.PJ_TRXID_MAIN, p.PJ_SRNO_MAIN, j.TM_GLCODE, j.TM_STATUS,"
-                           " j.TM_AMOUNT_CONVERTED, j.TM_DRCR_FLG FROM ZB_EQUITY_PLJV_LINES p JOIN ZB_FIN_TRXMAIN j"
-                           " ON j.TM_TRXID = p.PJ_TRXID AND j.TM_SRNO = p.PJ_SRNO WHERE 1 = 1") +
-                By_Company(company, QStringLiteral("j.TM_SRC_COMPANY")) + QStringLiteral(" ORDER BY p.PJ_TRXID, p.PJ_SRNO"),
+    // Every line of a journal that records any, with its record.
+    rs.Open(QStringLiteral("SELECT j.TM_TRXID, j.TM_SRNO, p.PJ_TRXID, p.PJ_TRXID_MAIN, p.PJ_SRNO_MAIN, j.TM_GLCODE, j.TM_STATUS,"
+                           " j.TM_REV_TRXID, j.TM_AMOUNT_CONVERTED, j.TM_DRCR_FLG FROM ZB_FIN_TRXMAIN j LEFT JOIN"
+                           " ZB_EQUITY_PLJV_LINES p ON p.PJ_TRXID = j.TM_TRXID AND p.PJ_SRNO = j.TM_SRNO WHERE j.TM_TRXID IN"
+                           " (SELECT r.PJ_TRXID FROM ZB_EQUITY_PLJV_LINES r)") +
+                By_Company(company, QStringLiteral("j.TM_SRC_COMPANY")) + QStringLiteral(" ORDER BY j.TM_TRXID, j.TM_SRNO"),
             Company_Param(company));
     for (; !rs.Eof(); rs.MoveNext()) {
-        Journal& j = journals[rs["PJ_TRXID"].Lng()];
+        Journal& j = journals[rs["TM_TRXID"].Lng()];
+        if (rs["TM_STATUS"].Str() == QLatin1String("R")) {
+            j.standing = false;
+            if (!rs["TM_REV_TRXID"].IsNull()) j.reversal = rs["TM_REV_TRXID"].Lng();
+        }
+        if (rs["PJ_TRXID"].IsNull()) {
+            j.unrecorded.push_back(rs["TM_SRNO"].Lng());
+            continue;
+        }
         const qint64 amount = rs["TM_AMOUNT_CONVERTED"].Paise();
-        j.lines.push_back({rs["PJ_SRNO"].Lng(), {rs["PJ_TRXID_MAIN"].Lng(), rs["PJ_SRNO_MAIN"].Lng()}, rs["TM_GLCODE"].Str(),
+        j.lines.push_back({rs["TM_SRNO"].Lng(), {rs["PJ_TRXID_MAIN"].Lng(), rs["PJ_SRNO_MAIN"].Lng()}, rs["TM_GLCODE"].Str(),
                            rs["TM_DRCR_FLG"].Str() == QLatin1String("D") ? amount : -amount});
-        if (rs["TM_STATUS"].Str() == QLatin1String("R")) j.standing = false;
     }
     return journals;
 }
@@ -656,6 +899,13 @@ Sales Read_Sales(Connection& c, int company, const Journals& journals) {
                          .arg(By_Company(company, QStringLiteral("ET_COMPANY")))),
             Company_Param(company));
     read(rs, true);
+    // the sales' documents a line of which is reversed, in one read
+    rs.Open(QStringLiteral("SELECT DISTINCT TM_TRXID FROM ZB_FIN_TRXMAIN WHERE TM_STATUS = 'R' AND TM_TRXID IN (SELECT"
+                           " e.ET_TRXID_MAIN FROM ZB_EQUITY_TRX e WHERE e.ET_EQUITY_TRX = 'S'%1)")
+                .arg(By_Company(company, QStringLiteral("e.ET_COMPANY"))),
+            Company_Param(company));
+    std::set<qint64> reversed;
+    for (; !rs.Eof(); rs.MoveNext()) reversed.insert(rs["TM_TRXID"].Lng());
     if (!journals.empty()) {
         rs.Open(line.arg(QString(), QStringLiteral(" WHERE EXISTS (SELECT 1 FROM ZB_EQUITY_PLJV_LINES p WHERE p.PJ_TRXID_MAIN ="
                                                    " t.TM_TRXID AND p.PJ_SRNO_MAIN = t.TM_SRNO)%1")
@@ -663,6 +913,7 @@ Sales Read_Sales(Connection& c, int company, const Journals& journals) {
                 Company_Param(company));
         read(rs, false);
     }
+    for (auto& [key, sale] : sales) sale.reversed = reversed.count(key.first) > 0;
     return sales;
 }
 
@@ -722,19 +973,55 @@ public:
     // A journal made for a sale is named by it, while it stands, and its
     // other side is on the equity type's profit-and-loss GL code.
     void Journals_Tie_To_Their_Sales() {
+        std::vector<qint64> reversals;
         for (const auto& [id, j] : journals_) {
             std::set<Sale_Key> madeFor;
             for (const Journal_Line& l : j.lines) {
                 madeFor.insert(l.sale);
                 Other_Side(id, l);
             }
-            if (!j.standing) continue;
+            for (const qint64 line : j.unrecorded)
+                out_ << QStringLiteral("%1 line %2 records no sale line it was made for, beside its lines that do")
+                            .arg(orv::server::Capitalised(Journal_Name(id)))
+                            .arg(line);
+            if (!j.standing) {
+                if (j.reversal) reversals.push_back(j.reversal);
+                continue;
+            }
             for (const Sale_Key& k : madeFor) {
                 const auto s = sales_.find(k);
-                if (s == sales_.end() || !s->second.named.count(id))
+                if (s != sales_.end() && s->second.reversed)
+                    out_ << QStringLiteral("%1, made for %2, stands while its document is reversed")
+                                .arg(orv::server::Capitalised(Journal_Name(id)), Sale_Name(k));
+                else if (s == sales_.end() || !s->second.named.count(id))
                     out_ << QStringLiteral("%1, made for %2, is named by none of its sale rows")
                                 .arg(orv::server::Capitalised(Journal_Name(id)), Sale_Name(k));
             }
+        }
+        Reversals_Held(reversals);
+    }
+
+    // A journal marked reversed is reversed by a journal the ledger holds.
+    void Reversals_Held(const std::vector<qint64>& reversals) {
+        if (reversals.empty()) return;
+        std::set<qint64> held;
+        for (size_t from = 0; from < reversals.size(); from += 500) {
+            const QVariantList part(reversals.begin() + static_cast<long>(from),
+                                    reversals.begin() + static_cast<long>(std::min(reversals.size(), from + 500)));
+            const orv::db::Sql_Filter which = orv::db::In(QStringLiteral("TM_TRXID"), part);
+            Recordset rs(c_);
+            rs.Open(QStringLiteral("SELECT DISTINCT TM_TRXID FROM ZB_FIN_TRXMAIN WHERE 1 = 1") + which.Sql(), which.Values());
+            for (; !rs.Eof(); rs.MoveNext()) held.insert(rs["TM_TRXID"].Lng());
+        }
+        for (const auto& [id, j] : journals_) {
+            if (j.standing || !j.reversal || held.count(j.reversal)) continue;
+            QStringList madeFor;
+            std::set<Sale_Key> seen;
+            for (const Journal_Line& l : j.lines)
+                if (seen.insert(l.sale).second) madeFor << Sale_Name(l.sale);
+            out_ << QStringLiteral("%1, made for %2, is marked reversed by journal %3, which the ledger does not hold")
+                        .arg(orv::server::Capitalised(Journal_Name(id)), madeFor.join(QStringLiteral(" and ")))
+                        .arg(j.reversal);
         }
     }
 
@@ -787,11 +1074,7 @@ private:
             .arg(doc.isEmpty() ? QString() : QStringLiteral(" (%1 line %2)").arg(doc).arg(k.second));
     }
 
-    QString Journal_Name(qint64 id) {
-        const QString doc = words_.Number(id);
-        return doc.isEmpty() ? QStringLiteral("profit-and-loss journal %1").arg(id)
-                             : QStringLiteral("profit-and-loss journal %1 (%2)").arg(id).arg(doc);
-    }
+    QString Journal_Name(qint64 id) { return QStringLiteral("profit-and-loss journal ") + words_.Journal(id); }
 };
 
 } // namespace

@@ -45,9 +45,11 @@ QString Document_Kind_Words(const QString& docCode) {
     return Document_Kind_Words(0);
 }
 
+QString Unnumbered_Document_Words(qint64 trxId) { return QStringLiteral("document %1").arg(trxId); }
+
 QString Document_Name(const QString& trxType, std::optional<qint64> docNo, qint64 trxId) {
     const QString type = trxType.trimmed();
-    if (type.isEmpty()) return QStringLiteral("document %1").arg(trxId);
+    if (type.isEmpty()) return Unnumbered_Document_Words(trxId);
     if (!docNo) return type;
     return type + QLatin1Char(' ') + QString::number(*docNo);
 }
@@ -117,6 +119,16 @@ QString Row_Words::Document(qint64 document) {
 }
 
 QString Row_Words::Number(qint64 document) { return Known(document).second; }
+
+QString Row_Words::Journal(qint64 journal) {
+    const QString number = Number(journal);
+    return number.isEmpty() ? QString::number(journal) : QStringLiteral("%1 (%2)").arg(journal).arg(number);
+}
+
+QString Row_Words::Called(qint64 document) {
+    const QString named = Document(document);
+    return named.isEmpty() ? Unnumbered_Document_Words(document) : named;
+}
 
 QString Row_Words::Equity(qint64 equity) {
     const auto known = equities_.find(equity);

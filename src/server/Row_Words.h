@@ -43,8 +43,11 @@ QString Equity_Words(const QString& shortName, qint64 equityId);
 // aside): "bill", "equity journal", "journal"; "document" for any other.
 QString Document_Kind_Words(const QString& docCode);
 QString Document_Kind_Words(int docCode);
+// A document the ledger holds without a number, or not at all, by its id:
+// "document N" (its TM_TRXID), the one name every message gives it.
+QString Unnumbered_Document_Words(qint64 trxId);
 // A document by its transaction type and number ("EB 12"); its type alone
-// without a number; "document N" (its TM_TRXID) without either.
+// without a number; Unnumbered_Document_Words without either.
 QString Document_Name(const QString& trxType, std::optional<qint64> docNo, qint64 trxId);
 // A document by its kind and name ("bill EB 12", "equity journal JE 4").
 QString Document_Words(const QString& docCode, const QString& trxType, std::optional<qint64> docNo, qint64 trxId);
@@ -94,6 +97,12 @@ public:
     QString Document(qint64 document);
     // Its type and number alone: "EB 12".
     QString Number(qint64 document);
+    // Document, or where the ledger holds it unnumbered (or not at all) the
+    // one name every finding gives such a document: "document N".
+    QString Called(qint64 document);
+    // A journal by its id and, where the ledger holds it numbered, its type
+    // and number: "12 (ERV 303)"; "12" otherwise.
+    QString Journal(qint64 journal);
 
 private:
     orv::db::Connection& c_;

@@ -22,6 +22,7 @@
 #include <QDateTime>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <map>
 #include <random>
@@ -94,6 +95,59 @@ public:
     qint64 Journal_Of(qint64 document) {
         return Id(QStringLiteral("SELECT MAX(ET_TRXID_PLJV) FROM ZB_EQUITY_TRX WHERE ET_TRXID_MAIN = ?"), {document});
     }
+    // A document by its type and number ("ERV 303").
+    QString Known_As(qint64 document) {
+        return One("SELECT TRIM(TM_TRXTYPE) || ' ' || TM_DOCNO FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? ORDER BY TM_SRNO",
+                   {document});
+    }
+    // The ledger's balances moved by a document's posted lines (`sign` -1
+    // takes them out), as a fault planted with its balances to match leaves
+    // them: the run's movements and day rows, and the openings of the later
+    // runs of its year.
+    void Move_Balances(qint64 document, int sign) {
+        struct Line {
+            QVariant company, period, run, gl, day;
+            bool debit;
+            qint64 paise;
+        };
+        std::vector<Line> lines;
+        orv::db::Recordset rs(conn());
+        rs.Open(QStringLiteral("SELECT TM_CHARGE_COMPANY, TM_PERIOD, TM_SUPL_NO, TM_GLCODE, TM_DOCDATE, TM_DRCR_FLG,"
+                               " TM_AMOUNT_CONVERTED FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_GLBAL_POSTED = 'Y'"),
+                {document});
+        for (; !rs.Eof(); rs.MoveNext())
+            lines.push_back({rs[0].Int(), rs[1].Date(), rs[2].Str(), rs[3].Str(), rs[4].Date(),
+                             rs[5].Str() == QLatin1String("D"), rs[6].Paise() * sign});
+        // each figure read, moved in paise and written back as its decimal text
+        const auto shift = [&](const QString& table, const QString& key, const QString& column, const QString& where,
+                               const QVariantList& values, qint64 paise) {
+            std::vector<std::pair<QVariant, qint64>> rows;
+            orv::db::Recordset r(conn());
+            r.Open(QStringLiteral("SELECT %1 AS K, %2 AS V FROM %3 WHERE %4").arg(key, column, table, where), values);
+            for (; !r.Eof(); r.MoveNext()) rows.push_back({r["K"].Lng(), r["V"].Paise()});
+            for (const auto& [id, was] : rows)
+                conn().Execute(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?%4")
+                                   .arg(table, column, key, where.contains(QLatin1String("GD_DAY")) ? QStringLiteral(" AND GD_DAY = ?") : QString()),
+                               where.contains(QLatin1String("GD_DAY")) ? QVariantList{orv::money::PaiseText(was + paise), id, values.front()}
+                                                                      : QVariantList{orv::money::PaiseText(was + paise), id});
+        };
+        for (const Line& l : lines) {
+            const QString side = QLatin1String(l.debit ? "DR" : "CR");
+            const QString row = QStringLiteral("GB_CHG_COMPANY = ? AND GB_PERIOD = ? AND GB_SUPL_NO = ? AND GB_GLCODE = ?");
+            shift(QStringLiteral("ZB_FIN_GLBALANCES"), QStringLiteral("GB_ID"), QStringLiteral("GB_PERIOD_") + side, row,
+                  {l.company, l.period, l.run, l.gl}, l.paise);
+            shift(QStringLiteral("ZB_FIN_GLBALANCES"), QStringLiteral("GB_ID"), QStringLiteral("GB_OP_BAL_") + side,
+                  QStringLiteral("GB_CHG_COMPANY = ? AND GB_PERIOD > ? AND GB_GLCODE = ?"), {l.company, l.period, l.gl}, l.paise);
+            shift(QStringLiteral("ZB_FIN_GLBALANCES_DAILY"), QStringLiteral("GD_ID"), QStringLiteral("GD_") + side,
+                  QStringLiteral("GD_DAY = ? AND GD_ID = (SELECT GB_ID FROM ZB_FIN_GLBALANCES WHERE ") + row + QLatin1Char(')'),
+                  {l.day, l.company, l.period, l.run, l.gl}, l.paise);
+        }
+    }
+    // The journal that reversed `journal`.
+    qint64 Reversal_Of(qint64 journal) {
+        return Id(QStringLiteral("SELECT MAX(TM_REV_TRXID) FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ?"), {journal});
+    }
+
     // The lot the carry opened in place of `lot`, and the closing sale of it.
     qint64 Carried_From(qint64 lot) {
         return Id(QStringLiteral("SELECT MIN(p.ET_TRXID) FROM ZB_EQUITY_TRX p WHERE p.ET_TRXID_MAIN IS NULL"
@@ -379,10 +433,11 @@ const std::vector<Fault>& Faults() {
              EXPECT_EQ(t.Reverse(k.second).outcome, Bank_Reversal_Outcome::Reversed) << t.Last_Message().toStdString();
              t.conn().Execute(QStringLiteral("UPDATE ZB_FIN_TRXMAIN SET TM_STATUS = NULL WHERE TM_TRXID = ?"), {journal});
              return QStringList{QStringLiteral("Sale line %1/1 (bill EB 14 line 1, Tarn Steel, 01-Jul-2024) of equity 7 of "
-                                               "weighted-average company 1 names profit-and-loss journal %2, which stands while "
-                                               "its document is reversed")
+                                               "weighted-average company 1 names profit-and-loss journal %2 (ERV %3), which stands "
+                                               "while its document is reversed")
                                     .arg(k.second)
-                                    .arg(journal)};
+                                    .arg(journal)
+                                    .arg(t.Number_Of(journal))};
          },
          false},
         {"one line's journal records deleted", true,
@@ -518,7 +573,7 @@ const std::vector<Fault>& Faults() {
              const qint64 bill = t.Bill_Of(k.b);
              t.conn().Execute(QStringLiteral("UPDATE ZB_FIN_TRXMAIN SET TM_GLCODE = '2100' WHERE TM_TRXID = ? AND TM_SRNO = 1"), {bill});
              return QStringList{QStringLiteral("Bill EB 12 line 1 (line %1/1) posts 3000.00 Dr on GL 2100 on 20-Jun-2024, which the "
-                                               "day rows of company 1, period 2024-06-01, run 00, GL 2100 do not hold")
+                                               "day rows of company 1, period 01-Jun-2024, run 00, GL 2100 do not hold")
                                     .arg(bill)};
          }},
         {"a weighted carried lot dearer than its share of the holding", true,
@@ -531,6 +586,299 @@ const std::vector<Fault>& Faults() {
                                     .arg(k.carriedA)
                                     .arg(k.a)};
          }},
+        // ---- a change of method's journals, first in, first out
+        {"after a change to first in, first out, its journal made 4,600.00 where it made 4,500.00, the ledger moved to match",
+         true,
+         [](T& t, const B& k) {
+             t.Value_Company("F");
+             const qint64 journal = t.Journal_Of(k.first);
+             t.Move_Balances(journal, -1);
+             t.conn().Execute(QStringLiteral("UPDATE ZB_FIN_TRXMAIN SET TM_AMOUNT_CONVERTED = 4600 WHERE TM_TRXID = ?"), {journal});
+             t.Move_Balances(journal, 1);
+             return QStringList{QStringLiteral("Profit-and-loss journal %1 (%2), recorded as made for sale line %3/1 (bill EB 13 line "
+                                               "1, Tarn Steel, 01-Jul-2024) of equity 7 of first-in first-out company 1, moves "
+                                               "4600.00 Dr on GL 1500 for it; the first-in first-out costs of its sales make it "
+                                               "4500.00 Dr")
+                                    .arg(journal)
+                                    .arg(t.Known_As(journal))
+                                    .arg(k.first)};
+         },
+         false},
+        {"after a change to first in, first out, its journal deleted, the ledger moved to match", true,
+         [](T& t, const B& k) {
+             t.Value_Company("F");
+             const qint64 journal = t.Journal_Of(k.first);
+             t.Move_Balances(journal, -1);
+             t.conn().Execute(QStringLiteral("DELETE FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ?"), {journal});
+             return QStringList{QStringLiteral("Sale line %1/1 (bill EB 13 line 1, Tarn Steel, 01-Jul-2024) of equity 7 of "
+                                               "first-in first-out company 1 names profit-and-loss journal %2, which is not in the "
+                                               "ledger")
+                                    .arg(k.first)
+                                    .arg(journal)};
+         },
+         false},
+        {"after a change to first in, first out, its journal's rows unlinked and the journal deleted, the ledger moved", true,
+         [](T& t, const B& k) {
+             t.Value_Company("F");
+             const qint64 journal = t.Journal_Of(k.first);
+             t.Move_Balances(journal, -1);
+             t.conn().Execute(QStringLiteral("DELETE FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ?"), {journal});
+             t.conn().Execute(QStringLiteral("UPDATE ZB_EQUITY_TRX SET ET_TRXID_PLJV = NULL WHERE ET_TRXID_MAIN = ?"), {k.first});
+             return QStringList{QStringLiteral("Sale line %1/1 (bill EB 13 line 1, Tarn Steel, 01-Jul-2024) of equity 7 of "
+                                               "first-in first-out company 1 has no profit-and-loss journal; the first-in "
+                                               "first-out costs of its sales make it move 4500.00 Dr on GL 1500")
+                                    .arg(k.first)};
+         },
+         false},
+        {"after a change to first in, first out, the journal reversing the one made at weighted average deleted", true,
+         [](T& t, const B& k) {
+             const qint64 made = t.Journal_Of(k.first);
+             t.Value_Company("F");
+             const qint64 reversal = t.Reversal_Of(made);
+             t.Move_Balances(reversal, -1);
+             t.conn().Execute(QStringLiteral("DELETE FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ?"), {reversal});
+             return QStringList{QStringLiteral("Profit-and-loss journal %1 (%2), made for sale line %3/1 (bill EB 13 line 1, Tarn "
+                                               "Steel, 01-Jul-2024), is marked reversed by journal %4, which the ledger does not "
+                                               "hold")
+                                    .arg(made)
+                                    .arg(t.Known_As(made))
+                                    .arg(k.first)
+                                    .arg(reversal)};
+         },
+         false},
+        {"after a change to first in, first out, its journal doubled, the ledger moved to match", true,
+         [](T& t, const B& k) {
+             t.Value_Company("F");
+             const qint64 journal = t.Journal_Of(k.first), copy = t.Id(QStringLiteral("SELECT MAX(TM_TRXID) + 100 FROM ZB_FIN_TRXMAIN"));
+             orv::db::Recordset rs(t.conn());
+             rs.Open(QStringLiteral("SELECT * FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ?"), {journal});
+             QStringList from;
+             for (const QString& column : rs.FieldNames())
+                 from << (column.compare(QLatin1String("TM_TRXID"), Qt::CaseInsensitive) ? column : QStringLiteral("CAST(? AS INTEGER)"));
+             t.conn().Execute(QStringLiteral("INSERT INTO ZB_FIN_TRXMAIN (%1) SELECT %2 FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ?")
+                                  .arg(rs.FieldNames().join(QStringLiteral(", ")), from.join(QStringLiteral(", "))),
+                              {copy, journal});
+             t.conn().Execute(QStringLiteral("INSERT INTO ZB_EQUITY_PLJV_LINES (PJ_TRXID, PJ_SRNO, PJ_TRXID_MAIN, PJ_SRNO_MAIN)"
+                                             " SELECT CAST(? AS INTEGER), PJ_SRNO, PJ_TRXID_MAIN, PJ_SRNO_MAIN FROM ZB_EQUITY_PLJV_LINES"
+                                             " WHERE PJ_TRXID = ?"),
+                              {copy, journal});
+             t.Move_Balances(copy, 1);
+             return QStringList{QStringLiteral("Profit-and-loss journal %1 (%2), made for sale line %3/1 (bill EB 13 line 1, Tarn "
+                                               "Steel, 01-Jul-2024), is named by none of its sale rows")
+                                    .arg(copy)
+                                    .arg(t.Known_As(copy))
+                                    .arg(k.first)};
+         },
+         false},
+        {"a first-in first-out bill's sale and broker lines made 100.00 more, the ledger moved to match", false,
+         [](T& t, const B& k) {
+             t.Move_Balances(k.second, -1);
+             for (const int line : {0, 1})
+                 t.conn().Execute(QStringLiteral("UPDATE ZB_FIN_TRXMAIN SET TM_AMOUNT_CONVERTED = ? WHERE TM_TRXID = ? AND TM_SRNO = ?"),
+                                  {orv::money::PaiseText(
+                                       std::llround(t.One("SELECT TM_AMOUNT_CONVERTED FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ?"
+                                                          " AND TM_SRNO = ?",
+                                                          {k.second, line})
+                                                        .toDouble() *
+                                                    100) +
+                                       10000),
+                                   k.second, line});
+             t.Move_Balances(k.second, 1);
+             return QStringList{QStringLiteral("Sale line %1/1 (bill EB 14 line 1, Tarn Steel, 01-Jul-2024) of equity 7 of "
+                                               "first-in first-out company 1 has no profit-and-loss journal; the first-in "
+                                               "first-out costs of its sales make it move 100.00 Dr on GL 1500")
+                                    .arg(k.second)};
+         },
+         false},
+        // ---- a sale's proceeds and its reversal's copies
+        {"a sale row's proceeds made 5,010.00", true,
+         [](T& t, const B& k) {
+             const qint64 row = t.Id(QStringLiteral("SELECT ET_TRXID FROM ZB_EQUITY_TRX WHERE ET_TRXID_MAIN = ?"), {k.second});
+             t.conn().Execute(QStringLiteral("UPDATE ZB_EQUITY_TRX SET ET_AMOUNT = 5010 WHERE ET_TRXID = ?"), {row});
+             return QStringList{QStringLiteral("Sale line %1/1 (bill EB 14 line 1, Tarn Steel, 01-Jul-2024) sold 50 shares for "
+                                               "5000.00; its lot rows' proceeds split it otherwise: row %2 at 5010.00 where its share "
+                                               "is 5000.00")
+                                    .arg(k.second)
+                                    .arg(row)};
+         }},
+        {"a reversal's copy's proceeds made -5,010.00", true,
+         [](T& t, const B& k) {
+             EXPECT_EQ(t.Reverse(k.second).outcome, Bank_Reversal_Outcome::Reversed) << t.Last_Message().toStdString();
+             const qint64 reversal = t.Reversal_Of(k.second);
+             const qint64 row = t.Id(QStringLiteral("SELECT ET_TRXID FROM ZB_EQUITY_TRX WHERE ET_TRXID_MAIN = ?"), {reversal});
+             t.conn().Execute(QStringLiteral("UPDATE ZB_EQUITY_TRX SET ET_AMOUNT = -5010 WHERE ET_TRXID = ?"), {row});
+             return QStringList{QStringLiteral("Sale line %1/1 (%2 line 1, Tarn Steel, 01-Jul-2024) takes back 50 shares of lot %3 "
+                                               "(bill EB 12 line 1, 02-Jun-2024) at 5010.00 (cost 1500.00) by row %4, which no row "
+                                               "of sale line %5/1 (bill EB 14 line 1, Tarn Steel, 01-Jul-2024) took")
+                                    .arg(reversal)
+                                    .arg(QStringLiteral("journal ") + t.Known_As(reversal))
+                                    .arg(k.b)
+                                    .arg(row)
+                                    .arg(k.second)};
+         },
+         false},
+        // ---- a journal's records and its sale's reversal
+        {"the record of a journal's own second line deleted", true,
+         [](T& t, const B& k) {
+             const qint64 journal = t.Journal_Of(k.first);
+             t.conn().Execute(QStringLiteral("DELETE FROM ZB_EQUITY_PLJV_LINES WHERE PJ_TRXID = ? AND PJ_SRNO = (SELECT MAX(PJ_SRNO)"
+                                             " FROM ZB_EQUITY_PLJV_LINES WHERE PJ_TRXID = ?)"),
+                              {journal, journal});
+             return QStringList{QStringLiteral("Profit-and-loss journal %1 (%2) line 2 records no sale line it was made for, beside "
+                                               "its lines that do")
+                                    .arg(journal)
+                                    .arg(t.Known_As(journal))};
+         },
+         false},
+        {"two bills' journals crossed, then both bills reversed", true,
+         [](T& t, const B& k) {
+             const qint64 own = t.Journal_Of(k.first), other = t.Journal_Of(k.second);
+             t.conn().Execute(QStringLiteral("UPDATE ZB_EQUITY_TRX SET ET_TRXID_PLJV = CASE WHEN ET_TRXID_MAIN = ? THEN CAST(? AS INTEGER)"
+                                             " ELSE CAST(? AS INTEGER) END"
+                                             " WHERE ET_TRXID_MAIN IN (?, ?)"),
+                              {k.first, other, own, k.first, k.second});
+             t.Reverse(k.first);
+             t.Reverse(k.second);
+             QStringList found;
+             for (const auto& [journal, sale, bill] : {std::tuple{own, k.first, "EB 13"}, std::tuple{other, k.second, "EB 14"}})
+                 if (t.One("SELECT MAX(TM_STATUS) FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ?", {journal}) != QLatin1String("R") &&
+                     t.One("SELECT MAX(TM_STATUS) FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ?", {sale}) == QLatin1String("R"))
+                     found << QStringLiteral("Profit-and-loss journal %1 (%2), made for sale line %3/1 (bill %4 line 1, Tarn "
+                                             "Steel, 01-Jul-2024), stands while its document is reversed")
+                                  .arg(journal)
+                                  .arg(t.Known_As(journal))
+                                  .arg(sale)
+                                  .arg(QLatin1String(bill));
+             return found;
+         },
+         false},
+        // ---- a carried lot's record
+        {"a carried lot's record deleted", false,
+         [](T& t, const B& k) {
+             t.conn().Execute(QStringLiteral("DELETE FROM ZB_EQUITY_CARRIED_RATES WHERE CR_TRXID = ?"), {k.carriedA});
+             return QStringList{QStringLiteral("Lot %1 carried forward of Tarn Steel on 31-Mar-2025 from lot %2 (bill EB 11 line 1, "
+                                               "01-Jun-2024) has no record of the rates the carry valued it at")
+                                    .arg(k.carriedA)
+                                    .arg(k.a)};
+         }},
+        {"two carried lots' records swapped", true,
+         [](T& t, const B& k) {
+             t.conn().Execute(QStringLiteral("UPDATE ZB_EQUITY_CARRIED_RATES SET CR_LINK_TRXID = CASE WHEN CR_TRXID = ? THEN CAST(? AS INTEGER)"
+                                             " ELSE CAST(? AS INTEGER) END"
+                                             " WHERE CR_TRXID IN (?, ?)"),
+                              {k.carriedA, k.b, k.a, k.carriedA, k.carriedB});
+             return QStringList{QStringLiteral("Lot %1 carried forward of Tarn Steel on 31-Mar-2025 from lot %2 (bill EB 11 line 1, "
+                                               "01-Jun-2024) is recorded as carried from lot %3 (bill EB 12 line 1, 02-Jun-2024)")
+                                    .arg(k.carriedA)
+                                    .arg(k.a)
+                                    .arg(k.b)};
+         }},
+        {"a first-in first-out carried lot posing as the upgrade's: its record's old lot, valuation and rates cleared, its rate "
+         "made 35 and the lot 1,750.00",
+         false,
+         [](T& t, const B& k) {
+             t.conn().Execute(QStringLiteral("UPDATE ZB_EQUITY_CARRIED_RATES SET CR_LINK_TRXID = NULL, CR_VALUATION_ID = NULL,"
+                                             " CR_ORGRATE = NULL, CR_MKTRATE = NULL, CR_LOWERRATE = NULL, CR_RATE = 35"
+                                             " WHERE CR_TRXID = ?"),
+                              {k.carriedB});
+             t.conn().Execute(QStringLiteral("UPDATE ZB_EQUITY_TRX SET ET_RATE = 35, ET_AMOUNT = 1750, ET_BALAMT = 1750"
+                                             " WHERE ET_TRXID = ?"),
+                              {k.carriedB});
+             return QStringList{QStringLiteral("Lot %1 carried forward of Tarn Steel on 31-Mar-2025 from lot %2 (bill EB 12 line 1, "
+                                               "02-Jun-2024) stands at 1750.00, above its cost share of 1500.00")
+                                    .arg(k.carriedB)
+                                    .arg(k.b),
+                                QStringLiteral("Lot %1 carried forward of Tarn Steel on 31-Mar-2025 from lot %2 (bill EB 12 line 1, "
+                                               "02-Jun-2024) is recorded as carried from no lot")
+                                    .arg(k.carriedB)
+                                    .arg(k.b)};
+         }},
+        {"an older first-in first-out carry the upgrade recorded, above its cost share", false,
+         [](T& t, const B& k) {
+             t.conn().Execute(QStringLiteral("UPDATE ZB_EQUITY_TRX SET ET_RATE = 12, ET_AMOUNT = 600, ET_BALAMT = 600"
+                                             " WHERE ET_TRXID = ?"),
+                              {k.carriedA});
+             t.conn().Execute(QStringLiteral("DELETE FROM ZB_EQUITY_CARRIED_RATES"));
+             EXPECT_EQ(orv::schema::Record_Carried_Rates_24003(t.conn()), 2);
+             EXPECT_EQ(orv::schema::List_Upgraded_Carries_24004(t.conn()), 2);
+             return QStringList{QStringLiteral("Lot %1 carried forward of Tarn Steel on 31-Mar-2025 from lot %2 (bill EB 11 line 1, "
+                                               "01-Jun-2024) stands at 600.00, above its cost share of 500.00")
+                                    .arg(k.carriedA)
+                                    .arg(k.a)};
+         }},
+        {"a first-in first-out record's market rate changed from the rate it valued at", false,
+         [](T& t, const B& k) {
+             t.conn().Execute(QStringLiteral("UPDATE ZB_EQUITY_CARRIED_RATES SET CR_MKTRATE = 9 WHERE CR_TRXID = ?"), {k.carriedA});
+             return QStringList{QStringLiteral("Lot %1 carried forward of Tarn Steel on 31-Mar-2025 from lot %2 (bill EB 11 line 1, "
+                                               "01-Jun-2024) is recorded at a lower rate of 10.0000; the Org Rate of 10.0000 and the "
+                                               "Market Rate of 9.0000 it recorded make it 9.0000")
+                                    .arg(k.carriedA)
+                                    .arg(k.a)};
+         }},
+        {"a weighted record's market rate changed from the rate it valued at", true,
+         [](T& t, const B& k) {
+             t.conn().Execute(QStringLiteral("UPDATE ZB_EQUITY_CARRIED_RATES SET CR_MKTRATE = 25 WHERE CR_TRXID = ?"), {k.carriedA});
+             return QStringList{QStringLiteral("Lot %1 carried forward of Tarn Steel on 31-Mar-2025 from lot %2 (bill EB 11 line 1, "
+                                               "01-Jun-2024) is recorded as valued at none; the rates it recorded (Org Rate %3, "
+                                               "Market Rate 25.0000) make it 25.0000")
+                                    .arg(k.carriedA)
+                                    .arg(k.a)
+                                    .arg(QStringLiteral("20.0000"))};
+         }},
+        {"a first-in first-out carried lot's rate a paisa off, its value kept", false,
+         [](T& t, const B& k) {
+             t.conn().Execute(QStringLiteral("UPDATE ZB_EQUITY_TRX SET ET_RATE = 10.01 WHERE ET_TRXID = ?"), {k.carriedA});
+             return QStringList{QStringLiteral("Lot %1 carried forward of Tarn Steel on 31-Mar-2025 from lot %2 (bill EB 11 line 1, "
+                                               "01-Jun-2024) stands at a rate of 10.0100; its record makes it 10.0000")
+                                    .arg(k.carriedA)
+                                    .arg(k.a)};
+         }},
+        {"a weighted carried lot's rate a paisa off, its value kept", true,
+         [](T& t, const B& k) {
+             t.conn().Execute(QStringLiteral("UPDATE ZB_EQUITY_TRX SET ET_RATE = 20.01 WHERE ET_TRXID = ?"), {k.carriedA});
+             return QStringList{QStringLiteral("Lot %1 carried forward of Tarn Steel on 31-Mar-2025 from lot %2 (bill EB 11 line 1, "
+                                               "01-Jun-2024) stands at a rate of 20.0100; its record makes it 20.0000")
+                                    .arg(k.carriedA)
+                                    .arg(k.a)};
+         }},
+        {"a carried lot's original rate a paisa off", false,
+         [](T& t, const B& k) {
+             t.conn().Execute(QStringLiteral("UPDATE ZB_EQUITY_TRX SET ET_ORGPUR_RATE = 10.01 WHERE ET_TRXID = ?"), {k.carriedA});
+             return QStringList{QStringLiteral("Lot %1 carried forward of Tarn Steel on 31-Mar-2025 from lot %2 (bill EB 11 line 1, "
+                                               "01-Jun-2024) has an original rate of 10.0100; its old lot's is 10.0000")
+                                    .arg(k.carriedA)
+                                    .arg(k.a)};
+         }},
+        {"a saved valuation's market rate changed after the carry ran from it", false,
+         [](T& t, const B& k) {
+             std::vector<Valuation_Row> rows = t.Sheet();
+             const qint32 id = t.Save_Valuation(rows);
+             t.Carry(rows, id);
+             t.conn().Execute(QStringLiteral("UPDATE ZB_FIN_EQUITY_VALUATION_DET SET ED_MKTRATE = 5 WHERE ED_ID = ? AND"
+                                             " ED_LINKTRXID = ?"),
+                              {id, k.a});
+             return QStringList{QStringLiteral("Lot %1 carried forward of Tarn Steel on 31-Mar-2025 from lot %2 (bill EB 11 line 1, "
+                                               "01-Jun-2024) was carried from saved valuation March 2025 (id %3), whose rates of its "
+                                               "old lot no longer agree with the rates the carry recorded from it")
+                                    .arg(t.Carried_From(k.a))
+                                    .arg(k.a)
+                                    .arg(id)};
+         },
+         false},
+        {"a year carried at weighted average where both methods carry alike, recorded closed first in, first out", true,
+         [](T& t, const B&) {
+             // a holding of one lot, none of it sold: both methods carry it at its cost
+             t.Buy(8, 10, 40, QDate(2024, 6, 3));
+             t.Carry();
+             t.conn().Execute(QStringLiteral("UPDATE ZB_FIN_CALENDER SET GC_EQUITYYEAR_METHOD_01 = 'F' WHERE GC_YEAR_END_DATE = ?"),
+                              {To});
+             return QStringList{QStringLiteral("The carry of 31-Mar-2025 recorded the rates of lot %2 of Kessel Mills as a carry at "
+                                               "weighted average records them; equity year %1 of company 1 is recorded closed first "
+                                               "in, first out for group 01")
+                                    .arg(t.One("SELECT GC_YEAR FROM ZB_FIN_CALENDER WHERE GC_YEAR_END_DATE = ?", {To}))
+                                    .arg(t.Id(QStringLiteral("SELECT MAX(ET_TRXID) FROM ZB_EQUITY_TRX WHERE ET_EQUITY_ID = 8")))};
+         },
+         false},
     };
     return faults;
 }
@@ -684,6 +1032,7 @@ const std::vector<Sound>& Sound_Books() {
              t.Carry();
              t.conn().Execute(QStringLiteral("DELETE FROM ZB_EQUITY_CARRIED_RATES"));
              EXPECT_EQ(orv::schema::Record_Carried_Rates_24003(t.conn()), 3);
+             EXPECT_EQ(orv::schema::List_Upgraded_Carries_24004(t.conn()), 3);
          }},
         {"a first-in first-out lot whose shares at its rate pass its cost by a paisa, carried at its cost, and an "
          "older carry that took the paisa, recorded by the upgrade",
@@ -702,6 +1051,7 @@ const std::vector<Sound>& Sound_Books() {
                                              " = (") + carried + QLatin1Char(')'));
              t.conn().Execute(QStringLiteral("DELETE FROM ZB_EQUITY_CARRIED_RATES"));
              EXPECT_EQ(orv::schema::Record_Carried_Rates_24003(t.conn()), 1);
+             EXPECT_EQ(orv::schema::List_Upgraded_Carries_24004(t.conn()), 1);
          }},
         {"a first-in first-out sheet whose Org Rate the user typed lower, carried at it", [](T& t) {
              t.Method("F");
@@ -751,6 +1101,23 @@ const std::vector<Sound>& Sound_Books() {
              ASSERT_EQ(t.Reverse(sold).outcome, Bank_Reversal_Outcome::Reversed) << t.Last_Message().toStdString();
              t.Sell_On(QDate(2024, 7, 2), 7, {{{{b, 50}}, 500000}}, true);
              t.Value_Company("W");
+         }},
+        {"sales of three lots each, their proceeds split by running totals, at either method and booked again first in, "
+         "first out",
+         [](T& t) {
+             const qint64 a = t.Buy(7, 10, 10, QDate(2024, 6, 1)), b = t.Buy(7, 10, 30, QDate(2024, 6, 2)),
+                          c = t.Buy(7, 10, 20, QDate(2024, 6, 3));
+             t.Sell_On(QDate(2024, 7, 1), 7, {{{{a, 1}, {b, 1}, {c, 1}}, 100000}});
+             t.Value_Company("F");
+             t.Sell_On(QDate(2024, 7, 2), 7, {{{{a, 3}, {b, 3}, {c, 1}}, 100001}}, true);
+         }},
+        {"weighted sales booked again first in, first out, one of them then reversed, and the year carried", [](T& t) {
+             const qint64 a = t.Buy(7, 100, 10, QDate(2024, 6, 1)), b = t.Buy(7, 100, 30, QDate(2024, 6, 2));
+             const qint32 first = t.Sell_On(QDate(2024, 7, 1), 7, {{{{a, 50}}, 500000}});
+             t.Sell_On(QDate(2024, 7, 1), 7, {{{{b, 20}}, 90000}});
+             t.Value_Company("F");
+             ASSERT_EQ(t.Reverse(first).outcome, Bank_Reversal_Outcome::Reversed) << t.Last_Message().toStdString();
+             t.Carry();
          }},
     };
     return books;

@@ -98,11 +98,11 @@ TEST_F(Wtavg_Journals, TheCheckerNamesAWeightedSaleWithoutAStandingJournalAndNoS
          "Profit-and-loss journal {journal} ({jv}), made for sale line {sale}/1{words}, is named by none of its sale rows"},
         {"its journal marked reversed while the bill stands", 500000, false,
          "UPDATE ZB_FIN_TRXMAIN SET TM_STATUS = 'R' WHERE TM_TRXID = {journal}",
-         "Sale line {sale}/1{words} of equity {equity} of weighted-average company 1 names profit-and-loss journal {journal}, which is reversed "
+         "Sale line {sale}/1{words} of equity {equity} of weighted-average company 1 names profit-and-loss journal {journal} ({jv}), which is reversed "
          "while its document stands"},
         {"its journal not posted beside the posted bill", 500000, false,
          "UPDATE ZB_FIN_TRXMAIN SET TM_FINALISED_FLG = 'N' WHERE TM_TRXID = {journal}",
-         "Sale line {sale}/1{words} of equity {equity} of weighted-average company 1 names profit-and-loss journal {journal}, which is not posted"},
+         "Sale line {sale}/1{words} of equity {equity} of weighted-average company 1 names profit-and-loss journal {journal} ({jv}), which is not posted"},
     };
     qint64 equity = 20;
     for (const Case& k : cases) {
@@ -779,6 +779,34 @@ TEST_F(Closed_Year_Method, AYearClosedFirstInFirstOutIsCheckedSoOnceTheCompanyIs
     Run(made, {{0, {"a carried lot a paisa dearer",
                     "UPDATE ZB_EQUITY_TRX SET ET_AMOUNT = 1000.01, ET_BALAMT = 500.01 WHERE ET_TRXID = {lot}",
                     "(bill EB 11 line 1, 01-May-2024) stands at 1000.01, above its cost share of 1000.00"}}});
+}
+
+// The trade import's sale stands as the import books it, at its proceeds on
+// the shares' GL code with no journal, whichever method values its day;
+// once a change of method journals it, its journal is held to it and a
+// journal gone is named by the import's bill.
+TEST_F(Method_Change, AnImportedSaleIsHeldAsTheImportBooksItAndItsChangesJournalByItsBill) {
+    const qint64 equity = 31;
+    Lot(equity, "100", 100000, QDate(2024, 6, 1));
+    const qint64 imported = Import(equity, false, "40", 150000, QDate(2024, 7, 5));
+    EXPECT_EQ(orv::ledger::Check_Books(conn()).join(QLatin1Char('\n')).toStdString(), "");
+    Value_Company("F");
+    const qint64 later = Import(equity, false, "10", 30000, QDate(2024, 7, 6));
+    EXPECT_EQ(Journal_Of(later), 0);
+    EXPECT_EQ(orv::ledger::Check_Books(conn()).join(QLatin1Char('\n')).toStdString(), "");
+    const qint64 journal = Journal_Of(imported);
+    ASSERT_NE(journal, 0);
+    orv::db::Transaction trx(conn());
+    conn().Execute(QStringLiteral("DELETE FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ?"), {journal});
+    const QStringList found = orv::ledger::Check_Books(conn()).filter(QStringLiteral("names profit-and-loss journal"));
+    ASSERT_EQ(found.size(), 1) << orv::ledger::Check_Books(conn()).join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(found[0].startsWith(QStringLiteral("Sale line %1/").arg(imported))) << found[0].toStdString();
+    EXPECT_TRUE(found[0].contains(QStringLiteral(" (bill %1 line ").arg(One("SELECT TRIM(TM_TRXTYPE) || ' ' || TM_DOCNO FROM"
+                                                                             " ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_SRNO = 0",
+                                                                             {imported}))))
+        << found[0].toStdString();
+    EXPECT_TRUE(found[0].endsWith(QStringLiteral("names profit-and-loss journal %1, which is not in the ledger").arg(journal)))
+        << found[0].toStdString();
 }
 
 } // namespace

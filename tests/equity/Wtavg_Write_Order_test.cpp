@@ -918,7 +918,7 @@ protected:
         // The new year is open.
         Lot(none, "10", 10000, QDate(2025, 4, 2));
         EXPECT_EQ(One("SELECT COUNT(*) FROM ZB_EQUITY_TRX WHERE ET_EQUITY_ID = ?", {none}), "1");
-        EXPECT_EQ(orv::ledger::Check_Books(conn()), QStringList());
+        EXPECT_EQ(orv::ledger::Check_Books(conn()).join(QLatin1Char('\n')).toStdString(), "");
     }
 };
 

@@ -1,4 +1,11 @@
 #include "ledger/Ledger_Fixture.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Transaction.h"
+#include "server/Books_Check.h"
+#include "support/TestDatabase.h"
+
+#include <QFile>
+#include <QTemporaryDir>
 
 using orv::test::LedgerTest;
 
@@ -20,13 +27,13 @@ TEST_F(BooksCheck, FindsEveryKindOfDamageAndOnlyWhereItIs) {
         {"UPDATE ZB_FIN_TRXMAIN SET TM_AMOUNT_CONVERTED = 499 WHERE TM_TRXID = ? AND TM_SRNO = 2", {bill},
          "is posted with debits 500.00 and credits 499.00"},
         {"UPDATE ZB_FIN_GLBALANCES SET GB_PERIOD_DR = 201 WHERE GB_GLCODE = '1000' AND GB_PERIOD = ?", {QDate(2024, 5, 1)},
-         "Movements of company 1, period 2024-05-01, run 00, GL 1000 are 201.00 Dr"},
+         "Movements of company 1, period 01-May-2024, run 00, GL 1000 are 201.00 Dr"},
         {"UPDATE ZB_FIN_GLBALANCES SET GB_OP_BAL_DR = 0 WHERE GB_GLCODE = '2000' AND GB_PERIOD = ?", {QDate(2024, 9, 1)},
-         "Opening of company 1, period 2024-09-01, run 00, GL 2000 is 0.00; the run before closes at 300.00"},
+         "Opening of company 1, period 01-Sep-2024, run 00, GL 2000 is 0.00; the run before closes at 300.00"},
         {"DELETE FROM ZB_FIN_GLBALANCES WHERE GB_GLCODE = '4000' AND GB_PERIOD = ?", {QDate(2024, 7, 1)},
-         "period 2024-07-01, run 00, GL 4000 has no balance row although its opening is -500.00"},
+         "period 01-Jul-2024, run 00, GL 4000 has no balance row although its opening is -500.00"},
         {"UPDATE ZB_FIN_GLBALANCES_DAILY SET GD_CR = 1 WHERE GD_GLCODE = '2000' AND GD_DAY = ?", {QDate(2024, 5, 2)},
-         "Day rows of company 1, period 2024-05-01, run 00, GL 2000 add up to 0.00 Dr 1.00 Cr"},
+         "Day rows of company 1, period 01-May-2024, run 00, GL 2000 add up to 0.00 Dr 1.00 Cr"},
         {"UPDATE ZB_FIN_TRXMAIN SET TM_BALAMT = 300.01 WHERE TM_TRXID = ? AND TM_SRNO = 1", {bill},
          "Open balance of bill"},
         {"UPDATE ZB_FIN_TRXMAIN SET TM_BALAMT = NULL WHERE TM_TRXID = ? AND TM_SRNO = 1", {bill}, "has no open balance"},
@@ -35,12 +42,12 @@ TEST_F(BooksCheck, FindsEveryKindOfDamageAndOnlyWhereItIs) {
         {"INSERT INTO ZB_FIN_GLBALANCES (GB_CHG_COMPANY, GB_PERIOD, GB_PERIOD_NO, GB_SUPL_NO, GB_GLCODE, GB_OP_BAL_DR, "
          "GB_OP_BAL_CR, GB_PERIOD_DR, GB_PERIOD_CR, GB_MEMO_PERIOD_DR, GB_MEMO_PERIOD_CR, GB_AB_FLG) "
          "VALUES (1, ?, 2, '05', '5000', 0, 0, 0, 0, 0, 0, 'A')",
-         {QDate(2024, 5, 1)}, "Balance row of company 1, period 2024-05-01, run 05, GL 5000 belongs to a run that has no status row"},
+         {QDate(2024, 5, 1)}, "Balance row of company 1, period 01-May-2024, run 05, GL 5000 belongs to a run that has no status row"},
         {"UPDATE ZB_FIN_GLBALANCES SET GB_AB_FLG = 'B' WHERE GB_GLCODE = '1000' AND GB_PERIOD = ?", {QDate(2024, 5, 1)},
-         "Balance row of company 1, period 2024-05-01, run 00, GL 1000 is flagged \"B\", not \"A\""},
+         "Balance row of company 1, period 01-May-2024, run 00, GL 1000 is flagged \"B\", not \"A\""},
         {"UPDATE ZB_FIN_GLBALANCES_DAILY SET GD_DAY = ? WHERE GD_GLCODE = '2000' AND GD_DAY = ?",
          {QDate(2024, 6, 2), QDate(2024, 5, 2)},
-         "Day rows of company 1, period 2024-05-01, run 00, GL 2000 are dated 2024-06-02 to 2024-06-02, outside its period"},
+         "Day rows of company 1, period 01-May-2024, run 00, GL 2000 are dated 02-Jun-2024 to 02-Jun-2024, outside its period"},
     };
     for (const auto& d : cases) {
         SCOPED_TRACE(d.finding);
@@ -88,6 +95,59 @@ TEST_F(BooksCheck, LinesWrittenAsPostedByTheOpeningEntriesAreNoMovements) {
         << Messages().join(' ').toStdString();
     EXPECT_EQ(Paise("SELECT TM_BALAMT FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = 5001"), 5000);
     ExpectBooksClean();
+}
+
+} // namespace
+
+namespace {
+
+// SQLite's own quick check comes first: damage in a table the checker never
+// reads is told as the file's, by its name; a database error the checker
+// meets names the books it was reading. PostgreSQL keeps its own files: the
+// books are named by their database and server.
+TEST(BooksCheckFile, ADamagedFileIsToldAsSuchByItsName) {
+    if (orv::test::OnPostgres()) GTEST_SKIP() << "a SQLite file's own pages";
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    orv::db::ConnectionOptions options;
+    options.backend = orv::db::Backend::SQLite;
+    options.sqlitePath = folder.filePath(QStringLiteral("damaged.db"));
+    {
+        orv::db::Connection c(options);
+        c.Execute(QStringLiteral("CREATE TABLE JUNK (X VARCHAR(200))"));
+        orv::db::Transaction trx(c);
+        for (int i = 0; i < 400; ++i) c.Execute(QStringLiteral("INSERT INTO JUNK (X) VALUES (?)"), {QString(150, QLatin1Char('a' + i % 26))});
+        trx.Commit();
+        EXPECT_EQ(orv::ledger::Check_Database_File(c), QStringList());
+        // no books in it: the first table the checker reads is missing
+        try {
+            orv::ledger::Check_Books(c);
+            ADD_FAILURE() << "books without their tables checked";
+        } catch (const orv::db::DbError& e) {
+            EXPECT_TRUE(e.Description.endsWith(QStringLiteral(" (checking the books of the file %1)").arg(options.sqlitePath)))
+                << e.Description.toStdString();
+        }
+    }
+    QFile file(options.sqlitePath);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.seek(4 * 4096));
+    ASSERT_EQ(file.write(QByteArray(4096, '\xff')), 4096);
+    file.close();
+    orv::db::Connection c(options);
+    const QStringList found = orv::ledger::Check_Books(c);
+    ASSERT_EQ(found.size(), 1) << found.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(found[0].startsWith(QStringLiteral("The file %1 is damaged: SQLite's quick check of it says \"").arg(options.sqlitePath)))
+        << found[0].toStdString();
+}
+
+TEST_F(BooksCheck, TheServersBooksAreNamedByTheirDatabaseAndServer) {
+    const QString place = orv::ledger::Books_Place(conn());
+    if (conn().isPostgres()) {
+        EXPECT_TRUE(place.startsWith(QStringLiteral("database %1 on ").arg(conn().options().pgDatabase))) << place.toStdString();
+        EXPECT_EQ(orv::ledger::Check_Database_File(conn()), QStringList());
+    } else {
+        EXPECT_EQ(place, QStringLiteral("file ") + conn().options().sqlitePath);
+    }
 }
 
 } // namespace

@@ -69,7 +69,7 @@ TEST_F(LedgerFaults, AmountsAreStoredInWholePaiseAndPostedAsStored) {
     if (conn().isPostgres()) {
         EXPECT_EQ(Paise("SELECT MAX(TM_AMOUNT_CONVERTED) FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ?", {own}), 5001);
     } else {
-        EXPECT_TRUE(problems.join('\n').contains(QStringLiteral("Line %1/1 carries an amount with a fraction of a paisa").arg(own)))
+        EXPECT_TRUE(problems.join('\n').contains(QStringLiteral("line 1 (line %1/1) carries an amount with a fraction of a paisa").arg(own)))
             << problems.join('\n').toStdString();
     }
 }

@@ -189,7 +189,7 @@ TEST_F(YearOpeningLimit, TwoIncomesAPaisaShortOfTheLimitDoNotOpenTheNextYear) {
                        .arg(orv::money::PaiseText(2 * nearly)),
                    {kApr25});
     const QStringList problems = orv::ledger::Check_Books(conn());
-    EXPECT_TRUE(problems.filter(QStringLiteral("Balance row of company 1, period 2025-04-01, run 00, GL 3000 has its opening at "))
+    EXPECT_TRUE(problems.filter(QStringLiteral("Balance row of company 1, period 01-Apr-2025, run 00, GL 3000 has its opening at "))
                     .filter(QStringLiteral("beyond %1").arg(orv::money::PaiseText(orv::money::Max_Book_Paise(conn()))))
                     .size() == 1)
         << problems.join('\n').toStdString();
