@@ -245,13 +245,15 @@ std::optional<Wtavg_Standing_Sale> Standing_Sale_Across_Lots(Connection& c, int 
 }
 
 namespace {
-// What to do about the later sales: reverse them and enter them again; an
-// imported bill's sale in Bill-Equity, since the trade import takes no line
-// it imported before.
+// What to do about the later sales: reverse them (in Bill-Equity-Reverse,
+// the window that reverses a bill) and enter them again; an imported bill's
+// sale in Bill-Equity, since the trade import takes no line it imported
+// before.
 QString Enter_Again_Words(const Wtavg_Standing_Sale& s) {
-    return s.imported ? QStringLiteral("reverse the later sales first and enter them again after it in Bill-Equity "
-                                       "(the trade import takes no line it imported before)")
-                      : QStringLiteral("reverse the later sales first and enter them again after it");
+    const QString words = QStringLiteral("reverse the later sales first (a bill in Bill-Equity-Reverse) and enter them "
+                                         "again after it");
+    return s.imported ? words + QStringLiteral(" in Bill-Equity (the trade import takes no line it imported before)")
+                      : words;
 }
 } // namespace
 

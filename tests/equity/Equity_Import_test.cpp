@@ -302,7 +302,7 @@ TEST_F(Equity_Import, AWeightedAverageSaleIsCostedOnceOverTheLotsItTakes) {
     EXPECT_EQ(lateOutcomes[0].informative.toStdString(),
               QStringLiteral("The trade of ACME contracted 05-Jun-2024 would come before sale %1 contracted 10-Jun-2024, "
                              "already costed at the weighted average of the shares held before it: date the trade on or "
-                             "after 10-Jun-2024, or reverse the later sales first and enter them again after it in "
+                             "after 10-Jun-2024, or reverse the later sales first (a bill in Bill-Equity-Reverse) and enter them again after it in "
                              "Bill-Equity (the trade import takes no line it imported before)")
                   .arg(One("SELECT TM_TRXTYPE || ' ' || TM_DOCNO FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_SRNO = 0",
                            {outcomes[0].trxId}))

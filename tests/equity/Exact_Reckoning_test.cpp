@@ -128,6 +128,7 @@ TEST_F(Equity_Exact, AnOpeningStockIsValuedAtItsRatesRoundedOnce) {
     m.to = QDate(2025, 3, 31);
     m.weighted = true;
     m.openingStart = QDate(2006, 4, 1);
+    m.openingYear = QStringLiteral("2007");
     const auto lines = Query_Stock_Movement(conn(), m);
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0].shortName, QStringLiteral("ACME"));

@@ -69,6 +69,7 @@ TEST_F(Stock_Movement, AYearOfTwentyThousandRowsByEitherMethodTakesUnderTwoSecon
     for (const bool weighted : {false, true}) {
         m.weighted = weighted;
         m.openingStart = QDate(2006, 4, 1);
+        m.openingYear = QStringLiteral("2007");
         QElapsedTimer t;
         t.start();
         const std::vector<Movement_Line> lines = Query_Stock_Movement(conn(), m);

@@ -611,7 +611,7 @@ TEST_F(Older_Weighted_Book, ATradeBeforeWhatAnOldSaleStoodOnIsRefusedNamingThatS
     EXPECT_EQ(Refusal_Words([&] { Sell_From(7, opening, "50", QDate(2024, 6, 7)); }),
               QStringLiteral("Invalid contract date\nThe trade of equity 7 contracted 07-Jun-2024 would come before sale %1 "
                              "contracted 05-Jun-2024, costed in the order written at the shares entered before it, dated up "
-                             "to 10-Jun-2024: date the trade on or after 10-Jun-2024, or reverse the later sales first and "
+                             "to 10-Jun-2024: date the trade on or after 10-Jun-2024, or reverse the later sales first (a bill in Bill-Equity-Reverse) and "
                              "enter them again after it")
                   .arg(name)
                   .toStdString());
@@ -645,7 +645,7 @@ protected:
     }
     std::string Naming(qint32 document, const char* day) {
         return QStringLiteral("Cannot reverse bill|Sale EB %1 of equity 7 contracted %2 was costed at the weighted "
-                              "average with its shares: reverse the later sales first and enter them again after it")
+                              "average with its shares: reverse the later sales first (a bill in Bill-Equity-Reverse) and enter them again after it")
             .arg(One("SELECT TM_DOCNO FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_SRNO = 0", {document}))
             .arg(QLatin1String(day))
             .toStdString();

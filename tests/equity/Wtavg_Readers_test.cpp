@@ -189,7 +189,8 @@ protected:
     // starting on 1 April 2006.
     std::vector<Movement_Line> Movement(const QDate& from, const QDate& to) {
         return Query_Stock_Movement(conn(), {.company = 1, .group = Group, .equityType = {}, .secClass = {}, .from = from,
-                                             .to = to, .weighted = true, .openingStart = QDate(2006, 4, 1)});
+                                             .to = to, .weighted = true, .openingStart = QDate(2006, 4, 1),
+                                             .openingYear = QStringLiteral("2007")});
     }
 
     std::vector<Trade> book_;

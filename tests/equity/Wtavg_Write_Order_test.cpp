@@ -426,12 +426,12 @@ TEST_F(Write_Order, NothingIsWrittenBeforeASaleAlreadyCosted) {
         const QString told = a.run(equity, lots, docs);
         EXPECT_EQ(told.toStdString(),
                   (a.reversal ? QStringLiteral("Cannot reverse bill\nSale %1 of equity %2 contracted 15-Jul-2024 was costed "
-                                               "at the weighted average with its shares: reverse the later sales first and "
+                                               "at the weighted average with its shares: reverse the later sales first (a bill in Bill-Equity-Reverse) and "
                                                "enter them again after it")
                               : QStringLiteral("Invalid contract date\nThe trade of equity %2 contracted 10-Jun-2024 would come before sale %1 "
                                                "contracted 15-Jul-2024, already costed at the weighted average of the "
                                                "shares held before it: date the trade on or after 15-Jul-2024, or reverse "
-                                               "the later sales first and enter them again after it"))
+                                               "the later sales first (a bill in Bill-Equity-Reverse) and enter them again after it"))
                       .arg(sale)
                       .arg(equity)
                       .toStdString());
@@ -700,7 +700,7 @@ TEST_F(Write_Order, AnOpeningLotInTheCostOfASaleKeepsItsSharesAndAmount) {
     const auto before_sale = [&](const char* lot) {
         return QStringLiteral("Invalid contract date\nThe opening lot of %1 would come before sale %2 contracted 01-Jun-2024, already costed at "
                               "the weighted average of the shares held before it: date the lot on or after 01-Jun-2024, or "
-                              "reverse the later sales first and enter them again after it")
+                              "reverse the later sales first (a bill in Bill-Equity-Reverse) and enter them again after it")
             .arg(QLatin1String(lot), bill);
     };
     EXPECT_EQ(told({lot_of("01", 100, 300000)}), before_sale("100 shares contracted 01-Apr-2024"));
@@ -769,7 +769,7 @@ TEST_F(Write_Order, AnOpeningLotInASalesCostMovedToAnotherEquityIsRefusedNamingI
         EXPECT_EQ(r.informative, QStringLiteral("The opening lot of 10 shares contracted 01-Jun-2024, moved to BOLT, would come "
                                          "before sale %1 contracted 02-Jun-2024, already costed at the weighted average of "
                                          "the shares held before it: date the lot on or after 02-Jun-2024, or reverse the "
-                                         "later sales first and enter them again after it")
+                                         "later sales first (a bill in Bill-Equity-Reverse) and enter them again after it")
                               .arg(name));
     }
     EXPECT_EQ(One("SELECT ET_EQUITY_ID FROM ZB_EQUITY_TRX WHERE ET_TRXID = ?", {late.trxId}), "33");

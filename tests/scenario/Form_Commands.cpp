@@ -10,7 +10,10 @@
 #include "platform/ui/Message_Box.h"
 #include "platform/ui/StatusBar.h"
 
+#include <QApplication>
 #include <QDate>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QScreen>
 #include <QWidget>
 #include <QMetaMethod>
@@ -277,6 +280,18 @@ void Register_Form_Commands() {
         const bool open = f && f->Is_Loaded() && !f->Is_Released() && f->isVisible();
         Require(open == (s.words.value(1, QStringLiteral("true")) == QLatin1String("true")),
                 QStringLiteral("%1 is %2").arg(Arg(s, 0), open ? "open" : "not open"));
+    });
+    // expect front CLASS: the form of that class is the window in front, the
+    // main window's active child (or, without one, the active window)
+    Register_Command(QStringLiteral("expect front"), [](Context&, const Step& s) {
+        QWidget* front = nullptr;
+        if (QMdiArea* area = orv::ui::Mdi_Area(); area && area->activeSubWindow()) front = area->activeSubWindow()->widget();
+        if (!front) front = QApplication::activeWindow();
+        const auto* form = qobject_cast<orv::ui::Form*>(front);
+        const QString name = form ? QString::fromLatin1(form->metaObject()->className())
+                             : front ? front->objectName()
+                                     : QStringLiteral("no window");
+        Require(name == Arg(s, 0), QStringLiteral("%1 is in front, not %2").arg(name, Arg(s, 0)));
     });
     // answer yes|no|ok|cancel|...: the next message box
     Register_Command(QStringLiteral("answer"), [](Context&, const Step& s) { orv::ui::Queue_Message_Answer(Answer_Code(Arg(s, 0))); });

@@ -46,9 +46,29 @@ private:
     std::function<void()> pick_;
 };
 
+class Picked_Only_Hook : public QObject {
+public:
+    Picked_Only_Hook(QLineEdit* box, QString words) : QObject(box), box_(box), words_(std::move(words)) {
+        box->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() != QEvent::KeyPress || !box_->isReadOnly()) return false;
+        const auto* key = static_cast<QKeyEvent*>(e);
+        const bool typed = !key->text().isEmpty() && key->text().at(0).isPrint();
+        if (typed || key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) orv::ui::Show_Hint(words_);
+        return false;
+    }
+
+private:
+    QLineEdit* box_;
+    QString words_;
+};
+
 } // namespace
 
 void On_Pick_Key(QWidget* box, std::function<void()> pick) { new Pick_Key_Hook(box, std::move(pick)); }
+
+void Tell_Typing_Is_Picked(QLineEdit* box, const QString& words) { new Picked_Only_Hook(box, words); }
 
 orv::ui::Lov_Picker Pick_Into(QLineEdit* box, const QString& sql, const QVariantList& values, const QString& title,
                               int codeColumn, int textColumn, int shownColumns) {

@@ -53,3 +53,7 @@ void Set_Status_Text(const QString& text);
 // it has the focus, and F9 runs `pick` (inside Guard) instead of reaching
 // the box.
 void On_Pick_Key(QWidget* box, std::function<void()> pick);
+// A read-only box a pick fills: a key typed into it (Return among them) is
+// told in the status bar, `words` saying how the box is filled, never left
+// without a word.
+void Tell_Typing_Is_Picked(QLineEdit* box, const QString& words);

@@ -83,6 +83,13 @@ std::optional<orv::db::Refusal> Already_Reversed_Of(orv::db::Connection& c, qint
 
 QString Reversed_Message() { return QStringLiteral("Document Reversed & Posted"); }
 
+QString Reversed_Words(orv::db::Connection& c, qint64 trxId, qint64 journalTrxId) {
+    const orv::server::Held_Document journal = orv::server::Read_Document(c, journalTrxId);
+    QString words = journal.Words();
+    if (!words.isEmpty()) words[0] = words[0].toUpper();
+    return QStringLiteral("%1 posted, reversing %2").arg(words, orv::server::Read_Document(c, trxId).Words());
+}
+
 orv::db::Refusal Already_Reversed_Refusal(orv::db::Connection& c, const Recordset& head, const Reversal_Kind& kind) {
     const qint64 trxId = head["TM_TRXID"].Lng();
     const std::optional<qint64> docNo = head["TM_DOCNO"].IsNull() ? std::nullopt : std::optional<qint64>(head["TM_DOCNO"].Lng());

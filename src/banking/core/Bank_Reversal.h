@@ -116,6 +116,9 @@ std::optional<orv::db::Refusal> Already_Reversed_Of(orv::db::Connection& c, qint
 
 // What is said once a document is reversed.
 QString Reversed_Message();
+// What is said below it: the journal posted and the document it reverses
+// ("Journal JV 7 posted, reversing bill EB 12").
+QString Reversed_Words(orv::db::Connection& c, qint64 trxId, qint64 journalTrxId);
 
 // Reverses the document in one transaction of its own and returns the posted
 // journal's id; 0, saying nothing, when the document has no rows. The

@@ -1,5 +1,6 @@
 #include "banking/forms/Reversal_Request.h"
 
+#include "app/App_Conn.h"
 #include "app/kit/UserControl1.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Guard.h"
@@ -38,6 +39,7 @@ Bank_Reversal_Result Reverse_Bank_Document(const Bank_Reversal_Request& request)
     }
     if (result.journalTrxId == 0) return result;
     result.outcome = Bank_Reversal_Outcome::Reversed;
-    orv::ui::MsgBox(Reversed_Message(), orv::ui::vbInformation);
+    orv::ui::MsgBox(Reversed_Message(), orv::ui::vbInformation, QString(),
+                    Reversed_Words(App_Conn(), request.trxId, result.journalTrxId));
     return result;
 }

@@ -11,6 +11,7 @@ Bank_Reversal_Request Reversal_Request(qint64 trxId, const UserControl1& period,
 
 // Reverse_Or_Refuse run from a form's handler: what it throws is shown by the
 // guard (after the rollback) and turned into the outcome, and
-// Reversed_Message() is shown once the document was reversed. A document with
+// Reversed_Message() is shown once the document was reversed, the journal it
+// posted named below it (Reversed_Words). A document with
 // no rows is Refused, saying nothing.
 Bank_Reversal_Result Reverse_Bank_Document(const Bank_Reversal_Request& request);

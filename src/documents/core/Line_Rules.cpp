@@ -357,12 +357,14 @@ QString Closed_Year_Trade_Words(qint64 equity, const QDate& date, const Recordse
     const QString trade = equity ? QStringLiteral("The trade of %1").arg(orv::server::Equity_Words(
                                        Get_Equity_Name(static_cast<int>(equity)), equity))
                                  : QStringLiteral("A trade");
-    return QStringLiteral("%1 contracted %2 is in %3, closed for group %4: date it in an open equity year")
+    // Before the line names its equity the year is told closed for every
+    // equity of the group, which it is.
+    return QStringLiteral("%1 contracted %2 is in %3, closed for group %4%5: date it in an open equity year")
         .arg(trade, orv::server::Day_Words(date),
              orv::server::Equity_Year_Words(year[QStringLiteral("GC_YEAR")].Str(),
                                             year[QStringLiteral("GC_YEAR_START_DATE")].Date(),
                                             year[QStringLiteral("GC_YEAR_END_DATE")].Date()),
-             group);
+             group, equity ? QString() : QStringLiteral(" and every equity in it"));
 }
 
 } // namespace

@@ -78,6 +78,13 @@ QString First_Open_Equity_Year(Connection& c, int company) {
     return rs.RecordCount() ? rs["LOWEST"].Str() : QString();
 }
 
+QStringList Closed_Groups_Of_Year(Connection& c, int company, const QString& year) {
+    QStringList closed;
+    for (const QString& group : orv::server::Equity_Year_Groups)
+        if (orv::server::Equity_Year_Closed(c, company, year, group)) closed << group;
+    return closed;
+}
+
 namespace {
 
 [[noreturn]] void Closed_Already(int company, const QString& year) {

@@ -6,6 +6,7 @@
 #include "platform/db/Typed_Kind.h"
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 #include <vector>
 
@@ -44,6 +45,10 @@ inline const QString Close_Group = QStringLiteral("03");
 // The earliest year of the company whose equity year of group "03" is open
 // (server::Equity_Year_Closed; empty when none).
 QString First_Open_Equity_Year(orv::db::Connection& c, int company);
+// The groups (of Equity_Year_Groups, in their order) whose equity year
+// `year` of the company is closed already (server::Equity_Year_Closed): a
+// carry closes its own group's.
+QStringList Closed_Groups_Of_Year(orv::db::Connection& c, int company, const QString& year);
 // Closes the equity year of every group of the company's year: all four
 // statuses "C" on every period row of the year, the investments valued at
 // weighted average carried forward at cost first. Refuses (DbError) a year

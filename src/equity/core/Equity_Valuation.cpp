@@ -403,8 +403,8 @@ void Write_Market_Figures(Connection& c, const Valuation_Header& h, const std::m
 void Build_Movement_Summary(Connection& c, const Valuation_Header& h) {
     // The same movement the stock movement report shows. A weighted holding
     // moves as its weighted-average report shows it: its sales at their
-    // weighted costs, from the opening stock of its anchor year, so that its
-    // closing value is what the holding cost; every other holding at the
+    // weighted costs, from the opening stock of its company's first year, so
+    // that its closing value is what the holding cost; every other holding at the
     // costs of the lots its sales drew on. The method is the one that values
     // the sheet's last day, as the sheet's is.
     const bool weighted = orv::server::Method_Of_Day(c, h.company, h.group, h.to).Weighted();
@@ -415,7 +415,10 @@ void Build_Movement_Summary(Connection& c, const Valuation_Header& h) {
     crit.to = h.to;
     if (weighted) {
         crit.weighted = true;
-        crit.openingStart = Wtavg_Opening_Start(c, h.company).value_or(QDate());
+        if (const auto opening = Wtavg_Opening_Year_Of(c, h.company)) {
+            crit.openingStart = opening->start;
+            crit.openingYear = opening->year;
+        }
     }
     Write_Movement_Rows(c, h, Query_Stock_Movement(c, crit));
     Write_Market_Figures(c, h, Read_Markets(c, h, weighted));

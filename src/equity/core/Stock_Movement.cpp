@@ -1,5 +1,6 @@
 #include "equity/core/Stock_Movement.h"
 
+#include "equity/core/Carried_Sales.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Money.h"
@@ -58,6 +59,7 @@ using Parts = QMap<Key, Part>;
 // stored decimals drifts on SQLite. A sale's cost: its weighted-average
 // cost where the method of its day keeps it at weighted average
 // (server/Closed_Equity_Years.h), else the cost recorded when it was booked.
+// A carry's closing sale brings in that cost (equity/core/Carried_Sales.h).
 QString Movement_Columns(Connection& c, const Movement_Criteria& m) {
     using orv::money::Sum_Paise_Sql;
     using orv::money::Sum_Shares_Sql;
@@ -87,7 +89,9 @@ QString Movement_Columns(Connection& c, const Movement_Criteria& m) {
                                          " THEN COALESCE(ET_QTY, 0) ELSE 0 END")) +
            QStringLiteral(" AS SALE_QTY, ") +
            Sum_Paise_Sql(c, QStringLiteral("CASE WHEN ET_EQCONTRACT_DATE >= ? AND ET_EQCONTRACT_DATE < ? AND ET_EQUITY_TRX = 'S'"
-                                           " THEN COALESCE(ET_AMOUNT, 0) ELSE 0 END")) +
+                                           " THEN ") +
+                                Sale_Proceeds_Sql(QStringLiteral("ZB_EQUITY_TRX"), QStringLiteral("COALESCE(ET_AMOUNT, 0)"), cost) +
+                                QStringLiteral(" ELSE 0 END")) +
            QStringLiteral(" AS SALE_AMOUNT, ") +
            Sum_Paise_Sql(c, QStringLiteral("CASE WHEN ET_EQCONTRACT_DATE >= ? AND ET_EQCONTRACT_DATE < ? THEN ") + cost +
                                 QStringLiteral(" ELSE 0 END")) +
@@ -142,7 +146,7 @@ Parts Read_Parts(Connection& c, const Movement_Criteria& m) {
     return parts;
 }
 
-// The anchor year's opening stock, whatever the equity type, added to the
+// The opening year's opening stock, whatever the equity type, added to the
 // openings. Its value is the sum of each row's stock x rate, on the figures
 // the rows keep, rounded to the paisa once for the equity and group.
 void Add_Wtavg_Openings(Connection& c, const Movement_Criteria& m, Parts& parts) {
@@ -151,7 +155,7 @@ void Add_Wtavg_Openings(Connection& c, const Movement_Criteria& m, Parts& parts)
                                   " OR_OP_STOCK, OR_OP_RATE"
                                   " FROM ZB_EQUITY_OPENING_RATES JOIN ZB_EQUITYMST ON EM_ID = OR_EQUITY_ID"
                                   " WHERE OR_COMPANY = ? AND OR_YEAR = ?");
-    QVariantList ov{m.company, orv::server::Wtavg_Opening_Year};
+    QVariantList ov{m.company, m.openingYear};
     if (!m.group.isEmpty()) {
         open += QStringLiteral(" AND COALESCE(OR_EQUITYGRP, ' ') = ?");
         ov << m.group;
@@ -223,12 +227,15 @@ std::vector<Movement_Line> Query_Stock_Movement(Connection& c, const Movement_Cr
     return Movement_Lines(parts);
 }
 
-std::optional<QDate> Wtavg_Opening_Start(Connection& c, int company) {
+std::optional<Wtavg_Opening> Wtavg_Opening_Year_Of(Connection& c, int company) {
+    // A company's books begin with its first year, whenever that is: a firm
+    // that began in 2025 opens with its year of 2025.
     Recordset rs(c);
-    rs.Open(QStringLiteral("SELECT MIN(GC_YEAR_START_DATE) AS LOWEST FROM ZB_FIN_CALENDER WHERE GC_COMPANY = ? AND GC_YEAR = ?"),
-            {company, orv::server::Wtavg_Opening_Year});
-    if (rs.Eof() || rs["LOWEST"].IsNull()) return std::nullopt;
-    return rs["LOWEST"].Date();
+    rs.Open(QStringLiteral("SELECT GC_YEAR, GC_YEAR_START_DATE FROM ZB_FIN_CALENDER WHERE GC_COMPANY = ?"
+                           " AND GC_YEAR_START_DATE IS NOT NULL ORDER BY GC_YEAR_START_DATE, GC_YEAR"),
+            {company});
+    if (rs.Eof()) return std::nullopt;
+    return Wtavg_Opening{rs["GC_YEAR"].Str(), rs["GC_YEAR_START_DATE"].Date()};
 }
 
 namespace {

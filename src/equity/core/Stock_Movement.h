@@ -2,8 +2,8 @@
 // The equity stock movement: for one company, equity group and period, each
 // equity's opening holding, purchases, sales with their cost, and closing
 // holding, by first-in first-out (the costs recorded on the sales) or by
-// weighted average (the opening stock of the year "2007" and the sales'
-// weighted-average costs).
+// weighted average (the opening stock of the company's first calendar year
+// and the sales' weighted-average costs).
 #include "platform/db/Typed_Figure.h"
 
 #include <QDate>
@@ -28,12 +28,14 @@ struct Movement_Criteria {
     QString equityType;  // empty: every type
     QString secClass;    // empty: every class; "No Type" the equities without one
     QDate from, to;
-    // Weighted average: the anchor year's start (the rows before it are in
-    // its opening rates; none without one). A sale is costed at its
-    // weighted-average cost where the method of its day keeps it so
-    // (server/Closed_Equity_Years.h), else at its lots' cost.
+    // Weighted average: the opening year's start (the rows before it are in
+    // its opening rates; none without one) and its label, whose opening
+    // rates open the movement. A sale is costed at its weighted-average cost
+    // where the method of its day keeps it so (server/Closed_Equity_Years.h),
+    // else at its lots' cost.
     bool weighted = false;
     QDate openingStart;
+    QString openingYear;
 };
 
 // One equity line of the movement. An equity with rows in two groups (a run
@@ -56,8 +58,14 @@ struct Movement_Line {
 // The lines ordered by class, short name and equity id.
 std::vector<Movement_Line> Query_Stock_Movement(orv::db::Connection& c, const Movement_Criteria& m);
 
-// The start of the company's anchor year, none when its calendar lacks it.
-std::optional<QDate> Wtavg_Opening_Start(orv::db::Connection& c, int company);
+// The weighted-average movement's opening year: the company's first
+// calendar year (the earliest year start), its label and first day; none
+// when the company has no calendar year with a start.
+struct Wtavg_Opening {
+    QString year;  // GC_YEAR
+    QDate start;
+};
+std::optional<Wtavg_Opening> Wtavg_Opening_Year_Of(orv::db::Connection& c, int company);
 
 // One row of a saved valuation run.
 struct Valuation_Run_Row {

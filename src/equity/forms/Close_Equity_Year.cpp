@@ -3,6 +3,7 @@
 #include "app/App_Conn.h"
 #include "app/kit/Form_Utilities.h"
 #include "app/kit/Lov_Access.h"
+#include "app/Name_Lookups.h"
 #include "equity/core/Equity_Masters.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Refusal.h"
@@ -11,13 +12,32 @@
 #include "platform/ui/Form_Kit.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Message_Box.h"
+#include "platform/ui/StatusBar.h"
+#include "server/Closed_Equity_Years.h"
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QStringList>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 using namespace orv::ui;
+
+namespace {
+
+// Groups by code and name: "groups 02 (Trading), 03 (Inventory) and 04".
+QString Groups_Words(const QStringList& groups) {
+    QStringList named;
+    for (const QString& group : groups) {
+        const QString name = Get_Sundry_Desc(24, group);
+        named << (name.isEmpty() ? group : QStringLiteral("%1 (%2)").arg(group, name));
+    }
+    QString words = groups.size() == 1 ? QStringLiteral("group ") : QStringLiteral("groups ");
+    if (named.size() <= 1) return words + named.join(QString());
+    return words + named.mid(0, named.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ") + named.back();
+}
+
+} // namespace
 
 Close_Equity_Year::Close_Equity_Year() {
     setWindowTitle(QStringLiteral("Close Equity Year"));
@@ -50,6 +70,20 @@ void Close_Equity_Year::cmdCompany_Click() {
     const QString company = Tag(txtCompanyCode);
     Txt_Year->setText(company.isEmpty() ? QString()
                                         : orv::equity::First_Open_Equity_Year(App_Conn(), Tag(txtCompanyCode).toInt()));
+    // The year offered may be closed already for some groups (a carry
+    // closes its own group's): the status bar says which.
+    if (Txt_Year->text().isEmpty()) {
+        Show_Hint(QString());
+        return;
+    }
+    const QStringList closed = orv::equity::Closed_Groups_Of_Year(App_Conn(), Tag(txtCompanyCode).toInt(), Txt_Year->text());
+    QStringList open;
+    for (const QString& group : orv::server::Equity_Year_Groups)
+        if (!closed.contains(group)) open << group;
+    Show_Hint(closed.isEmpty() ? QStringLiteral("Equity year %1: no group closed yet; Close Year closes %2")
+                                     .arg(Txt_Year->text(), Groups_Words(open))
+                               : QStringLiteral("Equity year %1: closed already for %2; Close Year closes %3")
+                                     .arg(Txt_Year->text(), Groups_Words(closed), Groups_Words(open)));
 }
 
 void Close_Equity_Year::Cmd_Close_Year_Click() {
@@ -58,10 +92,21 @@ void Close_Equity_Year::Cmd_Close_Year_Click() {
     if (Txt_Year->text().isEmpty()) throw Refusal(QStringLiteral("No open equity year to close"), vbInformation);
     if (MsgBox(QStringLiteral("Are you sure ? "), vbYesNo) != vbYes) return;
     // A failed close is shown once it has rolled back, with the critical icon.
+    const int company = Tag(txtCompanyCode).toInt();
+    const QString year = Txt_Year->text();
+    const QStringList before = orv::equity::Closed_Groups_Of_Year(App_Conn(), company, year);
     // A deadlock between clients is no fault of the year: it is closed again
     // whole, as the year-end carry is.
-    const bool closed = Guard(
-        [this] { orv::equity::Close_Equity_Year_Again_On_Deadlock(App_Conn(), Tag(txtCompanyCode).toInt(), Txt_Year->text()); },
+    const bool closed = Guard([&] { orv::equity::Close_Equity_Year_Again_On_Deadlock(App_Conn(), company, year); },
         vbCritical, this);
-    if (closed) MsgBox(QStringLiteral("Year closed"), vbInformation);
+    if (!closed) return;
+    QStringList now;
+    for (const QString& group : orv::server::Equity_Year_Groups)
+        if (!before.contains(group)) now << group;
+    QString words = QStringLiteral("Equity year %1 is closed for %2").arg(year, Groups_Words(orv::server::Equity_Year_Groups));
+    if (!before.isEmpty())
+        words += QStringLiteral(" (%1 closed now, %2 closed already)").arg(Groups_Words(now), Groups_Words(before));
+    MsgBox(QStringLiteral("Year closed"), vbInformation, QString(), words);
+    Show_Hint(QString());
 }
+

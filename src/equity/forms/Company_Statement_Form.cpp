@@ -2,6 +2,7 @@
 
 #include "app/App_Conn.h"
 #include "app/kit/Form_Utilities.h"
+#include "app/kit/Lov_Access.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Form_Kit.h"
@@ -17,6 +18,7 @@ void Company_Statement_Form::Add_Company_Row(Form_Rows& rows) {
     const Pick_Row comp = rows.Pick("Txt_Comp", "Cmd_Comp", QStringLiteral("Company"), {.width = 200, .readOnly = true});
     Txt_Comp = comp.box;
     Cmd_Comp = comp.button;
+    Tell_Typing_Is_Picked(Txt_Comp, QStringLiteral("Companies are picked with \"...\": tick them in its list, then OK"));
 }
 
 void Company_Statement_Form::Form_Load() {

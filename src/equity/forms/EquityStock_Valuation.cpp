@@ -9,6 +9,7 @@
 #include "app/kit/Listing_Kit.h"
 #include "app/kit/Lov_Access.h"
 #include "app/kit/Report_Dialog.h"
+#include "equity/core/Carried_Rates.h"
 #include "equity/core/Equity_Carry_Forward.h"
 #include "equity/core/Market_Rates.h"
 #include "equity/forms/Equity_Form_Kit.h"
@@ -24,8 +25,10 @@
 #include "platform/ui/Lov_Picker.h"
 #include "platform/ui/Message_Box.h"
 #include "platform/ui/PrintGrid.h"
+#include "platform/ui/StatusBar.h"
 #include "platform/ui/VSFlexGrid.h"
 #include "server/Posting.h"
+#include "server/Row_Words.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -83,14 +86,6 @@ QString Figure_Cell(const orv::money::Figure& f) {
 }
 // A figure the sheet wrote itself (a lot's quantity, its book and lower rates).
 orv::money::Figure Shown(const VSFlexGrid& g, int row, int col) { return orv::typed::Shown_Figure(g.TextMatrix(row, col)); }
-
-// The date as dd-Mon-yyyy, by each database's own means.
-QString Date_Text_Sql(const QString& column) {
-    if (App_Conn().isPostgres()) return QStringLiteral("to_char(%1, 'DD-Mon-YYYY')").arg(column);
-    return QStringLiteral("strftime('%d', %1) || '-' || substr('JanFebMarAprMayJunJulAugSepOctNovDec',"
-                          " 3 * CAST(strftime('%m', %1) AS INTEGER) - 2, 3) || '-' || strftime('%Y', %1)")
-        .arg(column);
-}
 
 } // namespace
 
@@ -421,6 +416,18 @@ void EquityStock_Valuation::Lock_Header(bool locked) {
 void EquityStock_Valuation::Check_Equity_Year() {
     Cmd_updValue->setEnabled(orv::equity::Equity_Year_Open(App_Conn(), Tag(Txt_Comp).toInt(), Tag(txt_Eqt_Group),
                                                            DTP_From->Value(), DTP_To->Value()));
+    Tell_Carried();
+}
+
+void EquityStock_Valuation::Tell_Carried() {
+    // A valuation the year was carried from stays as the carry saw it: its
+    // Save is greyed, or refuses, for that reason, told before it is asked.
+    const qint32 id = Tag(Txt_Name).toInt();
+    if (!stored_ || id <= 0) return;
+    if (const std::optional<QDate> carried = orv::equity::Carried_From_Valuation(App_Conn(), id))
+        Show_Hint(QStringLiteral("Valuation %1 is not saved again: the year was carried forward from it on %2 (a "
+                                 "valuation of other rates is saved under a new name)")
+                      .arg(Txt_Name->text(), orv::server::Day_Words(*carried)));
 }
 
 void EquityStock_Valuation::Load_Valuation_By_Name() {
@@ -595,7 +602,10 @@ void EquityStock_Valuation::Declare_Carry() {
     };
     carry_.failurePrefix = QStringLiteral("Error: ");
     carry_.messageStyle = vbOKOnly;
-    carry_.saved = [this] { Cmd_updValue->setEnabled(false); };
+    carry_.saved = [this] {
+        Cmd_updValue->setEnabled(false);
+        Tell_Carried();
+    };
 }
 
 void EquityStock_Valuation::Cmd_Comp_Click() {
@@ -613,7 +623,7 @@ void EquityStock_Valuation::Cmd_As_Ondate_Click() {
     Lov_Picker lov;
     lov.Show_List(QStringLiteral("SELECT DISTINCT %1 AS \"As On Date\", EM_AS_ON_DATE FROM ZB_EQUITY_MARKET_RATES"
                                  " ORDER BY EM_AS_ON_DATE")
-                      .arg(Date_Text_Sql(QStringLiteral("EM_AS_ON_DATE"))),
+                      .arg(orv::equity::Date_Text_Sql(QStringLiteral("EM_AS_ON_DATE"))),
                   {}, App_Conn(), 1, QStringLiteral("Select Period"), 500, 500);
     const Lov_Picker pick = Get_Lov_Object();
     QDateTime when;

@@ -49,6 +49,8 @@ private:
     void Copy_To_Print();
     void Lock_Header(bool locked);
     void Check_Equity_Year();
+    // The status bar tells why a valuation carried from is not saved again.
+    void Tell_Carried();
     static QString Missing_Rate_Question(const std::vector<orv::equity::Valuation_Row>& rows);
     bool Lots_Without_Rate_Accepted(const std::vector<orv::equity::Valuation_Row>& rows);
     void Set_Group_Default();

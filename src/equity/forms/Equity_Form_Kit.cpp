@@ -5,6 +5,7 @@
 #include "app/kit/Lov_Access.h"
 #include "app/kit/Save_Flow.h"
 #include "documents/core/Line_Columns.h"
+#include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form_Kit.h"
@@ -116,6 +117,13 @@ void Pick_Equity(QLineEdit* box) {
     Pick_Into(box, QStringLiteral("SELECT EM_ID AS \"Equity Id\", EM_SHORTNAME AS \"Equity Name\" FROM ZB_EQUITYMST "
                                   "ORDER BY EM_SHORTNAME"),
               {}, QStringLiteral("Select Equity Name"));
+}
+
+QString Date_Text_Sql(const QString& column) {
+    if (App_Conn().isPostgres()) return QStringLiteral("to_char(%1, 'DD-Mon-YYYY')").arg(column);
+    return QStringLiteral("strftime('%d', %1) || '-' || substr('JanFebMarAprMayJunJulAugSepOctNovDec',"
+                          " 3 * CAST(strftime('%m', %1) AS INTEGER) - 2, 3) || '-' || strftime('%Y', %1)")
+        .arg(column);
 }
 
 } // namespace orv::equity

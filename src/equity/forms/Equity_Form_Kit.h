@@ -22,6 +22,10 @@ QString Save_Error_Text(const std::exception& e);
 // A save flow's failure worded so.
 void Word_Save_Error(orv::ui::Save_Flow& save);
 
+// A date column as a list shows it, dd-Mon-yyyy as every date box does, by
+// each database's own means (an SQL expression of `column`, a name).
+QString Date_Text_Sql(const QString& column);
+
 // Shows a pick list (500 by 500) and writes the chosen row's `codeColumn`
 // into the cell, or empties the cell when nothing was chosen. Returns the
 // choice for the other columns.

@@ -22,6 +22,8 @@
 #include "platform/ui/Lov_Picker.h"
 #include "platform/ui/Message_Box.h"
 #include "platform/ui/PrintGrid.h"
+#include "platform/ui/StatusBar.h"
+#include "platform/ui/Typed_Input.h"
 #include "platform/ui/VSFlexGrid.h"
 
 #include <QGroupBox>
@@ -40,7 +42,12 @@ void Lay_Out(VSFlexGrid& g, int rows) {
     orv::equity::Lay_Out_Grid(g, rows, {{"EquityId", 1000}, {"Equity", 3500}, {"Rate", 1400}, {"UPD", 500, true}});
     g.SetColAlignment(C_Rate, 7);
     g.SetColKind(C_Rate, orv::equity::Market_Rate_Kind().Message(QStringLiteral("Enter Numeric Value"), vbCritical));
+    g.SetColKind(C_Id, orv::typed::Kind::Of_Column(QStringLiteral("ZB_EQUITYMST"), QStringLiteral("EM_ID"))
+                           .Message(QStringLiteral("Invalid Equity"), vbInformation));
 }
+
+// The words of the status bar where a typed EquityId is not taken.
+QString Picked_With_F9(const QString& why) { return why + QStringLiteral(": EquityId is picked with F9"); }
 } // namespace
 
 Frm_Equity_Market_Rates::Frm_Equity_Market_Rates() {
@@ -91,12 +98,20 @@ Frm_Equity_Market_Rates::Frm_Equity_Market_Rates() {
     On(Vsfg, &VSFlexGrid::EnterCell, this, [this] { Grid_EnterCell(); });
     On(Vsfg, &VSFlexGrid::Click, this, [this] { Grid_EnterCell(); });
     On(Vsfg, &VSFlexGrid::BeforeEdit, this, [this](int row, int col, bool& cancel) {
+        if (col == C_Id) {
+            cancel = !Id_Typed_In(row);
+            return;
+        }
         if (col != C_Rate || Vsfg->TextMatrix(row, C_Id).isEmpty()) cancel = true;
         Vsfg->SetEditMaxLength(13);
     });
     // The column's kind has refused what is no rate; one wider than the
     // column keeps is refused in the same words.
-    On(Vsfg, &VSFlexGrid::ValidateEdit, this, [this](int, int col, bool& cancel) {
+    On(Vsfg, &VSFlexGrid::ValidateEdit, this, [this](int row, int col, bool& cancel) {
+        if (col == C_Id) {
+            Validate_Typed_Id(row, cancel);
+            return;
+        }
         if (col != C_Rate || Vsfg->EditText().trimmed().isEmpty()) return;
         if (!orv::equity::Rate_Column_Text(Typed_Edit_Figure(*Vsfg, C_Rate))) {
             MsgBox(QStringLiteral("Enter Numeric Value"), vbCritical);
@@ -104,6 +119,11 @@ Frm_Equity_Market_Rates::Frm_Equity_Market_Rates() {
         }
     });
     On(Vsfg, &VSFlexGrid::KeyDown, this, [this](int& key, int shift) { Grid_KeyDown(key, shift); });
+    // A saved rate's equity takes no typing: the status bar says so.
+    On(Vsfg, &VSFlexGrid::KeyPress, this, [this](int& key) {
+        if (key > 32 && Vsfg->Col() == C_Id && Vsfg->Row() >= 1 && !Id_Typed_In(Vsfg->Row()))
+            Show_Hint(Picked_With_F9(QStringLiteral("A saved rate keeps its equity")) + QStringLiteral(" on a new row"));
+    });
 }
 
 void Frm_Equity_Market_Rates::Form_Load() {
@@ -122,11 +142,7 @@ void Frm_Equity_Market_Rates::Date_Changed() {
 }
 
 void Frm_Equity_Market_Rates::Cmd_Show_Market_Rate_Click() {
-    // The date shown as dd-Mon-yyyy, by each database's own means.
-    QString shown = QStringLiteral(
-        "strftime('%d', EM_AS_ON_DATE) || '-' || substr('JanFebMarAprMayJunJulAugSepOctNovDec',"
-        " 3 * CAST(strftime('%m', EM_AS_ON_DATE) AS INTEGER) - 2, 3) || '-' || strftime('%Y', EM_AS_ON_DATE)");
-    if (App_Conn().isPostgres()) shown = QStringLiteral("to_char(EM_AS_ON_DATE, 'DD-Mon-YYYY')");
+    const QString shown = orv::equity::Date_Text_Sql(QStringLiteral("EM_AS_ON_DATE"));
     Lov_Picker lov;
     lov.Show_List(QStringLiteral("SELECT EM_EQUITY_ID AS Equity, %1 AS \"As On Date\", EM_AS_ON_DATE"
                                  " FROM ZB_EQUITY_MARKET_RATES ORDER BY EM_AS_ON_DATE").arg(shown),
@@ -158,8 +174,40 @@ void Frm_Equity_Market_Rates::Grid_EnterCell() {
     const int row = g.Row();
     if (row < 1) return;
     if (g.Col() == C_Id) Show_List_Hint();
-    g.SetEditable(g.Col() == C_Rate ? 2 : 0);
+    g.SetEditable(g.Col() == C_Rate || (g.Col() == C_Id && Id_Typed_In(row)) ? 2 : 0);
     if (row == g.Rows() - 1 && !g.TextMatrix(row, C_Id).isEmpty()) g.SetRows(g.Rows() + 1);
+}
+
+bool Frm_Equity_Market_Rates::Id_Typed_In(int row) const {
+    // A saved rate keeps its equity.
+    return row >= 1 && Vsfg->TextMatrix(row, C_Upd) != QLatin1String("U");
+}
+
+void Frm_Equity_Market_Rates::Validate_Typed_Id(int row, bool& cancel) {
+    VSFlexGrid& g = *Vsfg;
+    if (g.EditText().trimmed().isEmpty()) {
+        g.SetTextMatrix(row, C_Name, QString());
+        return;
+    }
+    // The column's kind has refused what is no equity code.
+    const qint64 id = Typed_Edit_Whole(g, C_Id);
+    orv::db::Recordset rs(App_Conn());
+    rs.Open(QStringLiteral("SELECT EM_SHORTNAME FROM ZB_EQUITYMST WHERE EM_ID = ?"), {id});
+    if (rs.Eof()) {
+        Show_Hint(Picked_With_F9(QStringLiteral("No equity %1 in the list").arg(id)));
+        cancel = true;
+        return;
+    }
+    for (int r = 1; r < g.Rows(); ++r) {
+        if (r != row && !g.TextMatrix(r, C_Id).isEmpty() && Typed_Whole(g, r, C_Id) == id) {
+            MsgBox(QStringLiteral("Equity already selected"), vbCritical);
+            cancel = true;
+            return;
+        }
+    }
+    g.SetTextMatrix(row, C_Name, rs["EM_SHORTNAME"].Str());
+    Show_List_Hint();
+    if (row == g.Rows() - 1) g.SetRows(g.Rows() + 1);
 }
 
 void Frm_Equity_Market_Rates::Grid_KeyDown(int& keyCode, int) {

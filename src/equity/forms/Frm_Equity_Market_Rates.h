@@ -23,6 +23,10 @@ private:
     void Cmd_View_Click();
     void Grid_EnterCell();
     void Grid_KeyDown(int& keyCode, int shift);
+    // Whether the row's EquityId may be typed (a saved rate keeps its
+    // equity); a typed one is taken when the pick list holds it.
+    bool Id_Typed_In(int row) const;
+    void Validate_Typed_Id(int row, bool& cancel);
     // The refusal of a picked equity with no rate typed.
     void Check_Rates_Entered() const;
     // The rates as saved; throws the refusal of a rate that is not a number.

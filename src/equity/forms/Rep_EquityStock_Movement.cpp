@@ -305,17 +305,19 @@ void Rep_EquityStock_Movement::cmdView_Click() {
     m.from = DTP_From->Value();
     m.to = DTP_To->Value();
     if (weighted_) {
-        const auto start = orv::equity::Wtavg_Opening_Start(App_Conn(), m.company);
-        if (!start) {
+        const auto opening = orv::equity::Wtavg_Opening_Year_Of(App_Conn(), m.company);
+        if (!opening) {
             throw orv::db::Refusal(QStringLiteral("Calender not defined"), vbOKOnly);
         }
-        // Movements before the anchor year are in its opening rates already.
-        if (m.from < *start) {
+        // Movements before the opening year are in its opening rates already.
+        if (m.from < opening->start) {
             throw orv::db::Refusal(
-                QStringLiteral("Date From cannot be before ") + start->toString(QStringLiteral("dd-MMM-yyyy")), vbInformation);
+                QStringLiteral("Date From cannot be before ") + opening->start.toString(QStringLiteral("dd-MMM-yyyy")),
+                vbInformation);
         }
         m.weighted = true;
-        m.openingStart = *start;
+        m.openingStart = opening->start;
+        m.openingYear = opening->year;
     }
     Wait_Cursor wait;
     Init_Movement_Grid();

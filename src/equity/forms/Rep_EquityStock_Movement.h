@@ -60,7 +60,7 @@ private:
 };
 
 // "Equity Stock Movement (Wt.Avg.Method)": the same movement by weighted
-// average, from the opening stock of the anchor year.
+// average, from the opening stock of the company's first calendar year.
 class Rep_EquityStock_Movement_WAvg : public Rep_EquityStock_Movement {
     Q_OBJECT
 public:

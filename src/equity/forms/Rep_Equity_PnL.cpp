@@ -161,6 +161,7 @@ void Rep_Equity_PnL::cmd_ok_Click() {
     // only shows them.
     companies_ = list_.Ticked();
     k_.Txt_Comp->setText(orv::equity::Company_Check_List::Codes_Text(companies_));
+    k_.Txt_Comp->setToolTip(list_.Names_Text(companies_));
 }
 
 void Rep_Equity_PnL::cmd_View_Click() {
@@ -248,6 +249,7 @@ void Rep_Equity_PnL::cmd_View_Click() {
 }
 
 void Rep_Equity_PnL::cmd_Print_Click() {
+    // The company line names the companies, not their quoted codes.
     orv::equity::Print_Report_Grid(*PG, QStringLiteral("EqtFIFO.txt"), QStringLiteral("Equity Profit & Loss"),
-                                   k_.Txt_Comp->text(), 3);
+                                   list_.Names_Text(companies_), 3);
 }

@@ -138,6 +138,7 @@ void Rep_Equity_Stock_Companywise::cmd_ok_Click() {
     }
     Add_Pair(QStringLiteral("Grand Total"), QStringLiteral("FTotal"), QStringLiteral("PTotal"));
     Txt_Comp->setText(orv::equity::Company_Check_List::Codes_Text(companies_));
+    Txt_Comp->setToolTip(list_.Names_Text(companies_));
 }
 
 void Rep_Equity_Stock_Companywise::Cmd_View_Click() {

@@ -7,6 +7,7 @@
 #include "app/kit/Lov_Access.h"
 #include "equity/core/Equity_Valuation.h"
 #include "equity/core/Market_Rates.h"
+#include "equity/forms/Equity_Form_Kit.h"
 #include "equity/reports/Equity_Stock_Reports.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Money.h"
@@ -171,6 +172,7 @@ void Rep_Stock_Valuation_Statement::cmd_ok_Click() {
     list_.fra_to->hide();
     companies_ = list_.Ticked();
     Txt_Comp->setText(orv::equity::Company_Check_List::Codes_Text(companies_));
+    Txt_Comp->setToolTip(list_.Names_Text(companies_));
 }
 
 void Rep_Stock_Valuation_Statement::cmdEquity_Click() {
@@ -186,8 +188,10 @@ void Rep_Stock_Valuation_Statement::cmdEquity_Click() {
 
 void Rep_Stock_Valuation_Statement::Cmd_Show_Market_Rate_Click() {
     Lov_Picker lov;
-    lov.Show_List(QStringLiteral("SELECT EM_EQUITY_ID AS Equity, EM_AS_ON_DATE AS \"As On Date\", EM_AS_ON_DATE"
-                                 " FROM ZB_EQUITY_MARKET_RATES ORDER BY EM_AS_ON_DATE"),
+    // The day as every date box shows it.
+    lov.Show_List(QStringLiteral("SELECT EM_EQUITY_ID AS Equity, %1 AS \"As On Date\", EM_AS_ON_DATE"
+                                 " FROM ZB_EQUITY_MARKET_RATES ORDER BY EM_AS_ON_DATE")
+                      .arg(orv::equity::Date_Text_Sql(QStringLiteral("EM_AS_ON_DATE"))),
                   {}, App_Conn(), 2, QStringLiteral("Select As On Date"), 500, 500);
     const Lov_Picker pick = Get_Lov_Object();
     QDateTime when;

@@ -20,7 +20,9 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form_Kit.h"
 #include "platform/ui/Grid_Format.h"
+#include "platform/ui/Form.h"
 #include "platform/ui/Guard.h"
+#include "platform/ui/Guard_Event.h"
 #include "app/kit/Document_Rights.h"
 #include "platform/ui/Message_Box.h"
 #include "platform/ui/Typed_Input.h"
@@ -46,6 +48,9 @@ using orv::typed::Shown_Figure;
 namespace orv::equity {
 
 namespace {
+// The lot rows (the Total row among them) the panel holds in view: at least
+// three lots and the Total, at most a screenful.
+constexpr int Least_Lot_Rows = 4, Most_Lot_Rows = 10;
 
 namespace lot = orv::entry::lot;
 
@@ -88,7 +93,7 @@ Sell_Lot_Panel::Sell_Lot_Panel(QWidget& form, QVBoxLayout& outer, VSFlexGrid& gr
     // shares in; a negative one is refused below in the panel's own words.
     VSF_Eqt_Sell->SetColKind(lot::Sold, Kind::Quantity(4).Signed());
     // Three lots and the Total row in view, whatever the window's size.
-    VSF_Eqt_Sell->setMinimumHeight(VSF_Eqt_Sell->Height_For_Rows(4));
+    VSF_Eqt_Sell->setMinimumHeight(VSF_Eqt_Sell->Height_For_Rows(Least_Lot_Rows));
     box->addWidget(VSF_Eqt_Sell, 1, 0);
     auto* side = new QVBoxLayout;
     Form_Rows sums(Frame_Eqt_Sell);
@@ -176,6 +181,9 @@ void Sell_Lot_Panel::Open(orv::entry::Line_Grid& lines, int company, qint64 equi
     sellAmount_ = 0;
     sellRate_ = 0;
     typedLast_ = Typed_Box::None;
+    // Every lot and the Total row in view, up to a screenful (more lots
+    // scroll): a Total row is never cut in half by the rows above it.
+    p.setMinimumHeight(p.Height_For_Rows(std::clamp(p.Rows() - p.FixedRows(), Least_Lot_Rows, Most_Lot_Rows)));
     Frame_Eqt_Sell->setVisible(true);
     Frame_Eqt_Sell->raise();
     if (total > p.FixedRows()) p.Select(1, lot::Tick);
@@ -204,6 +212,8 @@ void Sell_Lot_Panel::Open_Line(orv::entry::Line_Grid& lines, int line, int compa
 }
 
 void Sell_Lot_Panel::Close() {
+    // Closed, the panel's room is kept for its least rows again.
+    VSF_Eqt_Sell->setMinimumHeight(VSF_Eqt_Sell->Height_For_Rows(Least_Lot_Rows));
     Frame_Eqt_Sell->setVisible(false);
     Txt_Sell_Amt->clear();
     Txt_Sell_Rate->clear();
@@ -420,6 +430,9 @@ bool Reverse_Lot_Document(const Reversal_Panel& panel, qint64 trxId) {
         return false;
     }
     panel.Frame_Reverse->setVisible(false);
+    // The window that reversed stays in front, whatever the closing box
+    // handed the front to.
+    if (auto* form = qobject_cast<orv::ui::Form*>(orv::ui::Owning_Form(panel.Frame_Reverse))) form->To_Front();
     return result.outcome == Bank_Reversal_Outcome::Reversed;
 }
 

@@ -164,6 +164,15 @@ QString Company_Check_List::Codes_Text(const QVariantList& companies) {
     return parts.join(QLatin1Char(','));
 }
 
+QString Company_Check_List::Names_Text(const QVariantList& companies) const {
+    QStringList names;
+    for (const QVariant& c : companies) {
+        const int row = Row_Of(c);
+        names << (row < 0 ? c.toString() : vsfg->TextMatrix(row, company_col::Name));
+    }
+    return names.join(QStringLiteral(", "));
+}
+
 int Company_Check_List::Row_Of(const QVariant& company) const {
     for (int row = 1; row < vsfg->Rows(); ++row)
         if (vsfg->RowData(row).isValid() && vsfg->RowData(row) == company) return row;

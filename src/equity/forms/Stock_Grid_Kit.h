@@ -66,6 +66,9 @@ struct Company_Check_List {
     // The ticked companies in list order, and the text '1','3' of them.
     QVariantList Ticked() const;
     static QString Codes_Text(const QVariantList& companies);
+    // Their names as the list shows them, joined by ", ": what a report's
+    // company line and the box's tip say, where the codes say little.
+    QString Names_Text(const QVariantList& companies) const;
     // The row of a company as Ticked() hands it over.
     int Row_Of(const QVariant& company) const;
 };

@@ -1,5 +1,6 @@
 #include "equity/reports/Equity_Cardex.h"
 
+#include "equity/core/Carried_Sales.h"
 #include "equity/core/Equity_Wtavg.h"
 #include "equity/core/Stock_Movement.h"
 #include "platform/db/Connection.h"
@@ -24,7 +25,8 @@ Cardex Query_Cardex(orv::db::Connection& c, const Cardex_Criteria& m) {
     rs.Open(QStringLiteral("SELECT ET_EQCONTRACT_DATE, ET_BILLNO, SM_NAME, ET_EQUITY_TRX, ET_QTY, ET_RATE, ET_COST,"
                            " ET_AMOUNT, ET_LINK_TRXID, ET_TRXID, ET_ORGPUR_DATE, ET_RATE_WTAVG, ") +
                 (m.weighted ? orv::server::Sale_Cost_Sql(c, QStringLiteral("ZB_EQUITY_TRX")) : QStringLiteral("ET_COST")) +
-                QStringLiteral(" AS SALE_COST FROM ZB_EQUITY_TRX LEFT JOIN ZB_SUPLMST ON SM_SUPPLIER_CODE = ET_BROKER"
+                QStringLiteral(" AS SALE_COST, ") + Carried_Sale_Column_Sql(QStringLiteral("ZB_EQUITY_TRX")) +
+                QStringLiteral(" FROM ZB_EQUITY_TRX LEFT JOIN ZB_SUPLMST ON SM_SUPPLIER_CODE = ET_BROKER"
                            " WHERE ET_COMPANY = ? AND ET_EQUITYGRP = ? AND ET_EQUITY_ID = ? AND ET_EQCONTRACT_DATE < ?") +
                 (m.weighted ? QStringLiteral(" ORDER BY ET_TRXID")
                             : QStringLiteral(" ORDER BY ET_LINK_TRXID, ET_EQUITY_TRX, ET_TRXID")),
@@ -73,8 +75,14 @@ Cardex Query_Cardex(orv::db::Connection& c, const Cardex_Criteria& m) {
             // (server/Closed_Equity_Years.h) on the weighted card, else the
             // cost recorded.
             r.cost = Opt_Paise(rs["SALE_COST"]);
-            r.profit = r.amount.value_or(0) - r.cost.value_or(0);
             if (m.weighted && !rs["ET_RATE_WTAVG"].IsNull()) r.wtRate = rs["ET_RATE_WTAVG"].Figure();
+            // A carry's closing sale brings in its cost, at the rate it was
+            // costed at: it makes nothing.
+            if (const bool carried = rs["CARRIED_SALE"].Int() == 1) {
+                r.amount = Sale_Proceeds(carried, r.amount.value_or(0), r.cost.value_or(0));
+                if (r.wtRate) r.rate = r.wtRate;
+            }
+            r.profit = r.amount.value_or(0) - r.cost.value_or(0);
             card.saleQty += r.qty.value_or(0);
             card.saleAmount += r.amount.value_or(0);
             card.cost += r.cost.value_or(0);

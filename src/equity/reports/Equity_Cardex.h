@@ -34,7 +34,7 @@ struct Cardex_Row {
     QString billNo, broker;
     QString kind;                                 // "P", "S" or another
     std::optional<qint64> qty;                    // ten-thousandths
-    std::optional<orv::money::Figure> rate;       // as stored
+    std::optional<orv::money::Figure> rate;       // as stored; a carry's closing sale's, its weighted rate
     std::optional<qint64> amount, cost, profit;   // paise
     std::optional<orv::money::Figure> wtRate;     // weighted average only
     std::optional<qint64> balance;                // on a lot's (or the card's) last row

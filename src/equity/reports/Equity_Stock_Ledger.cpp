@@ -1,5 +1,6 @@
 #include "equity/reports/Equity_Stock_Ledger.h"
 
+#include "equity/core/Carried_Sales.h"
 #include "equity/core/Stock_Movement.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
@@ -100,8 +101,9 @@ std::vector<Ledger_Row> Query_Stock_Ledger(orv::db::Connection& c, const Ledger_
         "SELECT ET_LINK_TRXID, ET_EQUITY_ID, EM_SHORTNAME, EQ_DESC, TM_TRXTYPE, TM_DOCNO, TM_DOCDATE,"
         " ET_EQCONTRACT_DATE, ET_EQUITY_TRX, ET_QTY, ET_AMOUNT, ET_ORGPUR_DATE, ") +
         (m.weighted ? orv::server::Sale_Cost_Sql(c, QStringLiteral("ZB_EQUITY_TRX")) : QStringLiteral("ET_COST")) +
+        QStringLiteral(" AS SALE_COST, ") + Carried_Sale_Column_Sql(QStringLiteral("ZB_EQUITY_TRX")) +
         QStringLiteral(
-        " AS SALE_COST FROM ZB_EQUITY_TRX JOIN ZB_EQUITYMST ON EM_ID = ET_EQUITY_ID"
+        " FROM ZB_EQUITY_TRX JOIN ZB_EQUITYMST ON EM_ID = ET_EQUITY_ID"
         " LEFT JOIN ZB_EQUITY_TYPES ON EQ_TYPE = ET_EQUITYTYPE"
         " LEFT JOIN ZB_FIN_TRXMAIN ON TM_TRXID = ET_TRXID_MAIN AND TM_SRNO = ET_SRNO_MAIN"
         " WHERE ET_COMPANY = ? AND ET_EQUITYGRP = ? AND ET_EQCONTRACT_DATE < ?");
@@ -167,6 +169,8 @@ std::vector<Ledger_Row> Query_Stock_Ledger(orv::db::Connection& c, const Ledger_
         // (server/Closed_Equity_Years.h) on the weighted ledger, else the
         // cost recorded.
         if (!rs["SALE_COST"].IsNull()) r.cost = rs["SALE_COST"].Paise();
+        // A carry's closing sale brings in its cost: it makes nothing.
+        if (r.amountS) r.amountS = Sale_Proceeds(rs["CARRIED_SALE"].Int() == 1, *r.amountS, r.cost.value_or(0));
         r.orgDate = rs["ET_ORGPUR_DATE"].Date();
         qty += r.qtyP.value_or(0) - r.qtyS.value_or(0);
         amount += r.amountP.value_or(0) - r.cost.value_or(0);

@@ -9,6 +9,7 @@
 #include "platform/ui/Form_Kit.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Message_Box.h"
+#include "platform/ui/StatusBar.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -92,13 +93,16 @@ void Year_Action_Form::Open_Click() {
     }
     Cmd_Open->setEnabled(false);
     if (!action_.done.isEmpty()) MsgBox(action_.done, vbInformation);
+    else if (!action_.doneHint.isEmpty())
+        Show_Hint(action_.doneHint.arg(year, txt_stdate->text(), txt_enddate->text()));
 }
 
 OpCl_OpYear::OpCl_OpYear()
     : Year_Action_Form({QStringLiteral("Open Year"),
                         QStringLiteral("c.GC_YEAR_STATUS = 'C' AND NOT EXISTS (SELECT 1 FROM ZB_FIN_PERIOD_STATUS s "
                                        "WHERE s.GS_COMPANY = c.GC_COMPANY AND s.GS_YEAR = c.GC_YEAR)"),
-                        QStringLiteral("Pkg_Fin_Open_close.Open_year"), true, true, QString(), false}) {}
+                        QStringLiteral("Pkg_Fin_Open_close.Open_year"), true, true, QString(), false,
+                        QStringLiteral("Year %1 opened (%2 to %3): open its periods in OpenPeriod")}) {}
 
 OpCl_ClYear::OpCl_ClYear()
     : Year_Action_Form({QStringLiteral("Close Year"), QStringLiteral("c.GC_YEAR_STATUS = 'O' AND c.GC_CLOSE_TRXENTRY_YN = 'Y'"),

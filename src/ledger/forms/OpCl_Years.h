@@ -18,6 +18,9 @@ struct Year_Action {
     bool askFirst = false;     // "Are you sure?" before anything else
     QString done;              // the message after success; empty for none
     bool centred = true;       // else placed at the top left
+    // Without a message, what the status bar tells after success, of the
+    // year (%1) and its days (%2, %3); empty for nothing.
+    QString doneHint = {};
 };
 
 class Year_Action_Form : public Year_Run_Form {

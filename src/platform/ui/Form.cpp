@@ -354,6 +354,21 @@ void Form::Show() {
     activateWindow();
 }
 
+void Form::To_Front() {
+    if (!isVisible()) return;
+    if (host_) {
+        host_->raise();
+        host_->activateWindow();
+    } else if (sub_) {
+        sub_->raise();
+        if (g_area) g_area->setActiveSubWindow(sub_);
+    } else {
+        raise();
+        activateWindow();
+    }
+    Take_Focus(*this);
+}
+
 int Form::Show_Modal() {
     Take_Acting();
     Ensure_Loaded();

@@ -47,6 +47,10 @@ public:
     // Shows the form modeless: a child window of the MDI area, or a window
     // of its own when there is no MDI area (tests, tools).
     void Show();
+    // Brings a shown form's window in front again, the focus in it: after a
+    // box its action showed, whose closing may hand the front to whichever
+    // child window the main window's activation finds first.
+    void To_Front();
     // Shows the form modally (through Exec_Modal) and returns when it hides
     // or unloads. Returns the result of the modal window.
     int Show_Modal();
