@@ -1079,7 +1079,10 @@ int main(int argc, char** argv) {
         if (mode == QLatin1String("opening-lots"))
             return on_own_book([&](Connection& c) {
                 return Time_Opening_Lots(c, Arg(args, QStringLiteral("--lots"), QStringLiteral("2000")).toInt(),
-                                         Arg(args, QStringLiteral("--method"), orv::server::Wtavg_Method) != orv::server::Fifo_Method);
+                                         orv::server::Valuation_Method::Of_Stored(
+                                             Arg(args, QStringLiteral("--method"), orv::server::Wtavg_Method),
+                                             orv::server::Wtavg_Group)
+                                             .Weighted());
             });
         if (mode == QLatin1String("carry")) {
             // The book: --lots spread over --equities, or the shape of a

@@ -94,7 +94,9 @@ struct Calendar_Year {
 };
 
 QString Method_Words(bool weighted) {
-    return weighted ? QStringLiteral("at weighted average") : QStringLiteral("first in, first out");
+    const orv::server::Valuation_Method m = weighted ? orv::server::Valuation_Method::Weighted_Average()
+                                                     : orv::server::Valuation_Method::First_In_First_Out();
+    return m.Weighted() ? QStringLiteral("at ") + m.Words() : m.Words();
 }
 
 // A carry's rows of one equity and day paired: each closing sale with the
@@ -255,8 +257,9 @@ private:
             y->second.year = rs["GC_YEAR"].Str();
             for (const QString& g : orv::server::Equity_Year_Groups) {
                 const bool closed = rs[orv::server::Equity_Year_Status_Column(g)].Str() == QLatin1String("C");
+                // closed once any of its rows says so (server::Equity_Year_Closed)
                 auto [c, first] = y->second.closed.try_emplace(g, closed);
-                if (!first) c->second = c->second && closed;
+                if (!first) c->second = c->second || closed;
             }
             (void)fresh;
         }
