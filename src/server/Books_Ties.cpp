@@ -33,6 +33,7 @@ using orv::money::Share_Units;
 using orv::money::Shares_Text;
 using orv::server::Contract_Day_Words;
 using orv::server::Row_Words;
+using orv::server::Within_Sentence;
 
 namespace {
 
@@ -753,7 +754,7 @@ void Judge_Copies(Row_Words& words, const Trade_Line_Name& name, const Line_Key&
         const auto of = lines.find({l.reverses, key.second});
         const QString named = of == lines.end() ? QStringLiteral("sale line %1/%2").arg(l.reverses).arg(key.second)
                                                 : Trade_Line_Name{words, of->first, of->second}();
-        return named.left(1).toLower() + named.mid(1);
+        return Within_Sentence(named);
     };
     for (const Sale_Row& r : got.sales) {
         const auto m = taken.find({r.lot, -r.units, -r.amount, -r.cost});

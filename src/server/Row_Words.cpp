@@ -11,6 +11,11 @@ QString Capitalised(QString words) {
     return words;
 }
 
+QString Within_Sentence(QString words) {
+    if (!words.isEmpty()) words[0] = words[0].toLower();
+    return words;
+}
+
 QString Day_Words(const QDate& day) { return day.toString(QStringLiteral("dd-MMM-yyyy")); }
 
 QString Contract_Day_Words(const QDate& day) {

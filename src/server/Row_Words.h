@@ -28,6 +28,9 @@ namespace orv::server {
 // Words set at the start of a sentence: their first letter raised ("bill EB
 // 12 ..." -> "Bill EB 12 ...").
 QString Capitalised(QString words);
+// Words set inside a sentence: their first letter lowered ("Bill EB 12 ..."
+// -> "bill EB 12 ...").
+QString Within_Sentence(QString words);
 // A day as the user reads it ("15-Jul-2024").
 QString Day_Words(const QDate& day);
 // A contract date as a finding shows it: Day_Words, "no contract date"
