@@ -453,7 +453,9 @@ bool Time_Carry(Connection& c, const std::vector<int>& lotsOf, bool sale, bool a
         orv::db::connection_parts::g_statementReader = &Count_Statement;
         cpuBefore = CpuMs();
         t.start();
-        carried = orv::equity::Carry_Forward(c, r);
+        orv::db::Transaction trx(c);  // as the window's save runs it
+        carried = orv::equity::Write_Carry_Forward(c, r);
+        trx.Commit();
         orv::db::connection_parts::g_statementReader = nullptr;
         statements = g_statementsSent;
     }

@@ -32,9 +32,9 @@ using Reads = std::vector<std::pair<QString, QVariantList>>;
 // The check's statements for the logged-in id and the programs asked.
 Reads Rights_Reads(bool lockRows, const QStringList& programs) {
     const orv::db::Sql_Filter user = User_Id_Rows(QStringLiteral("US_USERID"), g_UserId);
-    QString rowsSql = QStringLiteral("SELECT US_USERID, US_MODULE_CODE, US_USERTYPE, US_ACTIVE_FLG FROM APPL_USERS WHERE 1 = 1") + user.text;
+    QString rowsSql = QStringLiteral("SELECT US_USERID, US_MODULE_CODE, US_USERTYPE, US_ACTIVE_FLG FROM APPL_USERS WHERE 1 = 1") + user.Sql();
     if (lockRows) rowsSql += QStringLiteral(" FOR SHARE");
-    Reads reads{{rowsSql, user.values}};
+    Reads reads{{rowsSql, user.Values()}};
     if (!programs.isEmpty()) {
         const orv::db::Sql_Filter grants = User_Id_Rows(QStringLiteral("MA_USER_ID"), g_UserId);
         QVariantList named;
@@ -42,8 +42,8 @@ Reads Rights_Reads(bool lockRows, const QStringList& programs) {
         const orv::db::Sql_Filter in = orv::db::In(QStringLiteral("TRIM(MI_FORM_NAME)"), named);
         reads.push_back({QStringLiteral("SELECT MA_USER_ID, TRIM(MI_FORM_NAME) AS PROGRAM FROM ALL_MENU_USER_ACCESS JOIN ALL_MENU_ITEMS "
                                         "ON MI_MODULE_CODE = MA_MODULE_CODE AND MI_MENU_ID = MA_MENU_ID WHERE MA_MODULE_CODE = ?") +
-                             grants.text + in.text,
-                         QVariantList{kThisModule} + grants.values + in.values});
+                             grants.Sql() + in.Sql(),
+                         QVariantList{kThisModule} + grants.Values() + in.Values()});
     }
     return reads;
 }

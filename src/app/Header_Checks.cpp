@@ -214,8 +214,8 @@ bool May_See_Salary_Gl_Now(orv::db::Connection& c) {
     orv::db::Recordset rs(c);
     rs.Open(QStringLiteral("SELECT U.US_USERID, U.US_MODULE_CODE, U.US_ACTIVE_FLG, E.EM_SHOW_SALGL_YN AS EMP_SALGL "
                            "FROM APPL_USERS U LEFT JOIN ZB_EMPMST E ON E.EM_EMP_CODE = U.US_EMP_CODE WHERE 1 = 1") +
-                rows.text,
-            rows.values);
+                rows.Sql(),
+            rows.Values());
     bool here = false, hereAll = true, other = false, otherAll = true;
     for (; !rs.Eof(); rs.MoveNext()) {
         if (!Same_User_Id(rs[QStringLiteral("US_USERID")].Str(), g_UserId)) continue;

@@ -26,22 +26,22 @@ void Add_Gl_Conditions(orv::db::Sql_Filter& f, const Gl_Selection& gls) {
     // Written as a plain comparison (not COALESCE) so that the planner
     // estimates the GL master's rows from its statistics: a guess of two
     // rows makes it loop over the master for every balance row.
-    if (!gls.dummies) f.And(QStringLiteral("(GM_DUMMY_FLG = 'N' OR GM_DUMMY_FLG IS NULL)"));
-    if (!gls.from.isEmpty() && !gls.to.isEmpty()) f.And(QStringLiteral("GB_GLCODE BETWEEN ? AND ?"), {gls.from, gls.to});
+    if (!gls.dummies) f.And(orv::db::Sql_Filter::Literal("(GM_DUMMY_FLG = 'N' OR GM_DUMMY_FLG IS NULL)"));
+    if (!gls.from.isEmpty() && !gls.to.isEmpty()) f.And(orv::db::Sql_Filter::Literal("GB_GLCODE BETWEEN ? AND ?", {gls.from, gls.to}));
     f.And(gls.master);
 }
 
 orv::db::Sql_Filter Balance_Rows(int company, const Run_Range& range, const Gl_Selection& gls) {
     orv::db::Sql_Filter f;
-    f.And(QStringLiteral("GB_CHG_COMPANY = ? AND GB_AB_FLG = 'A' AND GB_PERIOD >= ? AND GB_PERIOD <= ?"),
-          {company, range.first.period, range.last.period});
+    f.And(orv::db::Sql_Filter::Literal("GB_CHG_COMPANY = ? AND GB_AB_FLG = 'A' AND GB_PERIOD >= ? AND GB_PERIOD <= ?",
+          {company, range.first.period, range.last.period}));
     if (range.first.period == range.last.period || range.numbersInEveryPeriod)
-        f.And(QStringLiteral("GB_SUPL_NO >= ? AND GB_SUPL_NO <= ?"), {range.first.suplNo, range.last.suplNo});
+        f.And(orv::db::Sql_Filter::Literal("GB_SUPL_NO >= ? AND GB_SUPL_NO <= ?", {range.first.suplNo, range.last.suplNo}));
     else
-        f.And(QStringLiteral("((GB_PERIOD = ? AND GB_SUPL_NO >= ?) OR (GB_PERIOD > ? AND GB_PERIOD < ?) "
-                             "OR (GB_PERIOD = ? AND GB_SUPL_NO <= ?))"),
+        f.And(orv::db::Sql_Filter::Literal("((GB_PERIOD = ? AND GB_SUPL_NO >= ?) OR (GB_PERIOD > ? AND GB_PERIOD < ?) "
+                             "OR (GB_PERIOD = ? AND GB_SUPL_NO <= ?))",
               {range.first.period, range.first.suplNo, range.first.period, range.last.period, range.last.period,
-               range.last.suplNo});
+               range.last.suplNo}));
     Add_Gl_Conditions(f, gls);
     return f;
 }
@@ -74,12 +74,12 @@ Gl_Selection Stored_Gl(const QString& glCode) {
 std::vector<int> Balance_Companies(orv::db::Connection& c, const QDate& fromPeriod, const QDate& toPeriod,
                                    const Gl_Selection& gls) {
     orv::db::Sql_Filter f;
-    f.And(QStringLiteral("GB_AB_FLG = 'A' AND GB_PERIOD >= ? AND GB_PERIOD <= ?"), {fromPeriod, toPeriod});
+    f.And(orv::db::Sql_Filter::Literal("GB_AB_FLG = 'A' AND GB_PERIOD >= ? AND GB_PERIOD <= ?", {fromPeriod, toPeriod}));
     Add_Gl_Conditions(f, gls);
     orv::db::Recordset rs(c);
     rs.Open(QStringLiteral("SELECT DISTINCT GB_CHG_COMPANY FROM ZB_FIN_GLBALANCES") + Master_Join(gls) +
-                QStringLiteral("WHERE 1 = 1") + f.text + QStringLiteral(" ORDER BY GB_CHG_COMPANY"),
-            f.values);
+                QStringLiteral("WHERE 1 = 1") + f.Sql() + QStringLiteral(" ORDER BY GB_CHG_COMPANY"),
+            f.Values());
     std::vector<int> out;
     for (; !rs.Eof(); rs.MoveNext()) out.push_back(rs["GB_CHG_COMPANY"].Int());
     return out;
@@ -101,10 +101,10 @@ std::vector<Gl_Balance> Gl_Balances(orv::db::Connection& c, int company, const R
                          sum("CASE WHEN GB_PERIOD = ? THEN COALESCE(GB_MEMO_PERIOD_CR, 0) ELSE 0 END"),
                          sum("COALESCE(GB_MEMO_PERIOD_DR, 0)"), sum("COALESCE(GB_MEMO_PERIOD_CR, 0)")) +
                 Master_Join(gls) + QStringLiteral("WHERE 1 = 1") +
-                f.text + QStringLiteral(" GROUP BY GB_GLCODE, GM_GLDESC, GM_DETAIL_SUMMARY_POST, GM_ACC_TYPE ORDER BY GB_GLCODE"),
+                f.Sql() + QStringLiteral(" GROUP BY GB_GLCODE, GM_GLDESC, GM_DETAIL_SUMMARY_POST, GM_ACC_TYPE ORDER BY GB_GLCODE"),
             QVariantList{range.first.period, range.first.suplNo, range.first.period, range.first.suplNo,
                          range.last.period, range.last.period} +
-                f.values);
+                f.Values());
     std::vector<Gl_Balance> out;
     out.reserve(static_cast<size_t>(rs.RecordCount()));
     for (; !rs.Eof(); rs.MoveNext()) {
@@ -136,8 +136,8 @@ std::vector<std::pair<QString, QString>> Gls_With_Balance(orv::db::Connection& c
                 QStringLiteral("WHERE (%3 + %4%1) - (%5 + %6%2) <> 0")
                     .arg(memoDr, memoCr, paise("COALESCE(GB_OP_BAL_DR, 0)"), paise("COALESCE(GB_PERIOD_DR, 0)"),
                          paise("COALESCE(GB_OP_BAL_CR, 0)"), paise("COALESCE(GB_PERIOD_CR, 0)")) +
-                f.text + QStringLiteral(" ORDER BY GB_GLCODE"),
-            f.values);
+                f.Sql() + QStringLiteral(" ORDER BY GB_GLCODE"),
+            f.Values());
     for (; !rs.Eof(); rs.MoveNext()) out.emplace_back(rs["GB_GLCODE"].Str(), rs["GM_GLDESC"].Str());
     return out;
 }
@@ -157,10 +157,10 @@ std::vector<Gl_Balance> Run_Balances_On(orv::db::Connection& c, int company, con
                          Sum_Paise_Sql(c, QStringLiteral("COALESCE(GD_CR, 0)")),
                          Sum_Paise_Sql(c, QStringLiteral("COALESCE(GD_MEMO_DR, 0)")),
                          Sum_Paise_Sql(c, QStringLiteral("COALESCE(GD_MEMO_CR, 0)"))) +
-                Master_Join(gls) + QStringLiteral("WHERE 1 = 1") + f.text +
+                Master_Join(gls) + QStringLiteral("WHERE 1 = 1") + f.Sql() +
                 QStringLiteral(" GROUP BY GB_ID, GB_GLCODE, GM_GLDESC, GM_ACC_TYPE, GB_OP_BAL_DR, GB_OP_BAL_CR"
                                " ORDER BY GB_GLCODE"),
-            QVariantList{throughDay ? day.addDays(1) : day} + f.values);  // days up to the day, or before it
+            QVariantList{throughDay ? day.addDays(1) : day} + f.Values());  // days up to the day, or before it
     std::vector<Gl_Balance> out;
     for (; !rs.Eof(); rs.MoveNext()) out.push_back(Balance_Of(rs));
     return out;
@@ -175,8 +175,8 @@ std::vector<Run_Balance> Run_Balances(orv::db::Connection& c, int company, const
                            " COALESCE(GB_PERIOD_CR, 0) AS MOVED_CR, COALESCE(GB_MEMO_PERIOD_DR, 0) AS MEMO_DR,"
                            " COALESCE(GB_MEMO_PERIOD_CR, 0) AS MEMO_CR FROM ZB_FIN_GLBALANCES") +
                 Master_Join(gls) + QStringLiteral("WHERE 1 = 1") +
-                f.text + QStringLiteral(" ORDER BY GB_GLCODE, GB_PERIOD, GB_SUPL_NO"),
-            f.values);
+                f.Sql() + QStringLiteral(" ORDER BY GB_GLCODE, GB_PERIOD, GB_SUPL_NO"),
+            f.Values());
     std::vector<Run_Balance> out;
     out.reserve(static_cast<size_t>(rs.RecordCount()));
     for (; !rs.Eof(); rs.MoveNext())
@@ -222,8 +222,8 @@ std::map<QString, qint64> Balances_On(orv::db::Connection& c, int company, const
                            "JOIN ZB_FIN_GLBALANCES_DAILY ON GD_ID = GB_ID")
                     .arg(memo, sum("COALESCE(GD_DR, 0)"), sum("COALESCE(GD_CR, 0)")) +
                 Master_Join(gls) + QStringLiteral("WHERE 1 = 1") +
-                rows.text + upTo.text + QStringLiteral(" GROUP BY GB_GLCODE"),
-            rows.values + upTo.values);
+                rows.Sql() + upTo.Sql() + QStringLiteral(" GROUP BY GB_GLCODE"),
+            rows.Values() + upTo.Values());
     for (; !mv.Eof(); mv.MoveNext()) out[mv["GB_GLCODE"].Str()] += mv["MOVEMENT"].Lng();
     return out;
 }
@@ -241,22 +241,22 @@ namespace {
 // (TRX_) and the GL master (GM_).
 orv::db::Sql_Filter Line_Rows(const Line_Query& q) {
     orv::db::Sql_Filter f;
-    f.And(QStringLiteral("TM_PERIOD >= ? AND TM_PERIOD <= ? AND TM_CHARGE_COMPANY = ?"),
-          {q.fromPeriod, q.toPeriod, q.company});
-    f.And(QStringLiteral("TM_FINALISED_FLG = 'Y' AND COALESCE(TM_BUDG_ACTUAL_FLG, 'A') = 'A'"));
+    f.And(orv::db::Sql_Filter::Literal("TM_PERIOD >= ? AND TM_PERIOD <= ? AND TM_CHARGE_COMPANY = ?",
+          {q.fromPeriod, q.toPeriod, q.company}));
+    f.And(orv::db::Sql_Filter::Literal("TM_FINALISED_FLG = 'Y' AND COALESCE(TM_BUDG_ACTUAL_FLG, 'A') = 'A'"));
     // Opening documents (code 16) are openings, not movements.
-    f.And(QStringLiteral("COALESCE(TRX_DOCCODE, '') <> '16'"));
-    if (q.memo) f.And(QStringLiteral("(TM_PERIOD = ? OR COALESCE(TRX_DOCCODE, '') <> '21')"), {q.toPeriod});
-    else f.And(QStringLiteral("COALESCE(TRX_DOCCODE, '') <> '21'"));
+    f.And(orv::db::Sql_Filter::Literal("COALESCE(TRX_DOCCODE, '') <> '16'"));
+    if (q.memo) f.And(orv::db::Sql_Filter::Literal("(TM_PERIOD = ? OR COALESCE(TRX_DOCCODE, '') <> '21')", {q.toPeriod}));
+    else f.And(orv::db::Sql_Filter::Literal("COALESCE(TRX_DOCCODE, '') <> '21'"));
     if (!q.gls.from.isEmpty() && !q.gls.to.isEmpty())
-        f.And(QStringLiteral("TM_GLCODE BETWEEN ? AND ?"), {q.gls.from, q.gls.to});
+        f.And(orv::db::Sql_Filter::Literal("TM_GLCODE BETWEEN ? AND ?", {q.gls.from, q.gls.to}));
     f.And(q.gls.master);
     if (!q.partyCode.isEmpty()) {
         f.And_Equal(QStringLiteral("TM_PARTYTYPE"), q.partyType);
-        f.And(QStringLiteral("TM_PARTYCODE = ?"), {q.partyCode});
+        f.And(orv::db::Sql_Filter::Literal("TM_PARTYCODE = ?", {q.partyCode}));
     }
-    if (q.trxId) f.And(QStringLiteral("TM_TRXID = ?"), {q.trxId});
-    if (!q.reversals) f.And(QStringLiteral("TM_REV_TRXID IS NULL"));
+    if (q.trxId) f.And(orv::db::Sql_Filter::Literal("TM_TRXID = ?", {q.trxId}));
+    if (!q.reversals) f.And(orv::db::Sql_Filter::Literal("TM_REV_TRXID IS NULL"));
     return f;
 }
 
@@ -271,9 +271,9 @@ std::vector<Ledger_Line> Ledger_Lines(orv::db::Connection& c, const Line_Query& 
     rs.Open(
         QStringLiteral("SELECT TM_TRXID, TM_SRNO, TM_GLCODE, TM_PERIOD, TM_SUPL_NO, TM_TRXTYPE, TM_DOCNO, TM_DOCDATE,"
                        " TM_PARTICULARS, TM_PARTYTYPE, TM_PARTYCODE, TM_DRCR_FLG, COALESCE(TM_AMOUNT_CONVERTED, 0) AS AMOUNT") +
-            QString::fromLatin1(kLineJoins) + f.text +
+            QString::fromLatin1(kLineJoins) + f.Sql() +
             QStringLiteral(" ORDER BY TM_GLCODE, TM_PERIOD, TM_DOCDATE, TM_TRXTYPE, TM_DOCNO, TM_TRXID, TM_SRNO"),
-        f.values);
+        f.Values());
     std::vector<Ledger_Line> out;
     out.reserve(static_cast<size_t>(rs.RecordCount()));
     for (; !rs.Eof(); rs.MoveNext()) {
@@ -319,10 +319,10 @@ std::vector<Type_Total> Totals_By_Type(orv::db::Connection& c, const Line_Query&
                                                          "ELSE 0 END")),
                          Sum_Paise_Sql(c, QStringLiteral("CASE WHEN TM_DRCR_FLG = 'C' THEN COALESCE(TM_AMOUNT_CONVERTED, 0) "
                                                          "ELSE 0 END"))) +
-                QString::fromLatin1(kLineJoins) + f.text +
+                QString::fromLatin1(kLineJoins) + f.Sql() +
                 QStringLiteral(" GROUP BY TM_GLCODE%1, TM_TRXTYPE, TRX_DESCRIPTION ORDER BY TM_GLCODE%1, TM_TRXTYPE")
                     .arg(period),
-            f.values);
+            f.Values());
     std::vector<Type_Total> out;
     for (; !rs.Eof(); rs.MoveNext())
         out.push_back({rs["TM_GLCODE"].Str(), rs["TOTAL_PERIOD"].Date(), rs["TM_TRXTYPE"].Str(), rs["TRX_DESCRIPTION"].Str(),

@@ -113,8 +113,8 @@ Login_Check Check_Login(orv::db::Connection& c, const QString& typed_user, const
                            "U.US_USERTYPE, U.US_EMP_CODE, U.EM_PWDCHNG_DATE, E.EM_SHOW_SALGL_YN AS EMP_SALGL "
                            "FROM APPL_USERS U LEFT JOIN ZB_EMPMST E ON E.EM_EMP_CODE = U.US_EMP_CODE "
                            "WHERE U.US_ACTIVE_FLG = 'Y'") +
-                rows.text + QStringLiteral(" ORDER BY CASE WHEN U.US_MODULE_CODE = 3 THEN 0 ELSE 1 END, U.US_MODULE_CODE, U.US_USERID"),
-            rows.values);
+                rows.Sql() + QStringLiteral(" ORDER BY CASE WHEN U.US_MODULE_CODE = 3 THEN 0 ELSE 1 END, U.US_MODULE_CODE, U.US_USERID"),
+            rows.Values());
     // One password is verified whatever rows the id has, so that the time
     // the login takes does not tell how many modules know the id: that of
     // the id's one login row, chosen before the password is looked at. A row

@@ -104,11 +104,11 @@ User_Access Read_User_Access(orv::db::Connection& c, const QString& user_id) {
     // row there), active or not: a row of this module decides.
     rs.Open(QStringLiteral("SELECT 'T' AS KIND, US_USERID AS USER_ID, US_USERTYPE AS USER_TYPE, US_MODULE_CODE AS MODULE_CODE, "
                            "US_ACTIVE_FLG AS ACTIVE, 0 AS MENU_ID FROM APPL_USERS WHERE 1 = 1") +
-                user.text +
+                user.Sql() +
                 QStringLiteral(" UNION ALL SELECT 'G', MA_USER_ID, '', MA_MODULE_CODE, '', MA_MENU_ID FROM ALL_MENU_USER_ACCESS "
                                "WHERE MA_MODULE_CODE = ?") +
-                grants.text,
-            user.values + QVariantList{3} + grants.values);
+                grants.Sql(),
+            user.Values() + QVariantList{3} + grants.Values());
     User_Access a;
     std::vector<User_Row> rows;
     for (; !rs.Eof(); rs.MoveNext()) {

@@ -381,8 +381,8 @@ std::vector<Bulk_Outcome> Save_Documents_In_Bulk(std::vector<Trx_Document>& docs
                     idParams << h.trxId;
                 }
                 const orv::db::Sql_Filter ids = orv::db::In(QStringLiteral("TM_TRXID"), idParams);
-                c.Execute(QStringLiteral("UPDATE ZB_FIN_TRXMAIN SET TM_DOCNO = CASE TM_TRXID%1 END WHERE 1 = 1").arg(cases) + ids.text,
-                          params + ids.values);
+                c.Execute(QStringLiteral("UPDATE ZB_FIN_TRXMAIN SET TM_DOCNO = CASE TM_TRXID%1 END WHERE 1 = 1").arg(cases) + ids.Sql(),
+                          params + ids.Values());
             }
             for (size_t i = first; i < end; ++i)
                 if (outcomes[i].posted) outcomes[i].docNo = docs[i].header.docNo;

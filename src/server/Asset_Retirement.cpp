@@ -80,10 +80,11 @@ qint64 Depreciation_For_Retirement(Connection& c, const Retirement_Depre_Request
     return total;
 }
 
-void Retire_Asset_Depreciation(Connection& c, qint64 assetId, const QDate& retireDate, std::optional<qint64> targetPaise,
-                               int company) {
-    const Asset_Of asset = Read_Asset(c, assetId, company);
-    const Year_Of year = Open_Year_Of(c, asset.company, retireDate);
+namespace {
+
+// The asset year holding the retirement, once no earlier asset year of the
+// company is open, locked for the retirement.
+void Refuse_Earlier_Open_Year(Connection& c, const Asset_Of& asset, const Year_Of& year) {
     Recordset rs(c);
     rs.Open(QStringLiteral("SELECT MIN(GC_YEAR) AS MIN_GC_YEAR FROM ZB_FIN_CALENDER WHERE GC_COMPANY = ? AND GC_YEAR < ? "
                            "AND GC_ASSETYEAR_STATUS = 'O'"),
@@ -93,16 +94,18 @@ void Retire_Asset_Depreciation(Connection& c, qint64 assetId, const QDate& retir
                    .arg(rs["MIN_GC_YEAR"].Str())
                    .arg(asset.company));
     orv::ledger::Lock_Year(c, asset.company, year.year);
+}
 
-    const QDate month = Month_Of(retireDate);
-    // The year's regular rows already journalised stay as they are.
+// The year's regular rows already journalised, by period: they stay as they
+// are; one after the retirement's month is refused.
+std::map<QDate, qint64> Journalised_Months(Connection& c, qint64 assetId, const Year_Of& year, const QDate& month) {
     std::map<QDate, qint64> journalised;
+    Recordset rs(c);
     rs.Open(QStringLiteral(
                 "SELECT DP_PERIOD, %1 AS SUM_DP_AMOUNT FROM ZB_FA_DEPRE WHERE DP_ID = ? AND DP_ADJ_TYPE = 'N' "
                 "AND DP_TRXID_MAIN IS NOT NULL AND DP_PERIOD >= ? AND DP_PERIOD <= ? GROUP BY DP_PERIOD")
                 .arg(orv::money::Sum_Paise_Sql(c, QStringLiteral("DP_AMOUNT"))),
             {assetId, year.start, year.end});
-    qint64 journalisedTotal = 0;
     for (; !rs.Eof(); rs.MoveNext()) {
         const qint64 amount = rs["SUM_DP_AMOUNT"].Lng();  // summed in paise
         if (rs["DP_PERIOD"].Date() > month && amount != 0)
@@ -110,40 +113,17 @@ void Retire_Asset_Depreciation(Connection& c, qint64 assetId, const QDate& retir
                        .arg(assetId)
                        .arg(rs["DP_PERIOD"].Date().toString(QStringLiteral("MMM-yyyy"))));
         journalised[rs["DP_PERIOD"].Date()] += amount;
-        journalisedTotal += amount;
     }
+    return journalised;
+}
 
-    Depre_Asset a = Read_Depre_Asset(c, assetId, year.start);
-    a.retired = retireDate;
-    std::map<QDate, Depre_Month> keep;
-    qint64 kept = 0;
-    for (const Depre_Month& m : Asset_Year_Depreciation(a, Read_Asset_Year(c, asset.company, year.year))) {
-        if (m.period > month || journalised.count(m.period)) continue;
-        keep[m.period] = m;
-        kept += m.amountPaise;
-    }
-    if (targetPaise) {
-        const qint64 diff = *targetPaise - journalisedTotal - kept;
-        if (diff != 0) {
-            if (journalised.count(month))
-                Refuse(QStringLiteral("Depreciation JV of asset %1 already created for %2: its depreciation cannot change")
-                           .arg(assetId)
-                           .arg(month.toString(QStringLiteral("MMM-yyyy"))));
-            Depre_Month& m = keep[month];
-            m.period = month;
-            m.amountPaise += diff;
-            const bool leased = (a.leased && !a.conversion.isValid()) || (a.conversion.isValid() && a.conversion > retireDate);
-            (leased ? m.leasePaise : m.ownPaise) += diff;
-        }
-    }
-
-    c.Execute(QStringLiteral("DELETE FROM ZB_FA_DEPRE WHERE DP_ID = ? AND DP_ADJ_TYPE = 'N' AND DP_TRXID_MAIN IS NULL "
-                             "AND DP_PERIOD >= ? AND DP_PERIOD <= ?"),
-              {assetId, year.start, year.end});
-    // Openings run on through the year's rows in period order, journalised ones included.
+// The year's rows again from the openings on, in period order, journalised
+// ones included; only the kept months are written.
+void Write_Kept_Months(Connection& c, const Asset_Of& asset, qint64 assetId, qint64 accumPaise,
+                       const std::map<QDate, qint64>& journalised, const std::map<QDate, Depre_Month>& keep) {
     std::map<QDate, qint64> all = journalised;
     for (const auto& [p, m] : keep) all[p] += m.amountPaise;
-    qint64 opening = a.accumPaise;
+    qint64 opening = accumPaise;
     std::vector<Row> rows;
     for (const auto& [p, amount] : all) {
         const auto it = keep.find(p);
@@ -161,6 +141,47 @@ void Retire_Asset_Depreciation(Connection& c, qint64 assetId, const QDate& retir
         opening += amount;
     }
     if (!rows.empty()) Row::Insert_All(c, rows);
+}
+
+} // namespace
+
+void Retire_Asset_Depreciation(Connection& c, qint64 assetId, const QDate& retireDate, std::optional<qint64> targetPaise,
+                               int company) {
+    const Asset_Of asset = Read_Asset(c, assetId, company);
+    const Year_Of year = Open_Year_Of(c, asset.company, retireDate);
+    Refuse_Earlier_Open_Year(c, asset, year);
+    const QDate month = Month_Of(retireDate);
+    const std::map<QDate, qint64> journalised = Journalised_Months(c, assetId, year, month);
+    qint64 journalisedTotal = 0;
+    for (const auto& [p, amount] : journalised) journalisedTotal += amount;
+
+    Depre_Asset a = Read_Depre_Asset(c, assetId, year.start);
+    a.retired = retireDate;
+    std::map<QDate, Depre_Month> keep;
+    qint64 kept = 0;
+    for (const Depre_Month& m : Asset_Year_Depreciation(a, Read_Asset_Year(c, asset.company, year.year))) {
+        if (m.period > month || journalised.count(m.period)) continue;
+        keep[m.period] = m;
+        kept += m.amountPaise;
+    }
+    // What the retirement's month takes to reach the target, on its own or
+    // leased part.
+    if (targetPaise && *targetPaise - journalisedTotal - kept != 0) {
+        const qint64 diff = *targetPaise - journalisedTotal - kept;
+        if (journalised.count(month))
+            Refuse(QStringLiteral("Depreciation JV of asset %1 already created for %2: its depreciation cannot change")
+                       .arg(assetId)
+                       .arg(month.toString(QStringLiteral("MMM-yyyy"))));
+        Depre_Month& m = keep[month];
+        m.period = month;
+        m.amountPaise += diff;
+        const bool leased = (a.leased && !a.conversion.isValid()) || (a.conversion.isValid() && a.conversion > retireDate);
+        (leased ? m.leasePaise : m.ownPaise) += diff;
+    }
+    c.Execute(QStringLiteral("DELETE FROM ZB_FA_DEPRE WHERE DP_ID = ? AND DP_ADJ_TYPE = 'N' AND DP_TRXID_MAIN IS NULL "
+                             "AND DP_PERIOD >= ? AND DP_PERIOD <= ?"),
+              {assetId, year.start, year.end});
+    Write_Kept_Months(c, asset, assetId, a.accumPaise, journalised, keep);
 }
 
 void Register_Asset_Retirement_Routines() {

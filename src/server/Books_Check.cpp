@@ -54,22 +54,17 @@ QString KeyText(const RowKey& k) {
         .arg(orv::server::Day_Words(std::get<1>(k)), std::get<2>(k), std::get<3>(k));
 }
 
-QString Capitalised(QString s) {
-    if (!s.isEmpty()) s[0] = s[0].toUpper();
-    return s;
-}
-
 // A document as the user finds it, its id after it where it has a number:
 // "Bill EB 14 (id 13)", "Document 13".
 QString Document_Text(orv::server::Row_Words& words, qint64 document) {
     const QString named = words.Document(document);
-    return named.isEmpty() ? Capitalised(words.Called(document)) : QStringLiteral("%1 (id %2)").arg(Capitalised(named)).arg(document);
+    return named.isEmpty() ? orv::server::Capitalised(words.Called(document)) : QStringLiteral("%1 (id %2)").arg(orv::server::Capitalised(named)).arg(document);
 }
 
 // A line of a document as the user finds it, and by its ids: "Bill EB 14
 // line 1 (line 13/1)".
 QString Line_Text(orv::server::Row_Words& words, qint64 document, qint64 line) {
-    return QStringLiteral("%1 line %2 (line %3/%2)").arg(Capitalised(words.Called(document))).arg(line).arg(document);
+    return QStringLiteral("%1 line %2 (line %3/%2)").arg(orv::server::Capitalised(words.Called(document))).arg(line).arg(document);
 }
 
 // The filter by company and year, for a table whose company and period

@@ -33,6 +33,7 @@ using orv::money::Share_Units;
 using orv::money::Shares_Text;
 using orv::server::Contract_Day_Words;
 using orv::server::Row_Words;
+using orv::server::Within_Sentence;
 
 namespace {
 
@@ -87,12 +88,10 @@ struct Carry_Key {
 };
 
 // A financial year of a company as its calendar keeps it: closed for a group
-// when every row of it says so, and the method its investments were closed
-// under.
+// when every row of it says so.
 struct Calendar_Year {
     QString year;
     std::map<QString, bool> closed;  // group -> every row "C"
-    QString method;                  // GC_EQUITYYEAR_METHOD_01
 };
 
 QString Method_Words(bool weighted) {
@@ -250,9 +249,8 @@ private:
 
     void Read_Years() {
         Recordset rs(c_);
-        rs.Open(QStringLiteral("SELECT GC_COMPANY, GC_YEAR, GC_YEAR_END_DATE, GC_EQUITYYEAR_STATUS_01, GC_EQUITYYEAR_STATUS_02,"
-                               " GC_EQUITYYEAR_STATUS_03, GC_EQUITYYEAR_STATUS_04, GC_EQUITYYEAR_METHOD_01 FROM ZB_FIN_CALENDER"
-                               " WHERE GC_YEAR_END_DATE IS NOT NULL") +
+        rs.Open(QStringLiteral("SELECT GC_COMPANY, GC_YEAR, GC_YEAR_END_DATE, %1 FROM ZB_FIN_CALENDER WHERE GC_YEAR_END_DATE IS NOT NULL")
+                        .arg(orv::server::Equity_Year_Status_Columns_Sql()) +
                     By_Company(company_, QStringLiteral("GC_COMPANY")),
                 Company_Param(company_));
         for (; !rs.Eof(); rs.MoveNext()) {
@@ -264,7 +262,6 @@ private:
                 auto [c, first] = y->second.closed.try_emplace(g, closed);
                 if (!first) c->second = c->second || closed;
             }
-            if (!rs["GC_EQUITYYEAR_METHOD_01"].IsNull()) y->second.method = rs["GC_EQUITYYEAR_METHOD_01"].Str().trimmed();
             (void)fresh;
         }
     }
@@ -757,7 +754,7 @@ void Judge_Copies(Row_Words& words, const Trade_Line_Name& name, const Line_Key&
         const auto of = lines.find({l.reverses, key.second});
         const QString named = of == lines.end() ? QStringLiteral("sale line %1/%2").arg(l.reverses).arg(key.second)
                                                 : Trade_Line_Name{words, of->first, of->second}();
-        return named.left(1).toLower() + named.mid(1);
+        return Within_Sentence(named);
     };
     for (const Sale_Row& r : got.sales) {
         const auto m = taken.find({r.lot, -r.units, -r.amount, -r.cost});
@@ -947,15 +944,11 @@ std::set<qint64> Held_Unrecorded(Connection& c, const Sales& sales, const Journa
     if (ids.isEmpty()) return held;
     const orv::db::Sql_Filter which = orv::db::In(QStringLiteral("TM_TRXID"), ids);
     Recordset rs(c);
-    rs.Open(QStringLiteral("SELECT DISTINCT TM_TRXID FROM ZB_FIN_TRXMAIN WHERE 1 = 1") + which.text, which.values);
+    rs.Open(QStringLiteral("SELECT DISTINCT TM_TRXID FROM ZB_FIN_TRXMAIN WHERE 1 = 1") + which.Sql(), which.Values());
     for (; !rs.Eof(); rs.MoveNext()) held.insert(rs["TM_TRXID"].Lng());
     return held;
 }
 
-QString Capitalised(QString s) {
-    if (!s.isEmpty()) s[0] = s[0].toUpper();
-    return s;
-}
 
 // The ties of the sales and the journals read, judged both ways.
 class Journal_Tie_Check {
@@ -974,7 +967,7 @@ public:
                     // (one the ledger does not hold is the weighted check's)
                     if (held.count(id) && told.insert(id).second)
                         out_ << QStringLiteral("%1 names %2, which records no sale line it was made for")
-                                    .arg(Capitalised(Sale_Name(key)), Journal_Name(id));
+                                    .arg(orv::server::Capitalised(Sale_Name(key)), Journal_Name(id));
                     continue;
                 }
                 Made_For(key, id, j->second);
@@ -993,7 +986,7 @@ public:
             }
             for (const qint64 line : j.unrecorded)
                 out_ << QStringLiteral("%1 line %2 records no sale line it was made for, beside its lines that do")
-                            .arg(Capitalised(Journal_Name(id)))
+                            .arg(orv::server::Capitalised(Journal_Name(id)))
                             .arg(line);
             if (!j.standing) {
                 if (j.reversal) reversals.push_back(j.reversal);
@@ -1003,10 +996,10 @@ public:
                 const auto s = sales_.find(k);
                 if (s != sales_.end() && s->second.reversed)
                     out_ << QStringLiteral("%1, made for %2, stands while its document is reversed")
-                                .arg(Capitalised(Journal_Name(id)), Sale_Name(k));
+                                .arg(orv::server::Capitalised(Journal_Name(id)), Sale_Name(k));
                 else if (s == sales_.end() || !s->second.named.count(id))
                     out_ << QStringLiteral("%1, made for %2, is named by none of its sale rows")
-                                .arg(Capitalised(Journal_Name(id)), Sale_Name(k));
+                                .arg(orv::server::Capitalised(Journal_Name(id)), Sale_Name(k));
             }
         }
         Reversals_Held(reversals);
@@ -1021,7 +1014,7 @@ public:
                                     reversals.begin() + static_cast<long>(std::min(reversals.size(), from + 500)));
             const orv::db::Sql_Filter which = orv::db::In(QStringLiteral("TM_TRXID"), part);
             Recordset rs(c_);
-            rs.Open(QStringLiteral("SELECT DISTINCT TM_TRXID FROM ZB_FIN_TRXMAIN WHERE 1 = 1") + which.text, which.values);
+            rs.Open(QStringLiteral("SELECT DISTINCT TM_TRXID FROM ZB_FIN_TRXMAIN WHERE 1 = 1") + which.Sql(), which.Values());
             for (; !rs.Eof(); rs.MoveNext()) held.insert(rs["TM_TRXID"].Lng());
         }
         for (const auto& [id, j] : journals_) {
@@ -1031,7 +1024,7 @@ public:
             for (const Journal_Line& l : j.lines)
                 if (seen.insert(l.sale).second) madeFor << Sale_Name(l.sale);
             out_ << QStringLiteral("%1, made for %2, is marked reversed by journal %3, which the ledger does not hold")
-                        .arg(Capitalised(Journal_Name(id)), madeFor.join(QStringLiteral(" and ")))
+                        .arg(orv::server::Capitalised(Journal_Name(id)), madeFor.join(QStringLiteral(" and ")))
                         .arg(j.reversal);
         }
     }
@@ -1056,7 +1049,7 @@ private:
         QStringList others;
         for (const Sale_Key& k : madeFor) others << Sale_Name(k);
         out_ << QStringLiteral("%1 names %2, which was made for %3")
-                    .arg(Capitalised(Sale_Name(key)), Journal_Name(id), others.join(QStringLiteral(" and ")));
+                    .arg(orv::server::Capitalised(Sale_Name(key)), Journal_Name(id), others.join(QStringLiteral(" and ")));
     }
 
     void Other_Side(qint64 id, const Journal_Line& l) {
@@ -1064,7 +1057,7 @@ private:
         if (s == sales_.end() || s->second.plGl.isEmpty() || l.gl == s->second.gl || l.gl == s->second.plGl) return;
         out_ << QStringLiteral("%1 line %2, made for %3, moves %4 %5 on GL %6: its other side belongs on GL %7, the "
                                "profit-and-loss GL code of equity type %8")
-                    .arg(Capitalised(Journal_Name(id)))
+                    .arg(orv::server::Capitalised(Journal_Name(id)))
                     .arg(l.number)
                     .arg(Sale_Name(l.sale), PaiseText(l.net < 0 ? -l.net : l.net),
                          l.net < 0 ? QStringLiteral("Cr") : QStringLiteral("Dr"), l.gl, s->second.plGl,

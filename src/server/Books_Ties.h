@@ -14,19 +14,17 @@
 //   rows of its equity and day, in the order their ids were drawn, each is
 //   followed by the lot it carried (a purchase of no document, not an
 //   opening lot) of the same shares, and each such lot follows its closing
-//   sale. A lot stands at no less than its cost share (at weighted average
-//   the weighted cost its closing sale was given; first in, first out the
-//   balance its closing sale took, or its shares at its original rate
-//   where lower), unless a market rate recorded for it (a saved valuation's
-//   of its old lot, or the market rates as on the carry's day) puts it
-//   lower, and then at no less than its shares at that rate. Each carried
-//   lot has its record (ZB_EQUITY_CARRIED_RATES), of its company and of
-//   the old lot its closing sale took, at the rates the sheet works out by
-//   the method of the carry's year, the saved valuation it ran from
-//   agreeing, the lot at the record's rate and its old lot's original rate;
-//   only the lots the upgrade listed by name (ZB_EQUITY_CARRIED_UPGRADED)
-//   are held to their recorded rate alone, up to their cost share and a
-//   paisa.
+//   sale. A lot stands at exactly the value its year's method gives it
+//   (Valuation_Method::Carried_Lot_Value): the lower of its cost share (at
+//   weighted average the weighted cost its closing sale was given; first
+//   in, first out the balance its closing sale took) and its shares at the
+//   rate the carry recorded it valued the lot at; its cost share without a
+//   recorded rate. Each carried lot has its record (ZB_EQUITY_CARRIED_RATES),
+//   of its company and of the old lot its closing sale took, at the rates
+//   the sheet works out by the method of the carry's year, the saved
+//   valuation it ran from agreeing; only the lots the upgrade listed by name
+//   (ZB_EQUITY_CARRIED_UPGRADED) stand at their recorded rate alone, up to
+//   their cost share and a paisa.
 // - A document is a bill, an equity journal, the trade import's bills or
 //   their reversals. A trade line (side "P" or "S") of an inventory GL code
 //   has rows; every line's rows are of its equity and side, and together of

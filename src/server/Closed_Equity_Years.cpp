@@ -11,6 +11,18 @@
 
 namespace orv::server {
 
+QString Equity_Year_Status_Columns_Sql() {
+    QStringList columns;
+    for (const QString& g : Equity_Year_Groups) columns << Equity_Year_Status_Column(g);
+    return columns.join(QStringLiteral(", "));
+}
+
+QString Any_Equity_Year_Closed_Sql() {
+    QStringList closed;
+    for (const QString& g : Equity_Year_Groups) closed << Equity_Year_Status_Column(g) + QStringLiteral(" = 'C'");
+    return QLatin1Char('(') + closed.join(QStringLiteral(" OR ")) + QLatin1Char(')');
+}
+
 using orv::db::Connection;
 using orv::db::Recordset;
 
@@ -182,11 +194,9 @@ struct Closed_Years_Filter {
 Closed_Years_Filter Read_Closed_Years(Connection& c, int company) {
     Closed_Years_Filter f;
     Recordset rs(c);
-    rs.Open(QStringLiteral("SELECT DISTINCT GC_YEAR, GC_YEAR_START_DATE, GC_YEAR_END_DATE, GC_EQUITYYEAR_STATUS_01,"
-                           " GC_EQUITYYEAR_STATUS_02, GC_EQUITYYEAR_STATUS_03, GC_EQUITYYEAR_STATUS_04"
-                           " FROM ZB_FIN_CALENDER WHERE GC_COMPANY = ? AND (GC_EQUITYYEAR_STATUS_01 = 'C'"
-                           " OR GC_EQUITYYEAR_STATUS_02 = 'C' OR GC_EQUITYYEAR_STATUS_03 = 'C'"
-                           " OR GC_EQUITYYEAR_STATUS_04 = 'C')"),
+    rs.Open(QStringLiteral("SELECT DISTINCT GC_YEAR, GC_YEAR_START_DATE, GC_YEAR_END_DATE, %1"
+                           " FROM ZB_FIN_CALENDER WHERE GC_COMPANY = ? AND %2")
+                .arg(Equity_Year_Status_Columns_Sql(), Any_Equity_Year_Closed_Sql()),
             {company});
     for (; !rs.Eof(); rs.MoveNext()) {
         const QDate start = rs["GC_YEAR_START_DATE"].Date(), end = rs["GC_YEAR_END_DATE"].Date();
@@ -226,10 +236,9 @@ QString Closed_Place_Words(const std::vector<Closed_Equity_Year>& years, const Q
         const qint64 id = reversed["TM_TRXID"].Lng();
         document += QLatin1Char(' ') + Document_Names(c, {id})[id];
     }
-    document[0] = document[0].toUpper();
     throw orv::db::Refusal(Cannot_Reverse_Text)
         .Informative(QStringLiteral("%1 traded %2: the trade %3, and a trade of a closed year is not reversed")
-                         .arg(document, name, where));
+                         .arg(Capitalised(document), name, where));
 }
 
 // A trade or an opening lot of a closed year; a lot moved, changed or
@@ -257,9 +266,9 @@ void Refuse_Rows_In_Closed_Equity_Years(Connection& c, int company, const orv::d
     rs.Open(QStringLiteral("SELECT ET_EQUITY_ID, ET_EQUITYGRP, ET_EQCONTRACT_DATE, EM_SHORTNAME, ") +
                 Row_Facts_Sql(QStringLiteral("ZB_EQUITY_TRX"), Reversal::Unread) +
                 QStringLiteral(" FROM ZB_EQUITY_TRX LEFT JOIN ZB_EQUITYMST ON EM_ID = ET_EQUITY_ID WHERE ET_COMPANY = ?") +
-                rows.text + QStringLiteral(" AND (") + closed.closedIn.join(QStringLiteral(" OR ")) +
+                rows.Sql() + QStringLiteral(" AND (") + closed.closedIn.join(QStringLiteral(" OR ")) +
                 QStringLiteral(") ORDER BY ET_EQCONTRACT_DATE, ET_TRXID"),
-            QVariantList{company} + rows.values + closed.bound);
+            QVariantList{company} + rows.Values() + closed.bound);
     if (rs.Eof()) return;
     const QString name = Equity_Words(rs["EM_SHORTNAME"].Str(), rs["ET_EQUITY_ID"].Lng());
     const QString where = Closed_Place_Words(closed.years, rs["ET_EQCONTRACT_DATE"].Date(), rs["ET_EQUITYGRP"].Str());

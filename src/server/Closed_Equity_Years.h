@@ -31,7 +31,7 @@
 
 namespace orv::db {
 class Connection;
-struct Sql_Filter;
+class Sql_Filter;
 } // namespace orv::db
 
 namespace orv::server {
@@ -39,13 +39,20 @@ namespace orv::server {
 struct Row_Facts;
 
 // The equity groups that have an equity year of their own, each with its
-// status column: every list of the groups is this one.
+// status column: every list of the groups, and of their columns in SQL
+// (Equity_Year_Status_Columns_Sql, Any_Equity_Year_Closed_Sql), is this one.
 inline const QStringList Equity_Year_Groups{QStringLiteral("01"), QStringLiteral("02"), QStringLiteral("03"),
                                             QStringLiteral("04")};
 
 // The calendar's status column of a group of Equity_Year_Groups ("C" once
 // its year is closed); the caller has checked the group is one of them.
 inline QString Equity_Year_Status_Column(const QString& group) { return QStringLiteral("GC_EQUITYYEAR_STATUS_") + group; }
+// Every group's status column, as a SELECT lists them
+// ("GC_EQUITYYEAR_STATUS_01, GC_EQUITYYEAR_STATUS_02, ...").
+QString Equity_Year_Status_Columns_Sql();
+// The calendar row closes a year of any group:
+// "(GC_EQUITYYEAR_STATUS_01 = 'C' OR ...)".
+QString Any_Equity_Year_Closed_Sql();
 
 // ---- a year closed for a group
 //

@@ -62,7 +62,7 @@ std::vector<Unplaced> Read_Unplaced(Connection& c, const orv::db::Sql_Filter& ro
                 " THEN COALESCE((SELECT MAX(o.ET_WRITE_ORDER) FROM ZB_EQUITY_TRX o WHERE o.ET_COMPANY = t.ET_COMPANY"
                 " AND o.ET_EQUITYGRP = t.ET_EQUITYGRP AND o.ET_EQUITY_ID = t.ET_EQUITY_ID), 0) END AS LAST") +
                 Unplaced_Wtavg_Rows_Sql(rows),
-            rows.values);
+            rows.Values());
     std::vector<Unplaced> found;
     std::map<std::pair<int, qint64>, qint64> lasts;
     for (; !rs.Eof(); rs.MoveNext()) {
@@ -78,6 +78,17 @@ std::vector<Unplaced> Read_Unplaced(Connection& c, const orv::db::Sql_Filter& ro
         return Placed_Before({a.line, a.sale, a.back, a.id}, {b.line, b.sale, b.back, b.id});
     });
     return found;
+}
+
+// Writes each row's place (row id, place), in one statement for all.
+void Set_Wtavg_Places(Connection& c, const std::vector<std::pair<qint64, qint64>>& places) {
+    if (places.empty()) return;
+    std::vector<orv::db::Row> rows;
+    rows.reserve(places.size());
+    for (const auto& [row, place] : places)
+        rows.push_back(
+            orv::db::Row(QStringLiteral("ZB_EQUITY_TRX")).Set(QStringLiteral("ET_TRXID"), row).Set(QStringLiteral("ET_WRITE_ORDER"), place));
+    orv::db::Row::Update_Bulk(c, rows, QStringLiteral("ET_TRXID"));
 }
 
 // Places the rows `rows` picks out that have no place yet, of the weighted
@@ -107,30 +118,20 @@ Placed Place_Unplaced(Connection& c, const orv::db::Sql_Filter& rows, const std:
 
 } // namespace
 
-void Set_Wtavg_Places(Connection& c, const std::vector<std::pair<qint64, qint64>>& places) {
-    if (places.empty()) return;
-    std::vector<orv::db::Row> rows;
-    rows.reserve(places.size());
-    for (const auto& [row, place] : places)
-        rows.push_back(
-            orv::db::Row(QStringLiteral("ZB_EQUITY_TRX")).Set(QStringLiteral("ET_TRXID"), row).Set(QStringLiteral("ET_WRITE_ORDER"), place));
-    orv::db::Row::Update_Bulk(c, rows, QStringLiteral("ET_TRXID"));
-}
-
 void Lock_Equity_Holdings(Connection& c, std::vector<qint64> equityIds) {
     std::sort(equityIds.begin(), equityIds.end());
     equityIds.erase(std::unique(equityIds.begin(), equityIds.end()), equityIds.end());
     if (equityIds.empty()) return;
     const orv::db::Sql_Filter which = orv::db::In(QStringLiteral("EM_ID"), Values_Of(equityIds));
     Recordset rs(c);
-    rs.Open(QStringLiteral("SELECT EM_ID FROM ZB_EQUITYMST WHERE 1 = 1") + which.text + QStringLiteral(" ORDER BY EM_ID") +
+    rs.Open(QStringLiteral("SELECT EM_ID FROM ZB_EQUITYMST WHERE 1 = 1") + which.Sql() + QStringLiteral(" ORDER BY EM_ID") +
                 c.ForUpdate(),
-            which.values);
+            which.Values());
 }
 
 int Place_Wtavg_Rows(Connection& c, const orv::db::Sql_Filter& rows) {
     Recordset held(c);
-    held.Open(QStringLiteral("SELECT DISTINCT t.ET_EQUITY_ID") + Unplaced_Wtavg_Rows_Sql(rows), rows.values);
+    held.Open(QStringLiteral("SELECT DISTINCT t.ET_EQUITY_ID") + Unplaced_Wtavg_Rows_Sql(rows), rows.Values());
     std::vector<qint64> equities;
     for (; !held.Eof(); held.MoveNext()) equities.push_back(held["ET_EQUITY_ID"].Lng());
     if (equities.empty()) return 0;
@@ -141,7 +142,7 @@ int Place_Wtavg_Rows(Connection& c, const orv::db::Sql_Filter& rows) {
 QString Unplaced_Wtavg_Rows_Sql(const orv::db::Sql_Filter& rows) {
     return QStringLiteral(" FROM ZB_EQUITY_TRX t JOIN ZB_COMPANYMST ON CP_COMPANYID = t.ET_COMPANY WHERE ") +
            Weighted_Holding_Sql(QStringLiteral("CP_EQUITY_PL_METHOD"), QStringLiteral("t.ET_EQUITYGRP")) +
-           QStringLiteral(" AND t.ET_WRITE_ORDER IS NULL") + rows.text;
+           QStringLiteral(" AND t.ET_WRITE_ORDER IS NULL") + rows.Sql();
 }
 
 namespace {

@@ -159,9 +159,7 @@ int Place_Wtavg_Rows(orv::db::Connection& c, const orv::db::Sql_Filter& rows);
 // The FROM and WHERE of the rows without a place of the weighted holdings
 // (server/Weighted_Holdings.h) that `rows` picks out (ZB_EQUITY_TRX read as
 // `t`, the company's row as ZB_COMPANYMST): the rows a placing takes. The
-// caller binds `rows.values` after its own.
+// caller binds `rows.Values()` after its own.
 QString Unplaced_Wtavg_Rows_Sql(const orv::db::Sql_Filter& rows);
-// Writes each row's place (row id, place), in one statement for all.
-void Set_Wtavg_Places(orv::db::Connection& c, const std::vector<std::pair<qint64, qint64>>& places);
 
 } // namespace orv::server

@@ -437,6 +437,60 @@ QString Wide_Day_Figure(const Connection& c, const QString& p) {
     return Which_Term(Wide_Day_Terms(c, p), Wide_Figure::Day_Debits);
 }
 
+// The text of one statement of UpsertAllWithDays: n balance rows, m day
+// rows, with the check's hand-back and the companion's statement ahead
+// when there is one; made once a shape and kept.
+const QString& Upsert_With_Days_Sql(Connection& c, size_t n, size_t m, bool check, const QString& companionSql) {
+    static QHash<QString, QString> texts;
+    const QString key = QStringLiteral("%1|%2|%3|%4").arg(n).arg(m).arg(check ? 1 : 0).arg(companionSql);
+    auto it = texts.find(key);
+    if (it != texts.end()) return *it;
+    const QString days = kDayInsert +
+                         QStringLiteral("FROM (%1) v JOIN b ON b.GB_GLCODE = v.GL "
+                                        "AND b.GB_PERIOD = %2 AND b.GB_SUPL_NO = ? ORDER BY b.GB_ID, v.GDAY")
+                             .arg(DayValues(c, m), DateParam(c)) +
+                         DayConflict(c.isPostgres());
+    const QString head = QStringLiteral("WITH %1b AS (%2 RETURNING GB_ID, GB_CHG_COMPANY, GB_GLCODE, GB_PERIOD, "
+                                        "GB_SUPL_NO%3) ")
+                             .arg(!companionSql.isEmpty() ? QStringLiteral("m AS (%1), ").arg(companionSql) : QString(),
+                                  UpsertAllSql(c, n),
+                                  check ? QStringLiteral(", COALESCE(%1, 0) AS WIDE").arg(Wide_Row_Figure(c, QString())) : QString());
+    return *texts.insert(
+        key, check ? head.trimmed() +
+                         QStringLiteral(", d AS (%1 RETURNING GD_CHG_COMPANY, GD_GLCODE, GD_PERIOD, GD_SUPL_NO, "
+                                        "COALESCE(%2, 0) AS WIDE) "
+                                        "SELECT GB_CHG_COMPANY AS CO, GB_GLCODE AS GL, GB_PERIOD AS PD, "
+                                        "GB_SUPL_NO AS SU, WIDE AS FG FROM b WHERE WIDE > 0 UNION ALL SELECT "
+                                        "GD_CHG_COMPANY, GD_GLCODE, GD_PERIOD, GD_SUPL_NO, WIDE FROM d WHERE WIDE > 0")
+                             .arg(days, Wide_Day_Figure(c, QString()))
+                   : head + days);
+}
+
+// One statement of UpsertAllWithDays: the balance rows from `start` and
+// their m day rows from `dayStart`, the companion's statement ahead of them
+// once (then spent).
+void Upsert_Chunk_With_Days(Connection& c, const Run& run, const std::vector<Row_Change>& changes, size_t start, size_t n,
+                            const std::vector<Day_Movement>& days, size_t dayStart, size_t m, Companion_Statement* companion,
+                            Written_Check* check) {
+    const bool withCompanion = companion && !companion->sql.isEmpty();
+    const QString& sql = Upsert_With_Days_Sql(c, n, m, check != nullptr, withCompanion ? companion->sql : QString());
+    QVariantList params;
+    if (withCompanion) {
+        params = companion->params;
+        companion->sql.clear();
+    }
+    params += UpsertAllParams(run, changes, start, n);
+    DayParams(params, days, dayStart, m);
+    params << run.period << run.suplNo;
+    if (!check) {
+        c.Execute(sql, params);
+        return;
+    }
+    orv::db::Recordset rs(c);
+    rs.Open(sql, params);
+    if (rs.RecordCount() > 0) Note_Wide(check, rs["CO"].Int(), rs["GL"].Str(), Day_Of(rs["PD"]), rs["SU"].Str(), rs["FG"].Int());
+}
+
 // PostgreSQL: the balance rows and the day rows in one statement, the day
 // rows joined to the balance rows the upsert hands back. With a check, the
 // statement hands back those of its rows beyond the widest amount.
@@ -462,55 +516,7 @@ void UpsertAllWithDays(Connection& c, const Run& run, std::vector<Row_Change> ch
                                                   days.begin() + static_cast<long>(dayEnd)),
                         check);
         } else {
-            const bool withCompanion = companion && !companion->sql.isEmpty();
-            static QHash<QString, QString> texts;
-            const QString key = QStringLiteral("%1|%2|%3|%4")
-                                    .arg(n)
-                                    .arg(m)
-                                    .arg(check ? 1 : 0)
-                                    .arg(withCompanion ? companion->sql : QString());
-            auto it = texts.find(key);
-            if (it == texts.end()) {
-                const QString days =
-                    kDayInsert +
-                    QStringLiteral("FROM (%1) v JOIN b ON b.GB_GLCODE = v.GL "
-                                   "AND b.GB_PERIOD = %2 AND b.GB_SUPL_NO = ? ORDER BY b.GB_ID, v.GDAY")
-                        .arg(DayValues(c, m), DateParam(c)) +
-                    DayConflict(c.isPostgres());
-                const QString head = QStringLiteral("WITH %1b AS (%2 RETURNING GB_ID, GB_CHG_COMPANY, GB_GLCODE, GB_PERIOD, "
-                                                    "GB_SUPL_NO%3) ")
-                                         .arg(withCompanion ? QStringLiteral("m AS (%1), ").arg(companion->sql) : QString(),
-                                              UpsertAllSql(c, n),
-                                              check ? QStringLiteral(", COALESCE(%1, 0) AS WIDE")
-                                                          .arg(Wide_Row_Figure(c, QString()))
-                                                    : QString());
-                it = texts.insert(
-                    key, check ? head.trimmed() +
-                                     QStringLiteral(", d AS (%1 RETURNING GD_CHG_COMPANY, GD_GLCODE, GD_PERIOD, GD_SUPL_NO, "
-                                                    "COALESCE(%2, 0) AS WIDE) "
-                                                    "SELECT GB_CHG_COMPANY AS CO, GB_GLCODE AS GL, GB_PERIOD AS PD, "
-                                                    "GB_SUPL_NO AS SU, WIDE AS FG FROM b WHERE WIDE > 0 UNION ALL SELECT "
-                                                    "GD_CHG_COMPANY, GD_GLCODE, GD_PERIOD, GD_SUPL_NO, WIDE FROM d WHERE WIDE > 0")
-                                         .arg(days, Wide_Day_Figure(c, QString()))
-                                : head + days);
-            }
-            const QString& sql = *it;
-            QVariantList params;
-            if (withCompanion) {
-                params = companion->params;
-                companion->sql.clear();
-            }
-            params += UpsertAllParams(run, changes, start, n);
-            DayParams(params, days, dayStart, m);
-            params << run.period << run.suplNo;
-            if (!check) {
-                c.Execute(sql, params);
-            } else {
-                orv::db::Recordset rs(c);
-                rs.Open(sql, params);
-                if (rs.RecordCount() > 0)
-                    Note_Wide(check, rs["CO"].Int(), rs["GL"].Str(), Day_Of(rs["PD"]), rs["SU"].Str(), rs["FG"].Int());
-            }
+            Upsert_Chunk_With_Days(c, run, changes, start, n, days, dayStart, m, companion, check);
         }
         dayStart = dayEnd;
     }
@@ -608,72 +614,133 @@ void Add_Run_Movements(Connection& c, const Run& run, const std::vector<Gl_Movem
     AddDays(c, run, days, check);
 }
 
-void Add_Batch_Movements(Connection& c, const std::vector<Run_Movements>& batch, Written_Check* check) {
-    // By company and year: the runs of the year in chain order, and every
-    // GL's movements in them.
-    struct Year {
-        std::vector<std::pair<QDate, QString>> order;  // from the status rows
-        std::map<std::pair<QDate, int>, const Run_Movements*> moved;
-    };
-    std::map<std::pair<int, QString>, Year> years;
-    for (const auto& rm : batch) years[{rm.run.company, rm.run.year}].moved[{rm.run.period, rm.run.suplNo.toInt()}] = &rm;
+namespace {
 
-    struct Row {
-        int company;
-        QDate period;
-        int periodNo;
-        QString suplNo;
-        QString glCode;
-        qint64 opening = 0, dr = 0, cr = 0, memoDr = 0, memoCr = 0;
-    };
-    std::vector<Row> rows;
-    for (auto& [key, year] : years) {
-        orv::db::Recordset rs(c);
-        rs.Open(QStringLiteral("SELECT GS_PERIOD, GS_PERIOD_NO, GS_SUPPL_NO FROM ZB_FIN_PERIOD_STATUS WHERE GS_COMPANY = ? "
-                               "AND GS_YEAR = ? ORDER BY GS_PERIOD, CAST(GS_SUPPL_NO AS INTEGER)"),
-                {key.first, key.second});
-        struct Chain_Run { QDate period; int periodNo; QString suplNo; const Run_Movements* moved; };
-        std::vector<Chain_Run> chain;
-        for (; !rs.Eof(); rs.MoveNext()) {
-            const QDate period = rs["GS_PERIOD"].Date();
-            const QString supl = rs["GS_SUPPL_NO"].Str();
-            const auto m = year.moved.find({period, supl.toInt()});
-            chain.push_back({period, rs["GS_PERIOD_NO"].Int(), supl, m == year.moved.end() ? nullptr : m->second});
+// A balance row a batch writes: its run, GL code, opening and movements.
+struct Batch_Row {
+    int company;
+    QDate period;
+    int periodNo;
+    QString suplNo;
+    QString glCode;
+    qint64 opening = 0, dr = 0, cr = 0, memoDr = 0, memoCr = 0;
+};
+
+// A company's year in a batch: the movements of each of its runs moved.
+struct Batch_Year {
+    std::map<std::pair<QDate, int>, const Run_Movements*> moved;
+};
+
+struct Chain_Run {
+    QDate period;
+    int periodNo;
+    QString suplNo;
+    const Run_Movements* moved;
+};
+
+std::vector<Chain_Run> Read_Chain(Connection& c, const std::pair<int, QString>& key, const Batch_Year& year) {
+    orv::db::Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT GS_PERIOD, GS_PERIOD_NO, GS_SUPPL_NO FROM ZB_FIN_PERIOD_STATUS WHERE GS_COMPANY = ? "
+                           "AND GS_YEAR = ? ORDER BY GS_PERIOD, CAST(GS_SUPPL_NO AS INTEGER)"),
+            {key.first, key.second});
+    std::vector<Chain_Run> chain;
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const QDate period = rs["GS_PERIOD"].Date();
+        const QString supl = rs["GS_SUPPL_NO"].Str();
+        const auto m = year.moved.find({period, supl.toInt()});
+        chain.push_back({period, rs["GS_PERIOD_NO"].Int(), supl, m == year.moved.end() ? nullptr : m->second});
+    }
+    return chain;
+}
+
+// The year's balance rows: every GL moved anywhere in the year's batch,
+// with its movements (and whether it has day rows) per run, and its opening
+// carried from run to run.
+void Add_Year_Rows(Connection& c, const std::pair<int, QString>& key, const Batch_Year& year, std::vector<Batch_Row>& rows) {
+    const std::vector<Chain_Run> chain = Read_Chain(c, key, year);
+    std::map<QString, std::map<size_t, Gl_Movement>> byGl;
+    std::map<QString, std::set<size_t>> dayRuns;
+    for (size_t i = 0; i < chain.size(); ++i) {
+        if (!chain[i].moved) continue;
+        for (const auto& g : chain[i].moved->gls) {
+            Gl_Movement& x = byGl[g.glCode][i];
+            x.dr += g.dr;
+            x.cr += g.cr;
+            x.memoDr += g.memoDr;
+            x.memoCr += g.memoCr;
         }
-        // every GL moved anywhere in the year's batch, with its movements
-        // (and whether it has day rows) per run
-        std::map<QString, std::map<size_t, Gl_Movement>> byGl;
-        std::map<QString, std::set<size_t>> dayRuns;
+        for (const auto& d : chain[i].moved->days)
+            if (d.dr != 0 || d.cr != 0 || d.memoDr != 0 || d.memoCr != 0) {
+                dayRuns[d.glCode].insert(i);
+                byGl[d.glCode][i];
+            }
+    }
+    for (const auto& [gl, perRun] : byGl) {
+        qint64 carry = 0;
         for (size_t i = 0; i < chain.size(); ++i) {
-            if (!chain[i].moved) continue;
-            for (const auto& g : chain[i].moved->gls) {
-                Gl_Movement& x = byGl[g.glCode][i];
-                x.dr += g.dr;
-                x.cr += g.cr;
-                x.memoDr += g.memoDr;
-                x.memoCr += g.memoCr;
-            }
-            for (const auto& d : chain[i].moved->days)
-                if (d.dr != 0 || d.cr != 0 || d.memoDr != 0 || d.memoCr != 0) {
-                    dayRuns[d.glCode].insert(i);
-                    byGl[d.glCode][i];
-                }
-        }
-        for (const auto& [gl, perRun] : byGl) {
-            qint64 carry = 0;
-            for (size_t i = 0; i < chain.size(); ++i) {
-                const auto m = perRun.find(i);
-                const bool days = dayRuns.count(gl) && dayRuns[gl].count(i);
-                const Gl_Movement none;
-                const Gl_Movement& g = m == perRun.end() ? none : m->second;
-                if (carry != 0 || g.dr != 0 || g.cr != 0 || g.memoDr != 0 || g.memoCr != 0 || days)
-                    rows.push_back({key.first, chain[i].period, chain[i].periodNo, chain[i].suplNo, gl, carry, g.dr, g.cr,
-                                    g.memoDr, g.memoCr});
-                carry += g.dr - g.cr;  // memo movements never reach an opening
-            }
+            const auto m = perRun.find(i);
+            const bool days = dayRuns.count(gl) && dayRuns[gl].count(i);
+            const Gl_Movement none;
+            const Gl_Movement& g = m == perRun.end() ? none : m->second;
+            if (carry != 0 || g.dr != 0 || g.cr != 0 || g.memoDr != 0 || g.memoCr != 0 || days)
+                rows.push_back({key.first, chain[i].period, chain[i].periodNo, chain[i].suplNo, gl, carry, g.dr, g.cr, g.memoDr, g.memoCr});
+            carry += g.dr - g.cr;  // memo movements never reach an opening
         }
     }
-    std::sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) {
+}
+
+// PostgreSQL, many rows: one statement each for the balance and the day rows.
+void Write_Batch_As_Arrays(Connection& c, const std::vector<Batch_Row>& rows, const std::vector<const Run_Movements*>& ordered,
+                           Written_Check* check) {
+    Array_Text co, pe, pn, su, gl, odr, ocr, dr, cr, mdr, mcr;
+    for (const Batch_Row& r : rows) {
+        co << r.company;
+        pe << r.period;
+        pn << r.periodNo;
+        su << r.suplNo;
+        gl << r.glCode;
+        odr << PaiseText(qMax<qint64>(r.opening, 0));
+        ocr << PaiseText(qMax<qint64>(-r.opening, 0));
+        dr << PaiseText(r.dr);
+        cr << PaiseText(r.cr);
+        mdr << PaiseText(r.memoDr);
+        mcr << PaiseText(r.memoCr);
+    }
+    Write(c, RowsUpsertArraysSql(c, check != nullptr), {co.Value(), pe.Value(), pn.Value(), su.Value(), gl.Value(), odr.Value(), ocr.Value(),
+                                      dr.Value(), cr.Value(), mdr.Value(), mcr.Value()},
+          check);
+    Array_Text rk, dco, dpe, dsu, dgl, day, ddr, dcr, dmdr, dmcr;
+    bool anyDay = false;
+    for (size_t k = 0; k < ordered.size(); ++k) {
+        const Run& run = ordered[k]->run;
+        for (const Day_Movement& d : SortedDays(ordered[k]->days)) {
+            anyDay = true;
+            rk << static_cast<qint64>(k);
+            dco << run.company;
+            dpe << run.period;
+            dsu << run.suplNo;
+            dgl << d.glCode;
+            day << d.day;
+            ddr << PaiseText(d.dr);
+            dcr << PaiseText(d.cr);
+            dmdr << PaiseText(d.memoDr);
+            dmcr << PaiseText(d.memoCr);
+        }
+    }
+    if (anyDay)
+        Write(c, DaysArraysSql(c, check != nullptr), {rk.Value(), dco.Value(), dpe.Value(), dsu.Value(), dgl.Value(), day.Value(), ddr.Value(),
+                                    dcr.Value(), dmdr.Value(), dmcr.Value()},
+              check, true);
+}
+
+} // namespace
+
+void Add_Batch_Movements(Connection& c, const std::vector<Run_Movements>& batch, Written_Check* check) {
+    std::map<std::pair<int, QString>, Batch_Year> years;
+    for (const auto& rm : batch) years[{rm.run.company, rm.run.year}].moved[{rm.run.period, rm.run.suplNo.toInt()}] = &rm;
+    std::vector<Batch_Row> rows;
+    for (const auto& [key, year] : years) Add_Year_Rows(c, key, year, rows);
+    std::sort(rows.begin(), rows.end(), [](const Batch_Row& a, const Batch_Row& b) {
         if (a.company != b.company) return a.company < b.company;
         if (a.glCode != b.glCode) return a.glCode < b.glCode;
         if (a.period != b.period) return a.period < b.period;
@@ -688,46 +755,7 @@ void Add_Batch_Movements(Connection& c, const std::vector<Run_Movements>& batch,
         return a->run.suplNo.toInt() < b->run.suplNo.toInt();
     });
     if (c.isPostgres() && rows.size() > kChunk) {
-        // many rows: one statement each for the balance and the day rows
-        Array_Text co, pe, pn, su, gl, odr, ocr, dr, cr, mdr, mcr;
-        for (const Row& r : rows) {
-            co << r.company;
-            pe << r.period;
-            pn << r.periodNo;
-            su << r.suplNo;
-            gl << r.glCode;
-            odr << PaiseText(qMax<qint64>(r.opening, 0));
-            ocr << PaiseText(qMax<qint64>(-r.opening, 0));
-            dr << PaiseText(r.dr);
-            cr << PaiseText(r.cr);
-            mdr << PaiseText(r.memoDr);
-            mcr << PaiseText(r.memoCr);
-        }
-        Write(c, RowsUpsertArraysSql(c, check != nullptr), {co.Value(), pe.Value(), pn.Value(), su.Value(), gl.Value(), odr.Value(), ocr.Value(),
-                                          dr.Value(), cr.Value(), mdr.Value(), mcr.Value()},
-              check);
-        Array_Text rk, dco, dpe, dsu, dgl, day, ddr, dcr, dmdr, dmcr;
-        bool anyDay = false;
-        for (size_t k = 0; k < ordered.size(); ++k) {
-            const Run& run = ordered[k]->run;
-            for (const Day_Movement& d : SortedDays(ordered[k]->days)) {
-                anyDay = true;
-                rk << static_cast<qint64>(k);
-                dco << run.company;
-                dpe << run.period;
-                dsu << run.suplNo;
-                dgl << d.glCode;
-                day << d.day;
-                ddr << PaiseText(d.dr);
-                dcr << PaiseText(d.cr);
-                dmdr << PaiseText(d.memoDr);
-                dmcr << PaiseText(d.memoCr);
-            }
-        }
-        if (anyDay)
-            Write(c, DaysArraysSql(c, check != nullptr), {rk.Value(), dco.Value(), dpe.Value(), dsu.Value(), dgl.Value(), day.Value(), ddr.Value(),
-                                        dcr.Value(), dmdr.Value(), dmcr.Value()},
-                  check, true);
+        Write_Batch_As_Arrays(c, rows, ordered, check);
         return;
     }
     for (size_t start = 0, n = 0; start < rows.size(); start += n) {
@@ -735,7 +763,7 @@ void Add_Batch_Movements(Connection& c, const std::vector<Run_Movements>& batch,
         const QString& sql = RowsUpsertSql(c, n, check != nullptr);
         QVariantList params;
         for (size_t i = start; i < start + n; ++i) {
-            const Row& r = rows[i];
+            const Batch_Row& r = rows[i];
             params << r.company << r.period << r.periodNo << r.suplNo << r.glCode << Dr(r.opening) << Cr(r.opening)
                    << DbAmount(r.dr) << DbAmount(r.cr) << DbAmount(r.memoDr) << DbAmount(r.memoCr);
         }

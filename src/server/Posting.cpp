@@ -100,11 +100,8 @@ void ReadMasterColumns(const Recordset& rs, bool withRuns, Line& l) {
     }
 }
 
-// The document's rows under a row lock, with the flags of their GL codes and
-// the code of their type; when posting, also the run of each line's charge
-// company and of the document's company, under a shared lock of the run's
-// status row (so that the run is not closed meanwhile): one round trip.
-std::vector<Line> LockDocument(Connection& c, qint64 trxId, bool withRuns) {
+// The statement of LockDocument on this database, with the runs or without.
+QString Lock_Document_Sql(Connection& c, bool withRuns) {
     static const QString kColumns = QStringLiteral(
         "SELECT t.TM_SRNO, t.TM_FINALISED_FLG, t.TM_YEAR, t.TM_SRC_COMPANY, t.TM_CHARGE_COMPANY, "
         "t.TM_TRXTYPE, t.TM_DOCNO, t.TM_PERIOD, t.TM_SUPL_NO, t.TM_DOCDATE, t.TM_GLCODE, t.TM_PARTYTYPE, "
@@ -114,56 +111,61 @@ std::vector<Line> LockDocument(Connection& c, qint64 trxId, bool withRuns) {
         " FROM ZB_FIN_TRXMAIN t LEFT JOIN ZB_GLMST g ON g.GM_GLCODE = t.TM_GLCODE "
         "LEFT JOIN ZB_TRXTYPE x ON x.TRX_COMPANY = t.TM_SRC_COMPANY AND x.TRX_TYPE = t.TM_TRXTYPE");
     static const QString kWhere = QStringLiteral(" WHERE t.TM_TRXID = ? ORDER BY t.TM_SRNO");
-    QString sql;
-    if (!withRuns) {
-        sql = kColumns + kFrom + kWhere + (c.isPostgres() ? QStringLiteral(" FOR UPDATE OF t") : QString());
-    } else if (c.isPostgres()) {
-        sql = kColumns +
-              QStringLiteral(", r.*, q.SRC_RUN_STATUS") + kFrom +
-              QStringLiteral(" LEFT JOIN LATERAL (SELECT %1 FROM ZB_FIN_PERIOD_STATUS s WHERE s.GS_COMPANY = t.TM_CHARGE_COMPANY "
-                             "AND s.GS_PERIOD = t.TM_PERIOD AND s.GS_SUPPL_NO = t.TM_SUPL_NO FOR SHARE) r ON TRUE "
-                             "LEFT JOIN LATERAL (SELECT s.GS_PERIOD_STATUS AS SRC_RUN_STATUS FROM ZB_FIN_PERIOD_STATUS s "
-                             "WHERE s.GS_COMPANY = t.TM_SRC_COMPANY AND s.GS_PERIOD = t.TM_PERIOD "
-                             "AND s.GS_SUPPL_NO = t.TM_SUPL_NO FOR SHARE) q ON TRUE")
-                  .arg(orv::ledger::Run_Columns(QStringLiteral("s"))) +
-              kWhere + QStringLiteral(" FOR UPDATE OF t");
-    } else {
-        sql = kColumns + QStringLiteral(", ") + orv::ledger::Run_Columns(QStringLiteral("s")) +
-              QStringLiteral(", q.GS_PERIOD_STATUS AS SRC_RUN_STATUS") + kFrom +
-              QStringLiteral(" LEFT JOIN ZB_FIN_PERIOD_STATUS s ON s.GS_COMPANY = t.TM_CHARGE_COMPANY "
-                             "AND s.GS_PERIOD = t.TM_PERIOD AND s.GS_SUPPL_NO = t.TM_SUPL_NO "
-                             "LEFT JOIN ZB_FIN_PERIOD_STATUS q ON q.GS_COMPANY = t.TM_SRC_COMPANY "
-                             "AND q.GS_PERIOD = t.TM_PERIOD AND q.GS_SUPPL_NO = t.TM_SUPL_NO") +
-              kWhere;
-    }
+    if (!withRuns) return kColumns + kFrom + kWhere + (c.isPostgres() ? QStringLiteral(" FOR UPDATE OF t") : QString());
+    if (c.isPostgres())
+        return kColumns + QStringLiteral(", r.*, q.SRC_RUN_STATUS") + kFrom +
+               QStringLiteral(" LEFT JOIN LATERAL (SELECT %1 FROM ZB_FIN_PERIOD_STATUS s WHERE s.GS_COMPANY = t.TM_CHARGE_COMPANY "
+                              "AND s.GS_PERIOD = t.TM_PERIOD AND s.GS_SUPPL_NO = t.TM_SUPL_NO FOR SHARE) r ON TRUE "
+                              "LEFT JOIN LATERAL (SELECT s.GS_PERIOD_STATUS AS SRC_RUN_STATUS FROM ZB_FIN_PERIOD_STATUS s "
+                              "WHERE s.GS_COMPANY = t.TM_SRC_COMPANY AND s.GS_PERIOD = t.TM_PERIOD "
+                              "AND s.GS_SUPPL_NO = t.TM_SUPL_NO FOR SHARE) q ON TRUE")
+                   .arg(orv::ledger::Run_Columns(QStringLiteral("s"))) +
+               kWhere + QStringLiteral(" FOR UPDATE OF t");
+    return kColumns + QStringLiteral(", ") + orv::ledger::Run_Columns(QStringLiteral("s")) +
+           QStringLiteral(", q.GS_PERIOD_STATUS AS SRC_RUN_STATUS") + kFrom +
+           QStringLiteral(" LEFT JOIN ZB_FIN_PERIOD_STATUS s ON s.GS_COMPANY = t.TM_CHARGE_COMPANY "
+                          "AND s.GS_PERIOD = t.TM_PERIOD AND s.GS_SUPPL_NO = t.TM_SUPL_NO "
+                          "LEFT JOIN ZB_FIN_PERIOD_STATUS q ON q.GS_COMPANY = t.TM_SRC_COMPANY "
+                          "AND q.GS_PERIOD = t.TM_PERIOD AND q.GS_SUPPL_NO = t.TM_SUPL_NO") +
+           kWhere;
+}
+
+void Read_Line(Recordset& rs, bool withRuns, Line& l) {
+    ReadMasterColumns(rs, withRuns, l);
+    l.srNo = rs["TM_SRNO"].Int();
+    l.status = rs["TM_FINALISED_FLG"].Str();
+    if (l.status.isEmpty()) l.status = QStringLiteral("N");
+    l.year = rs["TM_YEAR"].Str();
+    l.srcCompany = rs["TM_SRC_COMPANY"].Value;
+    l.chargeCompany = rs["TM_CHARGE_COMPANY"].Value;
+    l.trxType = rs["TM_TRXTYPE"].Str();
+    l.docNo = rs["TM_DOCNO"].Value;
+    l.period = orv::ledger::Day_Of(rs["TM_PERIOD"]);
+    l.suplNo = rs["TM_SUPL_NO"].Str();
+    l.day = orv::ledger::Day_Of(rs["TM_DOCDATE"]);
+    l.glCode = rs["TM_GLCODE"].Str();
+    l.partyType = rs["TM_PARTYTYPE"].Str();
+    l.partyCode = rs["TM_PARTYCODE"].Str();
+    l.amount = rs["TM_AMOUNT_CONVERTED"].Paise();
+    l.wholePaise = orv::db::Whole_Paise(rs["TM_AMOUNT_CONVERTED"]);
+    l.side = rs["TM_DRCR_FLG"].Str();
+    l.linkTrxId = rs["TM_LINK_TRXID"].Value;
+    l.linkSrNo = rs["TM_LINK_SRNO"].Value;
+    if (withRuns) l.run = orv::ledger::Run_From(rs, l.chargeCompany.toInt(), l.period, l.suplNo);
+}
+
+// The document's rows under a row lock, with the flags of their GL codes and
+// the code of their type; when posting, also the run of each line's charge
+// company and of the document's company, under a shared lock of the run's
+// status row (so that the run is not closed meanwhile): one round trip.
+std::vector<Line> LockDocument(Connection& c, qint64 trxId, bool withRuns) {
     Recordset rs(c);
-    rs.Open(sql, {trxId});
+    rs.Open(Lock_Document_Sql(c, withRuns), {trxId});
     std::vector<Line> lines;
     lines.reserve(rs.RecordCount());
     for (; !rs.Eof(); rs.MoveNext()) {
         lines.push_back(Line{});
-        ReadMasterColumns(rs, withRuns, lines.back());
-        Line& l = lines.back();
-        l.srNo = rs["TM_SRNO"].Int();
-        l.status = rs["TM_FINALISED_FLG"].Str();
-        if (l.status.isEmpty()) l.status = QStringLiteral("N");
-        l.year = rs["TM_YEAR"].Str();
-        l.srcCompany = rs["TM_SRC_COMPANY"].Value;
-        l.chargeCompany = rs["TM_CHARGE_COMPANY"].Value;
-        l.trxType = rs["TM_TRXTYPE"].Str();
-        l.docNo = rs["TM_DOCNO"].Value;
-        l.period = orv::ledger::Day_Of(rs["TM_PERIOD"]);
-        l.suplNo = rs["TM_SUPL_NO"].Str();
-        l.day = orv::ledger::Day_Of(rs["TM_DOCDATE"]);
-        l.glCode = rs["TM_GLCODE"].Str();
-        l.partyType = rs["TM_PARTYTYPE"].Str();
-        l.partyCode = rs["TM_PARTYCODE"].Str();
-        l.amount = rs["TM_AMOUNT_CONVERTED"].Paise();
-        l.wholePaise = orv::db::Whole_Paise(rs["TM_AMOUNT_CONVERTED"]);
-        l.side = rs["TM_DRCR_FLG"].Str();
-        l.linkTrxId = rs["TM_LINK_TRXID"].Value;
-        l.linkSrNo = rs["TM_LINK_SRNO"].Value;
-        if (withRuns) l.run = orv::ledger::Run_From(rs, l.chargeCompany.toInt(), l.period, l.suplNo);
+        Read_Line(rs, withRuns, lines.back());
     }
     return lines;
 }
@@ -277,74 +279,71 @@ orv::ledger::Companion_Statement MarkPosted(Connection& c, qint64 trxId, const Q
             params};
 }
 
-void MoveBills(Connection& c, qint64 trxId, const std::vector<Line>& lines) {
-    // Net change per bill: a line on the bill's opposite side settles it, a
-    // line on its own side reopens it. Bills are locked in key order.
-    struct Change {
-        qint64 net = 0;  // signed: + reopens, - settles
-        std::vector<const Line*> lines;
+// A bill's net change from the document: a line on the bill's opposite
+// side settles it, a line on its own side reopens it.
+struct Bill_Change {
+    qint64 net = 0;  // signed: + reopens, - settles
+    std::vector<const Line*> lines;
+};
+
+// Moves one bill's open balance by the document's lines, once the bill is
+// an open bill, posted, of their GL code, party and company, and its balance
+// stays between nothing and its amount; the bill is read under its lock.
+void Move_Bill(Connection& c, qint64 trxId, const std::pair<qint64, qint64>& key, Bill_Change& change) {
+    Recordset rs(c);
+    rs.Open(QStringLiteral(
+                "SELECT t.TM_FINALISED_FLG, t.TM_LINK_TRXID, t.TM_LINK_SRNO, t.TM_GLCODE, t.TM_PARTYTYPE, "
+                "t.TM_PARTYCODE, t.TM_CHARGE_COMPANY, t.TM_AMOUNT_CONVERTED, t.TM_DRCR_FLG, t.TM_BALAMT, "
+                "g.GM_PARTY_APPL FROM ZB_FIN_TRXMAIN t LEFT JOIN ZB_GLMST g ON g.GM_GLCODE = t.TM_GLCODE "
+                "WHERE t.TM_TRXID = ? AND t.TM_SRNO = ?") +
+                (c.isPostgres() ? QStringLiteral(" FOR UPDATE OF t") : QString()),
+            {key.first, key.second});
+    const Line& first = *change.lines.front();
+    const QString billName = QStringLiteral("%1/%2").arg(key.first).arg(key.second);
+    const auto refuse = [&](const char* what) {
+        Refuse(QStringLiteral("Line %1 of document %2 settles %3").arg(first.srNo).arg(trxId).arg(QLatin1String(what).arg(billName)));
     };
-    std::map<std::pair<qint64, qint64>, Change> bills;
+    if (rs.RecordCount() == 0) refuse("bill %1, which does not exist");
+    const QString appl = rs["GM_PARTY_APPL"].Str();
+    const bool isBill = rs["TM_LINK_TRXID"].Lng() == key.first && rs["TM_LINK_SRNO"].Lng() == key.second &&
+                        !rs["TM_LINK_TRXID"].IsNull() && !appl.isEmpty() && appl != QLatin1String("N");
+    if (!isBill) refuse("line %1, which is not an open bill");
+    if (rs["TM_FINALISED_FLG"].Str() != QLatin1String("Y")) refuse("bill %1, which is not posted");
+    const QString billSide = rs["TM_DRCR_FLG"].Str();
+    for (const Line* l : change.lines) {
+        if (l->glCode != rs["TM_GLCODE"].Str() || l->partyType != rs["TM_PARTYTYPE"].Str() ||
+            l->partyCode != rs["TM_PARTYCODE"].Str() || l->chargeCompany.toLongLong() != rs["TM_CHARGE_COMPANY"].Lng())
+            Refuse(QStringLiteral("Line %1 of document %2 settles bill %3 of another GL code, party or company")
+                       .arg(l->srNo)
+                       .arg(trxId)
+                       .arg(billName));
+        change.net += l->side == billSide ? l->amount : -l->amount;
+    }
+    const qint64 amount = rs["TM_AMOUNT_CONVERTED"].Paise();
+    const qint64 balance = rs["TM_BALAMT"].Paise();
+    const qint64 after = balance + change.net;
+    if (after < 0)
+        Refuse(QStringLiteral("Document %1 settles %2 of bill %3, whose open balance is %4")
+                   .arg(trxId)
+                   .arg(PaiseText(-change.net), billName, PaiseText(balance)));
+    if (after > amount)
+        Refuse(QStringLiteral("Document %1 would raise the open balance of bill %2 to %3, above its amount %4")
+                   .arg(trxId)
+                   .arg(billName, PaiseText(after), PaiseText(amount)));
+    c.Execute(QStringLiteral("UPDATE ZB_FIN_TRXMAIN SET TM_BALAMT = ?, TM_BALDRCR_FLG = ? WHERE TM_TRXID = ? AND TM_SRNO = ?"),
+              {orv::money::DbAmount(after), billSide, key.first, key.second});
+}
+
+// The bills the document settles or reopens, locked in key order.
+void MoveBills(Connection& c, qint64 trxId, const std::vector<Line>& lines) {
+    std::map<std::pair<qint64, qint64>, Bill_Change> bills;
     for (const auto& l : lines) {
         if (!l.Settles(trxId)) continue;
         if (l.linkSrNo.isNull() || l.linkSrNo.toString().isEmpty())
             Refuse(QStringLiteral("Line %1 of document %2 settles a bill that does not exist").arg(l.srNo).arg(trxId));
         bills[{l.linkTrxId.toLongLong(), l.linkSrNo.toLongLong()}].lines.push_back(&l);
     }
-    for (auto& [key, change] : bills) {
-        Recordset rs(c);
-        rs.Open(QStringLiteral(
-                    "SELECT t.TM_FINALISED_FLG, t.TM_LINK_TRXID, t.TM_LINK_SRNO, t.TM_GLCODE, t.TM_PARTYTYPE, "
-                    "t.TM_PARTYCODE, t.TM_CHARGE_COMPANY, t.TM_AMOUNT_CONVERTED, t.TM_DRCR_FLG, t.TM_BALAMT, "
-                    "g.GM_PARTY_APPL FROM ZB_FIN_TRXMAIN t LEFT JOIN ZB_GLMST g ON g.GM_GLCODE = t.TM_GLCODE "
-                    "WHERE t.TM_TRXID = ? AND t.TM_SRNO = ?") +
-                    (c.isPostgres() ? QStringLiteral(" FOR UPDATE OF t") : QString()),
-                {key.first, key.second});
-        const Line& first = *change.lines.front();
-        const QString billName = QStringLiteral("%1/%2").arg(key.first).arg(key.second);
-        if (rs.RecordCount() == 0)
-            Refuse(QStringLiteral("Line %1 of document %2 settles bill %3, which does not exist")
-                       .arg(first.srNo)
-                       .arg(trxId)
-                       .arg(billName));
-        const QString appl = rs["GM_PARTY_APPL"].Str();
-        const bool isBill = rs["TM_LINK_TRXID"].Lng() == key.first && rs["TM_LINK_SRNO"].Lng() == key.second &&
-                            !rs["TM_LINK_TRXID"].IsNull() && !appl.isEmpty() && appl != QLatin1String("N");
-        if (!isBill)
-            Refuse(QStringLiteral("Line %1 of document %2 settles line %3, which is not an open bill")
-                       .arg(first.srNo)
-                       .arg(trxId)
-                       .arg(billName));
-        if (rs["TM_FINALISED_FLG"].Str() != QLatin1String("Y"))
-            Refuse(QStringLiteral("Line %1 of document %2 settles bill %3, which is not posted")
-                       .arg(first.srNo)
-                       .arg(trxId)
-                       .arg(billName));
-        const QString billSide = rs["TM_DRCR_FLG"].Str();
-        for (const Line* l : change.lines) {
-            if (l->glCode != rs["TM_GLCODE"].Str() || l->partyType != rs["TM_PARTYTYPE"].Str() ||
-                l->partyCode != rs["TM_PARTYCODE"].Str() || l->chargeCompany.toLongLong() != rs["TM_CHARGE_COMPANY"].Lng())
-                Refuse(QStringLiteral("Line %1 of document %2 settles bill %3 of another GL code, party or company")
-                           .arg(l->srNo)
-                           .arg(trxId)
-                           .arg(billName));
-            change.net += l->side == billSide ? l->amount : -l->amount;
-        }
-        const qint64 amount = rs["TM_AMOUNT_CONVERTED"].Paise();
-        const qint64 balance = rs["TM_BALAMT"].Paise();
-        const qint64 after = balance + change.net;
-        if (after < 0)
-            Refuse(QStringLiteral("Document %1 settles %2 of bill %3, whose open balance is %4")
-                       .arg(trxId)
-                       .arg(PaiseText(-change.net), billName, PaiseText(balance)));
-        if (after > amount)
-            Refuse(QStringLiteral("Document %1 would raise the open balance of bill %2 to %3, above its amount %4")
-                       .arg(trxId)
-                       .arg(billName, PaiseText(after), PaiseText(amount)));
-        c.Execute(QStringLiteral("UPDATE ZB_FIN_TRXMAIN SET TM_BALAMT = ?, TM_BALDRCR_FLG = ? "
-                                 "WHERE TM_TRXID = ? AND TM_SRNO = ?"),
-                  {orv::money::DbAmount(after), billSide, key.first, key.second});
-    }
+    for (auto& [key, change] : bills) Move_Bill(c, trxId, key, change);
 }
 
 // A run's movements by GL and by GL and day.
@@ -675,6 +674,27 @@ void Posting_Batch::Apply(Connection& c) {
     sums->years.clear();
 }
 
+// The batch's GL codes with their flags, read in groups of a fixed size
+// (the last padded), so one text serves every group; a code the master
+// lacks stays known as missing.
+static void Read_Known_Gls(Connection& c, const std::set<QString>& gls, QHash<QString, Known_Gl>& known) {
+    constexpr int kGroup = 64;
+    const std::vector<QString> codes(gls.begin(), gls.end());
+    for (size_t start = 0; start < codes.size(); start += kGroup) {
+        QVariantList params;
+        for (size_t i = start; i < start + kGroup; ++i) params << codes[std::min(i, codes.size() - 1)];
+        for (size_t i = start; i < std::min(codes.size(), start + kGroup); ++i) known.insert(codes[i], Known_Gl{});
+        const orv::db::Sql_Filter in = orv::db::In(QStringLiteral("GM_GLCODE"), params);
+        Recordset rs(c);
+        rs.Open(QStringLiteral("SELECT GM_GLCODE, GM_DUMMY_FLG, GM_PARTY_APPL FROM ZB_GLMST WHERE 1 = 1") + in.Sql(), in.Values());
+        for (; !rs.Eof(); rs.MoveNext()) {
+            const QString appl = rs["GM_PARTY_APPL"].Str();
+            known.insert(rs["GM_GLCODE"].Str(), Known_Gl{true, rs["GM_DUMMY_FLG"].Str() == QLatin1String("Y"),
+                                                 !appl.isEmpty() && appl != QLatin1String("N")});
+        }
+    }
+}
+
 void Posting_Batch::Prepare(Connection& c, const std::vector<New_Document>& docs) {
     Sums& k = *sums;
     k.gls.clear();
@@ -697,23 +717,7 @@ void Posting_Batch::Prepare(Connection& c, const std::vector<New_Document>& docs
     // the years first, before any run is read
     const auto years = orv::ledger::Lock_Years_Of(c, CompanyPeriods(docs));
     k.years.insert(k.years.end(), years.begin(), years.end());
-    // GL codes in groups of a fixed size (the last padded), so one text
-    // serves every group
-    constexpr int kGroup = 64;
-    const std::vector<QString> codes(gls.begin(), gls.end());
-    for (size_t start = 0; start < codes.size(); start += kGroup) {
-        QVariantList params;
-        for (size_t i = start; i < start + kGroup; ++i) params << codes[std::min(i, codes.size() - 1)];
-        for (size_t i = start; i < std::min(codes.size(), start + kGroup); ++i) k.gls.insert(codes[i], Known_Gl{});
-        const orv::db::Sql_Filter in = orv::db::In(QStringLiteral("GM_GLCODE"), params);
-        Recordset rs(c);
-        rs.Open(QStringLiteral("SELECT GM_GLCODE, GM_DUMMY_FLG, GM_PARTY_APPL FROM ZB_GLMST WHERE 1 = 1") + in.text, in.values);
-        for (; !rs.Eof(); rs.MoveNext()) {
-            const QString appl = rs["GM_PARTY_APPL"].Str();
-            k.gls.insert(rs["GM_GLCODE"].Str(), Known_Gl{true, rs["GM_DUMMY_FLG"].Str() == QLatin1String("Y"),
-                                               !appl.isEmpty() && appl != QLatin1String("N")});
-        }
-    }
+    Read_Known_Gls(c, gls, k.gls);
     for (const auto& t : types) {
         Recordset rs(c);
         rs.Open(QStringLiteral("SELECT TRX_DOCCODE FROM ZB_TRXTYPE WHERE TRX_COMPANY = ? AND TRX_TYPE = ?"), {t.first, t.second});

@@ -2,6 +2,7 @@
 
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Sql_Filter.h"
 #include "platform/db/Typed_Figure.h"
 
 namespace orv::server {
@@ -11,15 +12,7 @@ namespace {
 // A table's name or alias, as a query names its row: nothing else is
 // spliced into the conditions.
 const QString& Row_Name(const QString& row) {
-    bool ok = !row.isEmpty();
-    for (qsizetype i = 0; ok && i < row.size(); ++i) {
-        const QChar ch = row[i];
-        const bool letter = (ch >= QLatin1Char('A') && ch <= QLatin1Char('Z')) ||
-                            (ch >= QLatin1Char('a') && ch <= QLatin1Char('z')) || ch == QLatin1Char('_');
-        const bool digit = ch >= QLatin1Char('0') && ch <= QLatin1Char('9');
-        ok = letter || (digit && i > 0);
-    }
-    if (!ok)
+    if (!orv::db::Is_Sql_Name(row))
         throw orv::db::DbError(orv::db::ErrGeneric,
                                QStringLiteral("A row of an equity holding is named by its table or alias, not by \"%1\"").arg(row),
                                QStringLiteral("Row_Standing"));
@@ -75,8 +68,14 @@ QString Reversed_Document_Sql(const QString& row) {
         .arg(Row_Name(row));
 }
 
-QString Reversal_Copy_Sql(const QString& row) {
-    return QStringLiteral("(%1.ET_TRXID_MAIN IS NOT NULL AND %1.ET_QTY < 0)").arg(Row_Name(row));
+namespace {
+constexpr char kReversalCopy[] = "(%1.ET_TRXID_MAIN IS NOT NULL AND %1.ET_QTY < 0)";
+}
+
+QString Reversal_Copy_Sql(const QString& row) { return QString::fromLatin1(kReversalCopy).arg(Row_Name(row)); }
+
+orv::db::Sql_Filter Not_Reversal_Copy(const QString& row) {
+    return orv::db::Not(orv::db::Sql_Filter::Of_Columns(kReversalCopy, {Row_Name(row)}));
 }
 
 QString Sale_Stands_Sql(const QString& row) {

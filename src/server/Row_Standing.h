@@ -29,6 +29,10 @@
 
 namespace orv::db { class Recordset; }
 
+namespace orv::db {
+class Sql_Filter;
+}
+
 namespace orv::server {
 
 // A row's facts as the rules read them, read once (Read_Row_Facts, from the
@@ -76,6 +80,8 @@ bool Passed_Over(const Row_Facts& r);
 QString Reversed_Document_Sql(const QString& row);  // a line of the row's document is reversed
 QString Carried_Row_Sql(const QString& row);
 QString Reversal_Copy_Sql(const QString& row);
+// The rows that are no reversal's copy, as a filter ("AND NOT ...").
+orv::db::Sql_Filter Not_Reversal_Copy(const QString& row);
 QString Passed_Over_Sql(const QString& row);
 // A sale that stands: a sale of shares, of no document or of one not
 // reversed. Told in SQL alone: every reader of the standing sales picks them

@@ -6,6 +6,16 @@
 
 namespace orv::server {
 
+QString Capitalised(QString words) {
+    if (!words.isEmpty()) words[0] = words[0].toUpper();
+    return words;
+}
+
+QString Within_Sentence(QString words) {
+    if (!words.isEmpty()) words[0] = words[0].toLower();
+    return words;
+}
+
 QString Day_Words(const QDate& day) { return day.toString(QStringLiteral("dd-MMM-yyyy")); }
 
 QString Contract_Day_Words(const QDate& day) {
@@ -77,9 +87,9 @@ std::map<qint64, QString> Document_Names(orv::db::Connection& c, const std::vect
     const orv::db::Sql_Filter which = orv::db::In(QStringLiteral("TM_TRXID"), QVariantList(trxIds.begin(), trxIds.end()));
     orv::db::Recordset rs(c);
     // Every line of a document carries its type and number: its first says.
-    rs.Open(QStringLiteral("SELECT TM_TRXID, TM_TRXTYPE, TM_DOCNO FROM ZB_FIN_TRXMAIN WHERE 1 = 1") + which.text +
+    rs.Open(QStringLiteral("SELECT TM_TRXID, TM_TRXTYPE, TM_DOCNO FROM ZB_FIN_TRXMAIN WHERE 1 = 1") + which.Sql() +
                 QStringLiteral(" ORDER BY TM_TRXID, TM_SRNO"),
-            which.values);
+            which.Values());
     qint64 last = 0;
     for (; !rs.Eof(); rs.MoveNext()) {
         const qint64 id = rs["TM_TRXID"].Lng();

@@ -4,7 +4,8 @@
 // 12"), a sale, and a lot or a row as the books checker's findings place it
 // ("bill EB 12 line 1, Tarn Steel, 05-Jun-2024"). The refusals, the
 // narrations of a weighted sale's journal, the year-end carry and the
-// checker take their words from here and spell none of their own.
+// checker name these things by the functions here; the sentences around
+// the names are each caller's own.
 //
 // A document is called by the code of its transaction type (TRX_DOCCODE,
 // server/Document_Codes.h): the two equity documents and the plain journal
@@ -24,6 +25,12 @@ namespace orv::db { class Connection; }
 
 namespace orv::server {
 
+// Words set at the start of a sentence: their first letter raised ("bill EB
+// 12 ..." -> "Bill EB 12 ...").
+QString Capitalised(QString words);
+// Words set inside a sentence: their first letter lowered ("Bill EB 12 ..."
+// -> "bill EB 12 ...").
+QString Within_Sentence(QString words);
 // A day as the user reads it ("15-Jul-2024").
 QString Day_Words(const QDate& day);
 // A contract date as a finding shows it: Day_Words, "no contract date"

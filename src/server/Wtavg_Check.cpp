@@ -263,13 +263,15 @@ private:
     bool Judged(const Row& r) const { return !r.otherMethod && r.asWritten == (rule_ == Rule::As_Written); }
 
     QString Row_Name(const Row& r) const {
-        const QString known = found_.words.After(r.Document_Id(), r.line, h_.equity, r.day);
+        const bool known = !found_.words.Document(r.Document_Id()).isEmpty();
         return QStringLiteral("%1 %2 (%3)")
             .arg(r.sale ? QStringLiteral("Sale") : QStringLiteral("Purchase"))
             .arg(r.id)
             .arg(!Of_Document(r)   ? QStringLiteral("no document")
-                 : known.isEmpty() ? QStringLiteral("document %1").arg(*r.document)
-                                   : QStringLiteral("document %1, %2").arg(*r.document).arg(known.mid(2, known.size() - 3)));
+                 : !known ? QStringLiteral("document %1").arg(*r.document)
+                          : QStringLiteral("document %1, %2")
+                                .arg(*r.document)
+                                .arg(found_.words.Of(r.Document_Id(), r.line, h_.equity, r.day)));
     }
     // The row's document, line, equity and contract date as the user knows
     // them, after its ids: " (bill EB 12 line 1, Tarn Steel, 05-Jun-2024)".

@@ -103,8 +103,8 @@ void Open_Standing_Sales(Recordset& rs, int company, const Valuation_Method& met
                   Weighted_Holding_Sql(QStringLiteral("?"), QStringLiteral("s.ET_EQUITYGRP")) + QStringLiteral(" AND ") +
                   Sale_Stands_Sql(QStringLiteral("s")) + QStringLiteral(" AND s.ET_WRITE_ORDER IS NOT NULL");
     QVariantList values{company, method.Code()};
-    sql += which.text;
-    values << which.values;
+    sql += which.Sql();
+    values << which.Values();
     if (except) {
         sql += QStringLiteral(" AND (s.ET_TRXID_MAIN IS NULL OR s.ET_TRXID_MAIN <> ?)");
         values << except;
@@ -210,8 +210,8 @@ std::optional<Wtavg_Standing_Sale> Standing_Sale_Across_Lots(Connection& c, int 
     if (!stored.isEmpty()) {
         const orv::db::Sql_Filter which = orv::db::In(QStringLiteral("e.ET_TRXID"), stored);
         Recordset rs(c);
-        rs.Open(QStringLiteral("SELECT e.ET_TRXID, e.ET_WRITE_ORDER FROM ZB_EQUITY_TRX e WHERE 1 = 1") + which.text,
-                which.values);
+        rs.Open(QStringLiteral("SELECT e.ET_TRXID, e.ET_WRITE_ORDER FROM ZB_EQUITY_TRX e WHERE 1 = 1") + which.Sql(),
+                which.Values());
         for (; !rs.Eof(); rs.MoveNext())
             places[rs["ET_TRXID"].Lng()] = rs["ET_WRITE_ORDER"].IsNull() ? 0 : rs["ET_WRITE_ORDER"].Lng();
     }
@@ -283,9 +283,8 @@ QString Reversal_Before_Sale_Text(const Wtavg_Standing_Sale& s) {
     if (s.document.isEmpty())
         return QStringLiteral("The year-end carry-forward of %1 carried its shares of %2 at the weighted average")
             .arg(Day_Words(s.day), s.equityName);
-    QString sale = Sale_Words(s.document, s.equityName, s.day);
-    sale[0] = sale[0].toUpper();
-    return QStringLiteral("%1 was costed at the weighted average with its shares: %2").arg(sale, Enter_Again_Words(s));
+    return QStringLiteral("%1 was costed at the weighted average with its shares: %2")
+        .arg(Capitalised(Sale_Words(s.document, s.equityName, s.day)), Enter_Again_Words(s));
 }
 
 orv::db::Refusal Reversal_Before_Sale_Refusal(const Wtavg_Standing_Sale& s) {
@@ -297,12 +296,13 @@ void Refuse_Unplaced_Before_Standing_Sales(Connection& c, int company, const orv
                                                                        const QString&)) {
     const orv::db::Sql_Filter unplaced =
         orv::db::Sql_Filter()
-            .And(QStringLiteral("t.ET_COMPANY = ? AND NOT ") + Reversal_Copy_Sql(QStringLiteral("t")), {company})
+            .And(orv::db::Sql_Filter::Literal("t.ET_COMPANY = ?", {company}))
+            .And(Not_Reversal_Copy(QStringLiteral("t")))
             .And(rows);
     Recordset rs(c);
     rs.Open(QStringLiteral("SELECT t.ET_TRXID, t.ET_EQUITY_ID, t.ET_EQCONTRACT_DATE, ") + Row_Facts_Sql(QStringLiteral("t"), Reversal::Unread) +
                 Unplaced_Wtavg_Rows_Sql(unplaced),
-            unplaced.values);
+            unplaced.Values());
     // A reversal's copies stand beside the rows they take back, which its
     // check weighed where they stand (Check_Bill_Lots): they are not landed
     // again at their dates, where an older sale's reach would refuse the

@@ -34,7 +34,7 @@
 namespace orv::db {
 class Connection;
 class Recordset;
-struct Sql_Filter;
+class Sql_Filter;
 } // namespace orv::db
 
 namespace orv::server {

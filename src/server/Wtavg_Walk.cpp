@@ -92,8 +92,8 @@ std::map<qint64, Opening_Sum> Read_Openings(Connection& c, int company, const QS
     Recordset op(c);
     op.Open(QStringLiteral("SELECT OR_EQUITY_ID, OR_OP_STOCK, OR_OP_RATE FROM ZB_EQUITY_OPENING_RATES WHERE OR_COMPANY = ?"
                            " AND COALESCE(OR_EQUITYGRP, ' ') = ? AND OR_YEAR = ?") +
-                which.text,
-            QVariantList{company, group, Wtavg_Opening_Year} + which.values);
+                which.Sql(),
+            QVariantList{company, group, Wtavg_Opening_Year} + which.Values());
     std::map<qint64, Opening_Sum> out;
     for (; !op.Eof(); op.MoveNext()) out[op["OR_EQUITY_ID"].Lng()].Add(op["OR_OP_STOCK"], op["OR_OP_RATE"]);
     return out;
@@ -105,10 +105,7 @@ orv::db::Sql_Filter Of_Equities(Connection& c, const QString& column, const std:
     std::vector<orv::db::Row> ids;
     ids.reserve(equityIds.size());
     for (const qint64 id : equityIds) ids.push_back(orv::db::Row(QStringLiteral("ZB_EQUITYMST")).Set(QStringLiteral("EM_ID"), id));
-    const orv::db::Row::Rows_Table table = orv::db::Row::As_Table(c, ids, QStringLiteral("e"));
-    orv::db::Sql_Filter f;
-    f.And(column + QStringLiteral(" IN (SELECT e.EM_ID FROM ") + table.sql + QLatin1Char(')'), table.values);
-    return f;
+    return orv::db::Row::In_Table(c, column, ids, QStringLiteral("e"), QStringLiteral("EM_ID"));
 }
 
 // A sale line: its document and line, or for the closing sales of no
@@ -207,7 +204,7 @@ Wtavg_Equity Read_Wtavg_Equity(Connection& c, int company, const QString& group,
     e.group = group;
     e.equityId = equityId;
     orv::db::Sql_Filter one;
-    one.And(QStringLiteral("OR_EQUITY_ID = ?"), {equityId});
+    one.And(orv::db::Sql_Filter::Literal("OR_EQUITY_ID = ?", {equityId}));
     e.opening = Read_Openings(c, company, group, one)[equityId].Holding(equityId);
 
     QString sql = QStringLiteral("SELECT ") + Row_Columns(c) +
@@ -267,8 +264,8 @@ std::vector<Wtavg_Equity> Read_Wtavg_Equities(Connection& c, int company, const 
     const orv::db::Sql_Filter which = Of_Equities(c, QStringLiteral("ET_EQUITY_ID"), equityIds);
     Recordset rs(c);
     rs.Open(QStringLiteral("SELECT ") + Row_Columns(c) +
-                QStringLiteral(" FROM ZB_EQUITY_TRX WHERE ET_COMPANY = ? AND ET_EQUITYGRP = ?") + which.text,
-            QVariantList{company, group} + which.values);
+                QStringLiteral(" FROM ZB_EQUITY_TRX WHERE ET_COMPANY = ? AND ET_EQUITYGRP = ?") + which.Sql(),
+            QVariantList{company, group} + which.Values());
     for (; !rs.Eof(); rs.MoveNext()) {
         const auto at = std::lower_bound(equityIds.begin(), equityIds.end(), rs["ET_EQUITY_ID"].Lng());
         out[static_cast<size_t>(at - equityIds.begin())].rows.push_back(Row_Of(rs));
@@ -306,15 +303,15 @@ Wtavg_Equity Wtavg_Counted_Through(const Wtavg_Equity& e, size_t through, const 
 
 std::set<qint64> Reversed_Wtavg_Sales(Connection& c, int company, qint64 equityId) {
     orv::db::Sql_Filter f;
-    if (company) f.And(QStringLiteral("e.ET_COMPANY = ?"), {company});
-    if (equityId) f.And(QStringLiteral("e.ET_EQUITY_ID = ?"), {equityId});
+    if (company) f.And(orv::db::Sql_Filter::Literal("e.ET_COMPANY = ?", {company}));
+    if (equityId) f.And(orv::db::Sql_Filter::Literal("e.ET_EQUITY_ID = ?", {equityId}));
     Recordset rs(c);
     rs.Open(QStringLiteral("SELECT DISTINCT e.ET_TRXID_MAIN FROM ZB_EQUITY_TRX e JOIN ZB_COMPANYMST ON CP_COMPANYID = e.ET_COMPANY"
                            " WHERE e.ET_EQUITY_TRX = 'S' AND ") +
                 Weighted_Years_Sql(QStringLiteral("CP_EQUITY_PL_METHOD"), QStringLiteral("e.ET_EQUITYGRP"),
                                    QStringLiteral("e.ET_COMPANY")) +
-                QStringLiteral(" AND ") + Reversed_Document_Sql(QStringLiteral("e")) + f.text,
-            f.values);
+                QStringLiteral(" AND ") + Reversed_Document_Sql(QStringLiteral("e")) + f.Sql(),
+            f.Values());
     std::set<qint64> out;
     for (; !rs.Eof(); rs.MoveNext()) out.insert(rs["ET_TRXID_MAIN"].Lng());
     return out;

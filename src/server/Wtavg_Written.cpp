@@ -49,7 +49,7 @@ std::vector<Write> Writes_In_Order(Connection& c, const orv::db::Sql_Filter& row
     Recordset rs(c);
     rs.Open(QStringLiteral("SELECT t.ET_TRXID, t.ET_COMPANY, t.ET_EQUITY_ID, t.ET_EQCONTRACT_DATE, ") +
                 Row_Facts_Sql(QStringLiteral("t"), Reversal::Unread) + Unplaced_Wtavg_Rows_Sql(rows) + QStringLiteral(" ORDER BY t.ET_TRXID"),
-            rows.values);
+            rows.Values());
     for (; !rs.Eof(); rs.MoveNext()) {
         const qint64 id = rs["ET_TRXID"].Lng();
         held.insert(rs["ET_EQUITY_ID"].Lng());
@@ -97,14 +97,14 @@ namespace {
 // open years (after `lastClosed`), cleared for the walk to cost again.
 void Forget_Open_Years_Costs(Connection& c, int company, const QDate& lastClosed) {
     const QString row = QStringLiteral("ZB_EQUITY_TRX");
-    orv::db::Sql_Filter open;
-    open.And(QStringLiteral("ET_COMPANY = ?"), {company});
-    open.And(QStringLiteral("ET_EQUITYGRP = ?"), {Wtavg_Group});
-    open.And(QStringLiteral("ET_TRXID_MAIN IS NOT NULL AND ET_COST_WTAVG IS NOT NULL AND ") + Sale_Stands_Sql(row) +
-             QStringLiteral(" AND NOT ") + Costed_As_Written_Sql(row));
+    orv::db::Sql_Filter open = orv::db::Sql_Filter::Literal("ET_COMPANY = ?", {company});
+    open.And(orv::db::Sql_Filter::Literal("ET_EQUITYGRP = ?", {Wtavg_Group}));
     if (lastClosed.isValid()) open.And(orv::db::After_Day(QStringLiteral("ET_EQCONTRACT_DATE"), lastClosed));
-    c.Execute(QStringLiteral("UPDATE ZB_EQUITY_TRX SET ET_COST_WTAVG = NULL, ET_RATE_WTAVG = NULL WHERE 1 = 1") + open.text,
-              open.values);
+    // (the rules of a sale that stands and one costed as written bind nothing)
+    c.Execute(QStringLiteral("UPDATE ZB_EQUITY_TRX SET ET_COST_WTAVG = NULL, ET_RATE_WTAVG = NULL"
+                             " WHERE ET_TRXID_MAIN IS NOT NULL AND ET_COST_WTAVG IS NOT NULL AND ") +
+                  Sale_Stands_Sql(row) + QStringLiteral(" AND NOT ") + Costed_As_Written_Sql(row) + open.Sql(),
+              open.Values());
 }
 
 // The company's weighted holdings' rows, of the method read (its company
@@ -131,15 +131,15 @@ std::vector<qint64> Equities_To_Value(Connection& c, int company, const Valuatio
 void Cost_Document_Lines(Connection& c, int company, const Valuation_Method& method, const std::vector<qint64>& equities,
                          const QDate& lastClosed, Wtavg_Valued& valued) {
     orv::db::Sql_Filter open;
-    open.values = {company, method.Code()};
     if (lastClosed.isValid()) open.And(orv::db::After_Day(QStringLiteral("ET_EQCONTRACT_DATE"), lastClosed));
+    const QVariantList values = QVariantList{company, method.Code()} + open.Values();
     const QString sales = QStringLiteral(" FROM ZB_EQUITY_TRX") + Weighted_Rows_Sql() +
-                          QStringLiteral(" AND ET_EQUITY_TRX = 'S' AND ET_TRXID_MAIN IS NOT NULL") + open.text;
+                          QStringLiteral(" AND ET_EQUITY_TRX = 'S' AND ET_TRXID_MAIN IS NOT NULL") + open.Sql();
     std::set<std::pair<qint64, qint64>> uncosted;
     Recordset lines(c);
     lines.Open(QStringLiteral("SELECT DISTINCT ET_TRXID_MAIN, ET_SRNO_MAIN") + sales +
                    QStringLiteral(" AND ET_COST_WTAVG IS NULL"),
-               open.values);
+               values);
     for (; !lines.Eof(); lines.MoveNext()) uncosted.insert({lines["ET_TRXID_MAIN"].Lng(), lines["ET_SRNO_MAIN"].Lng()});
     Cost_Wtavg_Holdings(c, company, Wtavg_Group, equities);
     if (uncosted.empty()) return;
@@ -147,7 +147,7 @@ void Cost_Document_Lines(Connection& c, int company, const Valuation_Method& met
                    orv::money::Sum_Paise_Sql(c, QStringLiteral("ET_COST_WTAVG")) + QStringLiteral(" AS COST") + sales +
                    QStringLiteral(" AND ET_TRXID_PLJV IS NULL GROUP BY ET_TRXID_MAIN, ET_SRNO_MAIN"
                                   " ORDER BY ET_TRXID_MAIN, ET_SRNO_MAIN"),
-               open.values);
+               values);
     for (; !lines.Eof(); lines.MoveNext()) {
         const std::pair<qint64, qint64> key{lines["ET_TRXID_MAIN"].Lng(), lines["ET_SRNO_MAIN"].Lng()};
         if (uncosted.count(key)) valued.costed.push_back({key.first, key.second, lines["COST"].Lng()});
@@ -176,8 +176,7 @@ Wtavg_Valued Value_Company_At_Wtavg(Connection& c, int company, const std::vecto
     // in, first out at its lots' cost, and its order within a day then
     // moves nothing.
     Forget_Open_Years_Costs(c, company, last);
-    orv::db::Sql_Filter rows;
-    rows.And(QStringLiteral("ET_COMPANY = ?"), {company});
+    orv::db::Sql_Filter rows = orv::db::Sql_Filter::Literal("ET_COMPANY = ?", {company});
     if (last.isValid()) rows.And(orv::db::After_Day(QStringLiteral("ET_EQCONTRACT_DATE"), last));
     valued.placed = Place_Rows_As_Written(c, rows);
     Cost_Document_Lines(c, company, method, equities, last, valued);

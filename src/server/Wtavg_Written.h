@@ -30,7 +30,7 @@
 
 namespace orv::db {
 class Connection;
-struct Sql_Filter;
+class Sql_Filter;
 } // namespace orv::db
 
 namespace orv::server {

@@ -82,18 +82,72 @@ QStringList Later_Years(Connection& c, int company, const QString& year) {
     return years;
 }
 
+// A balance row's debits less its credits of a pair of columns (GB_OP_BAL
+// for the opening, GB_PERIOD for the movements), netted in whole paise.
+QString Net_Sql(const char* pair) {
+    const QString column = QLatin1String(pair);
+    return Paise_Sql(QStringLiteral("COALESCE(%1_DR, 0)").arg(column)) + QStringLiteral(" - ") +
+           Paise_Sql(QStringLiteral("COALESCE(%1_CR, 0)").arg(column));
+}
+
+// A run's balance rows, by GL code, with the columns asked.
+void Open_Run_Rows(Recordset& rs, const Run& run, const QString& columns) {
+    rs.Open(QStringLiteral("SELECT GB_GLCODE, %1 FROM ZB_FIN_GLBALANCES WHERE GB_CHG_COMPANY = ? AND GB_PERIOD = ? AND GB_SUPL_NO = ?")
+                .arg(columns),
+            {run.company, run.period, run.suplNo});
+}
+
 // The closing of every GL in a run.
 Gl_Amounts Closings(Connection& c, const Run& run) {
     Recordset rs(c);
-    // netted in whole paise
-    rs.Open(QStringLiteral("SELECT GB_GLCODE, %1 - %2 + %3 - %4 AS CL FROM ZB_FIN_GLBALANCES WHERE GB_CHG_COMPANY = ? "
-                           "AND GB_PERIOD = ? AND GB_SUPL_NO = ?")
-                .arg(Paise_Sql(QStringLiteral("COALESCE(GB_OP_BAL_DR, 0)")), Paise_Sql(QStringLiteral("COALESCE(GB_OP_BAL_CR, 0)")),
-                     Paise_Sql(QStringLiteral("COALESCE(GB_PERIOD_DR, 0)")), Paise_Sql(QStringLiteral("COALESCE(GB_PERIOD_CR, 0)"))),
-            {run.company, run.period, run.suplNo});
+    Open_Run_Rows(rs, run, Net_Sql("GB_OP_BAL") + QStringLiteral(" + ") + Net_Sql("GB_PERIOD") + QStringLiteral(" AS CL"));
     Gl_Amounts out;
     for (; !rs.Eof(); rs.MoveNext()) out[rs["GB_GLCODE"].Str()] = rs["CL"].Lng();
     return out;
+}
+
+// The openings the first run stores now, each GL's, with its movements and
+// the GL codes whose opening was typed (they stay as typed).
+struct Stored_Openings {
+    Gl_Amounts opening, moved;
+    std::set<QString> typed;
+};
+
+Stored_Openings Read_Stored_Openings(Connection& c, const Run& first) {
+    Recordset rs(c);
+    Open_Run_Rows(rs, first,
+                  Net_Sql("GB_OP_BAL") + QStringLiteral(" AS OP, ") + Net_Sql("GB_PERIOD") + QStringLiteral(" AS MV, GB_OPENING_YN"));
+    Stored_Openings out;
+    for (; !rs.Eof(); rs.MoveNext()) {
+        out.opening[rs["GB_GLCODE"].Str()] = rs["OP"].Lng();
+        out.moved[rs["GB_GLCODE"].Str()] = rs["MV"].Lng();
+        if (rs["GB_OPENING_YN"].Str() == QLatin1String("Y")) out.typed.insert(rs["GB_GLCODE"].Str());
+    }
+    return out;
+}
+
+// Writes one GL's opening of the first run: its row updated when it holds
+// another, made when it has none and the opening is not nil.
+void Write_Opening(Connection& c, const Run& first, const Stored_Openings& stored, const QString& gl, qint64 want) {
+    const auto s = stored.opening.find(gl);
+    orv::db::Row row(QStringLiteral("ZB_FIN_GLBALANCES"));
+    row.Set_Paise(QStringLiteral("GB_OP_BAL_DR"), qMax<qint64>(want, 0)).Set_Paise(QStringLiteral("GB_OP_BAL_CR"), qMax<qint64>(-want, 0));
+    if (s != stored.opening.end()) {
+        if (s->second != want)
+            row.Update_Any(c, QStringLiteral("GB_CHG_COMPANY = ? AND GB_PERIOD = ? AND GB_SUPL_NO = ? AND GB_GLCODE = ?"),
+                           {first.company, first.period, first.suplNo, gl});
+        return;
+    }
+    if (want == 0) return;
+    row.Set({{"GB_CHG_COMPANY", first.company},
+             {"GB_PERIOD", first.period},
+             {"GB_PERIOD_NO", first.periodNo},
+             {"GB_SUPL_NO", first.suplNo},
+             {"GB_GLCODE", gl},
+             {"GB_AB_FLG", QStringLiteral("A")}});
+    for (const char* zero : {"GB_OP_Qtr_Dr", "GB_OP_Qtr_Cr", "GB_PERIOD_DR", "GB_PERIOD_CR", "GB_MEMO_PERIOD_DR", "GB_MEMO_PERIOD_CR"})
+        row.Set_Paise(QString::fromLatin1(zero), 0);
+    row.Insert(c);
 }
 
 // The first run's openings become exactly the year before's chain end. A
@@ -106,62 +160,28 @@ void Carry_Year_Opening(Connection& c, const std::vector<Run>& runs, Written_Che
     if (before.isEmpty()) return;  // the first year keeps its opening entry
     const std::vector<Run> previous = Runs_Of_Year(c, first.company, before);
     const Gl_Amounts target = Across_Boundary(c, Closings(c, previous.back()), first.company, before);
-
-    Recordset rs(c);
-    rs.Open(QStringLiteral("SELECT GB_GLCODE, %1 - %2 AS OP, %3 - %4 AS MV, GB_OPENING_YN "
-                           "FROM ZB_FIN_GLBALANCES WHERE GB_CHG_COMPANY = ? AND GB_PERIOD = ? AND GB_SUPL_NO = ?")
-                .arg(Paise_Sql(QStringLiteral("COALESCE(GB_OP_BAL_DR, 0)")), Paise_Sql(QStringLiteral("COALESCE(GB_OP_BAL_CR, 0)")),
-                     Paise_Sql(QStringLiteral("COALESCE(GB_PERIOD_DR, 0)")), Paise_Sql(QStringLiteral("COALESCE(GB_PERIOD_CR, 0)"))),
-            {first.company, first.period, first.suplNo});
-    Gl_Amounts stored, moved;
-    std::set<QString> typed;  // typed openings stay as typed
-    for (; !rs.Eof(); rs.MoveNext()) {
-        stored[rs["GB_GLCODE"].Str()] = rs["OP"].Lng();
-        moved[rs["GB_GLCODE"].Str()] = rs["MV"].Lng();
-        if (rs["GB_OPENING_YN"].Str() == QLatin1String("Y")) typed.insert(rs["GB_GLCODE"].Str());
-    }
+    const Stored_Openings stored = Read_Stored_Openings(c, first);
 
     std::set<QString> gls;
     for (const auto& [gl, v] : target) gls.insert(gl);
-    for (const auto& [gl, v] : stored) gls.insert(gl);
+    for (const auto& [gl, v] : stored.opening) gls.insert(gl);
     // every opening weighed before any is written
     const qint64 widest = orv::money::Max_Book_Paise(c);
     std::vector<std::pair<QString, qint64>> wanted;
     for (const QString& gl : gls) {
-        if (typed.count(gl)) continue;
+        if (stored.typed.count(gl)) continue;
         const auto t = target.find(gl);
         const qint64 want = t == target.end() ? 0 : t->second;
-        const auto m = moved.find(gl);
+        const auto m = stored.moved.find(gl);
         const bool opening = !orv::money::FitsBooks(want, widest);
-        if (opening || !orv::money::FitsBooks(want + (m == moved.end() ? 0 : m->second), widest)) {
+        if (opening || !orv::money::FitsBooks(want + (m == stored.moved.end() ? 0 : m->second), widest)) {
             check.wide = Wide_Balance{first.company, gl, first.period, first.suplNo,
                                       opening ? Wide_Figure::Opening : Wide_Figure::Closing};
             return;
         }
         wanted.push_back({gl, want});
     }
-    for (const auto& [gl, want] : wanted) {
-        const auto s = stored.find(gl);
-        orv::db::Row row(QStringLiteral("ZB_FIN_GLBALANCES"));
-        row.Set_Paise(QStringLiteral("GB_OP_BAL_DR"), qMax<qint64>(want, 0))
-            .Set_Paise(QStringLiteral("GB_OP_BAL_CR"), qMax<qint64>(-want, 0));
-        if (s != stored.end()) {
-            if (s->second != want)
-                row.Update_Any(c, QStringLiteral("GB_CHG_COMPANY = ? AND GB_PERIOD = ? AND GB_SUPL_NO = ? AND GB_GLCODE = ?"),
-                               {first.company, first.period, first.suplNo, gl});
-        } else if (want != 0) {
-            row.Set({{"GB_CHG_COMPANY", first.company},
-                     {"GB_PERIOD", first.period},
-                     {"GB_PERIOD_NO", first.periodNo},
-                     {"GB_SUPL_NO", first.suplNo},
-                     {"GB_GLCODE", gl},
-                     {"GB_AB_FLG", QStringLiteral("A")}});
-            for (const char* zero : {"GB_OP_Qtr_Dr", "GB_OP_Qtr_Cr", "GB_PERIOD_DR", "GB_PERIOD_CR", "GB_MEMO_PERIOD_DR",
-                                     "GB_MEMO_PERIOD_CR"})
-                row.Set_Paise(QString::fromLatin1(zero), 0);
-            row.Insert(c);
-        }
-    }
+    for (const auto& [gl, want] : wanted) Write_Opening(c, first, stored, gl, want);
 }
 
 // A carry that would take a balance past the widest amount: refused, so the

@@ -170,9 +170,9 @@ TEST_F(HeaderChecks, SalaryGlCodesAreHiddenOnlyFromUsersNotClearedForThem) {
         g_UserType = c.userType == "A" ? "U" : "A";
         g_ShowSalaryGL = c.salaryFlag == "Y" ? "N" : "Y";
         const orv::db::Sql_Filter f = Get_Salary_GL_Filter(c.prefix);
-        EXPECT_EQ(f.text, c.expected);
+        EXPECT_EQ(f.Sql(), c.expected);
         // The codes are bound, never part of the text.
-        EXPECT_EQ(f.values, c.expected.isEmpty() ? QVariantList{} : codeValues);
+        EXPECT_EQ(f.Values(), c.expected.isEmpty() ? QVariantList{} : codeValues);
     }
 
     // The condition works in the queries it is added to.
@@ -190,9 +190,9 @@ TEST_F(HeaderChecks, SalaryGlCodesAreHiddenOnlyFromUsersNotClearedForThem) {
     for (const auto& [table, prefix] : {std::pair{"ZB_GLMST", "GM"}, {"ZB_FIN_TRXMAIN", "TM"}, {"ZB_FIN_GLBALANCES", "GB"}}) {
         const orv::db::Sql_Filter f = Get_Salary_GL_Filter(prefix);
         orv::db::Recordset rs(conn());
-        rs.Open(QStringLiteral("SELECT %1_GLCODE FROM %2 WHERE 1 = 1").arg(prefix, table) + f.text +
+        rs.Open(QStringLiteral("SELECT %1_GLCODE FROM %2 WHERE 1 = 1").arg(prefix, table) + f.Sql() +
                     QStringLiteral(" ORDER BY 1"),
-                f.values);
+                f.Values());
         QStringList seen;
         for (; !rs.Eof(); rs.MoveNext()) seen << rs[0].Str();
         EXPECT_EQ(seen, (QStringList{"1000", "39010"})) << table;

@@ -95,9 +95,9 @@ TEST_F(LoginDb, OnlyTheTypedUsersRowsAreRead) {
     auto read = [&](const QString& typed) {
         const orv::db::Sql_Filter f = Login_Rows(typed);
         orv::db::Recordset rs(conn());
-        rs.Open(QStringLiteral("SELECT U.US_USERID FROM APPL_USERS U WHERE 1 = 1") + f.text +
+        rs.Open(QStringLiteral("SELECT U.US_USERID FROM APPL_USERS U WHERE 1 = 1") + f.Sql() +
                     QStringLiteral(" ORDER BY U.US_MODULE_CODE, U.US_USERID"),
-                f.values);
+                f.Values());
         QStringList ids;
         for (; !rs.Eof(); rs.MoveNext()) ids << rs["US_USERID"].Str();
         return ids.join(QLatin1Char(','));

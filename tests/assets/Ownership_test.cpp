@@ -37,8 +37,8 @@ TEST_F(OwnershipTest, LabelAndFiltersAgreeAsOnADate) {
                                                std::pair{Ownership::All, true}}) {
             const orv::db::Sql_Filter f = Ownership_Filter(choice, asOn, QStringLiteral("a."));
             QVariantList values{id};
-            values << f.values;
-            EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM ZB_FA_ASSETS_HEADER a WHERE a.AH_ID = ?") + f.text,
+            values << f.Values();
+            EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM ZB_FA_ASSETS_HEADER a WHERE a.AH_ID = ?") + f.Sql(),
                              values).toInt(),
                       expected ? 1 : 0)
                 << static_cast<int>(choice);

@@ -60,12 +60,12 @@ TEST_F(DISABLED_Bank_Reco_Timing, ShowAndTheYearsClearingListing) {
         orv::db::Recordset raw(c);
         const orv::db::Sql_Filter uncleared = orv::banking::Uncleared_Filter(QDate(2025, 3, 31));
         QVariantList v{QStringLiteral("1000"), 7};
-        v << uncleared.values;
+        v << uncleared.Values();
         raw.Open(QStringLiteral("SELECT TM_TRXID, TM_SRNO, TM_YEAR, TM_TRXTYPE, TM_DOCNO, TM_PERIOD, TM_DOCDATE, "
                                 "TM_CHARGE_COMPANY, TM_PARTYTYPE, TM_PARTYCODE, TM_PARTICULARS, TM_CHEQUE_NO, TM_CHEQUE_TYPE, "
                                 "TM_CHEQUE_DATE, TM_PAYSLIP_DDNO, TM_AMOUNT_CONVERTED, TM_DRCR_FLG, TM_RECO_STATUS, "
                                 "TM_CHQCLEAR_DATE, TM_ENTERED_BY, TM_ENTRYDATE FROM ZB_FIN_TRXMAIN "
-                                "WHERE TM_GLCODE = ? AND TM_BANK_CODE = ?") + uncleared.text +
+                                "WHERE TM_GLCODE = ? AND TM_BANK_CODE = ?") + uncleared.Sql() +
                  QStringLiteral(" ORDER BY TM_DOCDATE, TM_TRXID, TM_SRNO"), v);
         std::printf("raw query %lld ms\n", static_cast<long long>(t.elapsed()));
         t.restart();

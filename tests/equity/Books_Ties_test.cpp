@@ -7,6 +7,7 @@
 // seeded walks of bills, reversals and a carry, clean after every step.
 #include "equity/Equity_Bill_Fixture.h"
 #include "equity/core/Equity_Carry_Forward.h"
+#include "support/Carry_Save.h"
 #include "equity/core/Equity_Valuation.h"
 #include "equity/core/Equity_Wtavg.h"
 #include "equity/core/Market_Rates.h"

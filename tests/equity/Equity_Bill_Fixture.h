@@ -6,6 +6,7 @@
 #include "banking/forms/Reversal_Request.h"
 #include "equity/core/Equity_Bill.h"
 #include "equity/core/Equity_Carry_Forward.h"
+#include "support/Carry_Save.h"
 #include "equity/core/Equity_Import.h"
 #include "equity/core/Equity_Jv.h"
 #include "equity/core/Equity_Lots.h"

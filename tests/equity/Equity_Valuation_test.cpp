@@ -3,6 +3,7 @@
 #include "Equity_Bill_Fixture.h"
 #include "equity/core/Equity_Bill.h"
 #include "equity/core/Equity_Carry_Forward.h"
+#include "support/Carry_Save.h"
 #include "equity/core/Equity_Lots.h"
 #include "equity/core/Equity_Valuation.h"
 #include "equity/core/Equity_Wtavg.h"

@@ -8,6 +8,7 @@
 #include "equity/Equity_Bill_Fixture.h"
 
 #include "equity/core/Equity_Carry_Forward.h"
+#include "support/Carry_Save.h"
 #include "equity/core/Equity_Valuation.h"
 #include "equity/core/Equity_Wtavg.h"
 #include "platform/db/Refusal.h"

@@ -8,6 +8,7 @@
 // Every row is its own id; a document's rows are of line 1 unless a case
 // says.
 #include "equity/Equity_Bill_Fixture.h"
+#include "support/Carry_Save.h"
 #include "equity/core/Equity_Valuation.h"
 #include "equity/core/Equity_Wtavg.h"
 #include "platform/db/Recordset.h"

@@ -5,6 +5,7 @@
 // each bill's sale it costs the journal a bill's weighted sale gets, in the
 // company's latest open period, or refuses with nothing written.
 #include "equity/Equity_Bill_Fixture.h"
+#include "support/Carry_Save.h"
 #include "equity/core/Equity_Masters.h"
 #include "equity/core/Equity_Valuation.h"
 #include "equity/core/Equity_Wtavg.h"

@@ -131,7 +131,7 @@ TEST_F(PartyLedgerTest, SummaryGivesOpeningMovementsAndClosingPerPartyInCodeOrde
 
     // A user who may not see the GL code sees nothing of it.
     Party_Query hidden = Suppliers();
-    hidden.hidden.And(QStringLiteral("t.TM_GLCODE <> ?"), {QStringLiteral("2100")});
+    hidden.hidden.And(orv::db::Sql_Filter::Literal("t.TM_GLCODE <> ?", {QStringLiteral("2100")}));
     EXPECT_TRUE(orv::parties::Read_Party_Summary(conn(), hidden).empty());
 }
 
@@ -303,7 +303,7 @@ TEST_F(PartyLedgerTest, RelatedPartyTransactionsInDetailAndSummary) {
     q.fromPeriod = QDate(2024, 5, 1);
     q.toPeriod = QDate(2024, 5, 1);
     q.accTypes = {QStringLiteral("E"), QStringLiteral("I")};
-    q.hidden.And(QStringLiteral("t.TM_GLCODE <> ?"), {QStringLiteral("5100")});
+    q.hidden.And(orv::db::Sql_Filter::Literal("t.TM_GLCODE <> ?", {QStringLiteral("5100")}));
     const auto details = orv::parties::Read_Related_Party_Trx(conn(), q);
     ASSERT_EQ(details.size(), 3u);
     EXPECT_EQ(details[0].rpName, QStringLiteral("Alpha Group"));

@@ -48,6 +48,7 @@
 #include "app/Doc_Numbering.h"
 #include "equity/core/Equity_Bill.h"
 #include "equity/core/Equity_Carry_Forward.h"
+#include "support/Carry_Save.h"
 #include "equity/core/Equity_Lots.h"
 #include "ledger/core/Company_Row.h"
 #include "platform/db/Share_Out.h"
@@ -268,7 +269,7 @@ int main(int argc, char** argv) {
             r.group = args.at(carry + 2);
             r.from = QDate::fromString(args.at(carry + 3), Qt::ISODate);
             r.to = QDate::fromString(args.at(carry + 4), Qt::ISODate);
-            std::printf("carried %d\n", orv::equity::Carry_Forward(c, r));
+            std::printf("carried %d\n", Carry_Forward(c, r));
             return 0;
         }
         const int cmd = args.indexOf(QStringLiteral("nextval")) >= 0 ? args.indexOf(QStringLiteral("nextval"))

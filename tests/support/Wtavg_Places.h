@@ -57,7 +57,7 @@ private:
 
 // The rows of a document (ET_TRXID_MAIN) a test wrote by SQL, placed.
 inline int Place_Document_Rows(orv::db::Connection& c, qint64 trxIdMain) {
-    return orv::server::Place_Wtavg_Rows(c, orv::db::Sql_Filter().And(QStringLiteral("ET_TRXID_MAIN = ?"), {trxIdMain}));
+    return orv::server::Place_Wtavg_Rows(c, orv::db::Sql_Filter().And(orv::db::Sql_Filter::Literal("ET_TRXID_MAIN = ?", {trxIdMain})));
 }
 
 // A book kept before the rows had places, upgraded: the column goes, with

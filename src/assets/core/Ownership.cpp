@@ -15,12 +15,11 @@ QString Ownership_At(const QString& flag, const QDate& conversion, const QDate& 
 
 orv::db::Sql_Filter Ownership_Filter(Ownership choice, const QDate& asOn, const QString& alias) {
     orv::db::Sql_Filter f;
-    const QString flag = QStringLiteral("COALESCE(%1AH_OWNERSHIP_FLG, 'O')").arg(alias);
-    const QString conversion = alias + QStringLiteral("AH_LEASE_CONVERSION_DATE");
+    const QStringList columns{alias + QStringLiteral("AH_OWNERSHIP_FLG"), alias + QStringLiteral("AH_LEASE_CONVERSION_DATE")};
     if (choice == Ownership::Own)
-        f.And(QStringLiteral("%1 <> 'L' AND (%2 IS NULL OR %2 <= ?)").arg(flag, conversion), {asOn});
+        f.And(orv::db::Sql_Filter::Of_Columns("COALESCE(%1, 'O') <> 'L' AND (%2 IS NULL OR %2 <= ?)", columns, {asOn}));
     else if (choice == Ownership::Lease)
-        f.And(QStringLiteral("(%1 = 'L' OR %2 >= ?)").arg(flag, conversion), {asOn});
+        f.And(orv::db::Sql_Filter::Of_Columns("(COALESCE(%1, 'O') = 'L' OR %2 >= ?)", columns, {asOn}));
     return f;
 }
 

@@ -72,8 +72,8 @@ qint64 Whole_Or_Zero(const QLineEdit* box) { return orv::ui::Typed_Refused(box) 
 orv::db::Sql_Filter Cover_List_Filter(const QString& locationCode, const orv::ui::DTPicker& capFrom,
                                       const orv::ui::DTPicker& capTo, orv::assets::Ownership ownership, const QDate& asOn) {
     orv::db::Sql_Filter f;
-    if (locationCode.isEmpty()) f.And(QStringLiteral("h.AH_CHG_LOCATION IS NOT NULL"));
-    else f.And(QStringLiteral("h.AH_CHG_LOCATION = ?"), {locationCode});
+    if (locationCode.isEmpty()) f.And(orv::db::Sql_Filter::Literal("h.AH_CHG_LOCATION IS NOT NULL"));
+    else f.And(orv::db::Sql_Filter::Literal("h.AH_CHG_LOCATION = ?", {locationCode}));
     f.And(orv::db::Days_Between(QStringLiteral("h.AH_IN_SERVICE_DATE"), capFrom.Has_Value() ? capFrom.Value() : QDate(),
                                 capTo.Has_Value() ? capTo.Value() : QDate()));
     f.And(orv::assets::Ownership_Filter(ownership, asOn, QStringLiteral("h.")));
@@ -150,12 +150,12 @@ void Pick_Company_Employee(QLineEdit* box, const QString& companyId) {
 bool Open_Cover_List(orv::ui::VSFlexGrid& g, orv::db::Recordset& rs, int company, const QString& columns,
                      const QString& joins, const orv::db::Sql_Filter& filter, const QDate& asOn) {
     QVariantList values{company};
-    values << filter.values;
+    values << filter.Values();
     rs.Open(QStringLiteral("SELECT h.AH_ID, ") + Asset_Display_Code_Sql(QStringLiteral("h.")) +
                 QStringLiteral(" AS DISP, h.AH_SHORT_DESC, h.AH_OWNERSHIP_FLG, h.AH_LEASE_CONVERSION_DATE, h.AH_CHG_LOCATION,"
                                " h.AH_IN_SERVICE_DATE, h.AH_ASSET_COST, h.AH_SUPPLIER_NAME, h.AH_LA_ID, ") +
                 columns + QStringLiteral(" FROM ZB_FA_ASSETS_HEADER h ") + joins + QStringLiteral(" WHERE h.AH_COMPANY = ?") +
-                filter.text + QStringLiteral(" ORDER BY DISP, h.AH_ID"),
+                filter.Sql() + QStringLiteral(" ORDER BY DISP, h.AH_ID"),
             values);
     if (rs.Eof()) {
         orv::ui::MsgBox(QStringLiteral("No Records Found"), orv::ui::vbCritical);

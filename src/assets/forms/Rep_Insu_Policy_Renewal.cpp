@@ -100,17 +100,17 @@ void Rep_Insu_Policy_Renewal::cmdView_Click() {
     Wait_Cursor wait;
     const QDate asOn = DTP_Status_As_On->Value();
     orv::db::Sql_Filter f;
-    if (!Tag(Txt_Location).isEmpty()) f.And(QStringLiteral("AH_CHG_LOCATION = ?"), {Tag(Txt_Location)});
+    if (!Tag(Txt_Location).isEmpty()) f.And(orv::db::Sql_Filter::Literal("AH_CHG_LOCATION = ?", {Tag(Txt_Location)}));
     f.And(orv::assets::Ownership_Filter(Ownership_Choice(Opt_Own, Opt_Lease), asOn));
     QVariantList values{Tag(TxtCompany).toInt(), DTP_CapFrom->Value(), DTP_CapTo->Value()};
-    values << f.values;
+    values << f.Values();
     orv::db::Recordset rs(App_Conn());
     rs.Open(QStringLiteral("SELECT AH_ID, ") + Asset_Display_Code_Sql() +
                 QStringLiteral(" AS DISP, AH_SHORT_DESC, AH_IN_SERVICE_DATE, AH_CHG_LOCATION, AH_ASSET_COST, AH_INSU_POLICY_NO,"
                                " AH_INSU_FROM, AH_INSU_TO, AH_INSU_COMPANY, AH_LEASE_CONVERSION_DATE, AH_OWNERSHIP_FLG"
                                " FROM ZB_FA_ASSETS_HEADER WHERE AH_COMPANY = ? AND AH_RETIRE_FLG = 'N'"
                                " AND AH_INSU_TO >= ? AND AH_INSU_TO <= ?") +
-                f.text + QStringLiteral(" ORDER BY DISP, AH_ID"),
+                f.Sql() + QStringLiteral(" ORDER BY DISP, AH_ID"),
             values);
     listed_ = {TxtCompany->text(), Txt_Location->text(), DTP_CapFrom->Value(), DTP_CapTo->Value()};
     if (rs.Eof()) {

@@ -128,8 +128,8 @@ void Upd_Asset_AMC_Details::cmdView_Click() {
     const QDate asOn = DTP_Status_As_On->Value();
     orv::db::Sql_Filter f =
         Cover_List_Filter(Tag(Txt_Location), *DTP_CapFrom, *DTP_CapTo, Ownership_Choice(Opt_Own, Opt_Lease), asOn);
-    if (opt_Active->isChecked()) f.And(QStringLiteral("h.AH_RETIRE_FLG = 'N'"));
-    if (opt_Retire->isChecked()) f.And(QStringLiteral("h.AH_RETIRE_FLG = 'Y'"));
+    if (opt_Active->isChecked()) f.And(orv::db::Sql_Filter::Literal("h.AH_RETIRE_FLG = 'N'"));
+    if (opt_Retire->isChecked()) f.And(orv::db::Sql_Filter::Literal("h.AH_RETIRE_FLG = 'Y'"));
     orv::db::Recordset rs(App_Conn());
     VSFlexGrid& g = *VSF;
     if (!Open_Cover_List(g, rs, Tag(TxtCompany).toInt(),

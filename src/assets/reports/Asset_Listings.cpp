@@ -16,8 +16,8 @@ namespace {
 
 orv::db::Sql_Filter Code_Conditions(const Asset_Code_Filters& f, bool withTeam) {
     orv::db::Sql_Filter w;
-    w.And(QStringLiteral("a.AH_COMPANY = ?"), {f.company});
-    if (!f.category.isEmpty()) w.And(QStringLiteral("a.AH_ASSET_CAT_ID = ?"), {orv::typed::Shown_Whole(f.category)});
+    w.And(orv::db::Sql_Filter::Literal("a.AH_COMPANY = ?", {f.company}));
+    if (!f.category.isEmpty()) w.And(orv::db::Sql_Filter::Literal("a.AH_ASSET_CAT_ID = ?", {orv::typed::Shown_Whole(f.category)}));
     w.And_Equal(QStringLiteral("a.AH_CHG_LOCATION"), f.location);
     w.And_Equal(QStringLiteral("a.AH_ASSET_GRP"), f.group);
     if (withTeam) w.And_Equal(QStringLiteral("a.AH_CHG_TEAM"), f.team);
@@ -46,10 +46,8 @@ void Sort_By(std::vector<Row>& rows, const std::vector<std::pair<QString, qint64
 // A month range as days: the first day of the first month up to the day
 // before the month after the last.
 orv::db::Sql_Filter Months(const QString& column, const Month_Range& m) {
-    orv::db::Sql_Filter f;
     const QDate from(m.from.year(), m.from.month(), 1), to(m.to.year(), m.to.month(), 1);
-    f.And(column + QStringLiteral(" >= ? AND ") + column + QStringLiteral(" < ?"), {from, to.addMonths(1)});
-    return f;
+    return orv::db::On_Or_After(column, from).And(orv::db::Before_Day(column, to.addMonths(1)));
 }
 
 }  // namespace
@@ -66,8 +64,8 @@ std::vector<Addition_Row> Query_Asset_Additions(orv::db::Connection& c, const As
                            "FROM ZB_FA_ASSETS_HEADER a JOIN ZB_FA_CATEGORIES c ON c.FC_CATEGORY_ID = a.AH_ASSET_CAT_ID "
                            "JOIN ZB_SUNDRYMST g ON g.SM_RECTYPE = 31 AND g.SM_CODE = a.AH_ASSET_GRP "
                            "LEFT JOIN ZB_EMPMST e ON e.EM_EMP_CODE = a.AH_EMPLOYEE WHERE 1 = 1") +
-                w.text,
-            w.values);
+                w.Sql(),
+            w.Values());
     std::vector<Addition_Row> out;
     std::vector<std::pair<QString, qint64>> keys;
     out.reserve(rs.RecordCount());
@@ -101,7 +99,7 @@ std::vector<QStringList> Query_Asset_Listing(orv::db::Connection& c, const Listi
     if (f.amc) w.And(Months(QStringLiteral("a.AH_AMC_END_DT"), *f.amc));
     if (f.insurance) w.And(Months(QStringLiteral("a.AH_INSU_TO"), *f.insurance));
     w.And_Equal(QStringLiteral("a.AH_AMC_STATUS"), f.amcStatus);
-    if (!f.config.isEmpty()) w.And(QStringLiteral("a.AH_COMP_CONFIG LIKE ? ESCAPE '!'"), {Like_Contains(f.config)});
+    if (!f.config.isEmpty()) w.And(orv::db::Sql_Filter::Literal("a.AH_COMP_CONFIG LIKE ? ESCAPE '!'", {Like_Contains(f.config)}));
     w.And_Equal(QStringLiteral("a.AH_RETIRE_FLG"), f.retirement);
     orv::db::Recordset rs(c);
     rs.Open(QStringLiteral(
@@ -129,8 +127,8 @@ std::vector<QStringList> Query_Asset_Listing(orv::db::Connection& c, const Listi
                 "LEFT JOIN ZB_FIN_TRXMAIN x ON x.TM_TRXID = a.AH_TRXID AND x.TM_SRNO = a.AH_SRNO "
                 "LEFT JOIN ZB_ASSET_SUBLOC1 s1 ON s1.SL_CODE = a.AH_SUBLOC1 "
                 "LEFT JOIN ZB_ASSET_SUBLOC2 s2 ON s2.SL_CODE = a.AH_SUBLOC2 WHERE 1 = 1") +
-                w.text,
-            w.values);
+                w.Sql(),
+            w.Values());
     std::vector<QStringList> out;
     std::vector<std::pair<QString, qint64>> keys;
     out.reserve(rs.RecordCount());

@@ -16,7 +16,7 @@ std::vector<Asset_Converted_Row> Query_Assets_Converted(orv::db::Connection& c, 
         "JOIN ZB_SUNDRYMST G ON G.SM_RECTYPE = 31 AND G.SM_CODE = A.AH_ASSET_GRP "
         "JOIN ZB_FIN_LEASED_ASSETS L ON L.LA_ASSET_CODE = A.AH_LEASED_ID ");
     const QString where = QStringLiteral(" WHERE A.AH_COMPANY = ? AND A.AH_LEASE_CONVERSION_DATE >= ? "
-                                         "AND A.AH_LEASE_CONVERSION_DATE < ?") + f.text;  // both days included
+                                         "AND A.AH_LEASE_CONVERSION_DATE < ?") + f.Sql();  // both days included
     using orv::money::Paise_Sql;
     const auto sum = [&c](const char* amount) { return orv::money::Sum_Paise_Sql(c, QLatin1String(amount)); };
     // The depreciation, the accumulated and the written-down value in paise.
@@ -36,7 +36,7 @@ std::vector<Asset_Converted_Row> Query_Assets_Converted(orv::db::Connection& c, 
               QStringLiteral(" GROUP BY A.AH_ID, A.AH_ASSET_CODE, A.AH_LEASED_ID, G.SM_DESC, C.FC_CAT_NAME, A.AH_SHORT_DESC, "
                              "A.AH_QUANTITY, A.AH_LEASE_CONVERSION_DATE, A.AH_ASSET_COST, L.LA_RESIDUAL_VALUE, "
                              "A.AH_DEPRE_RATE, A.AH_ACCUM_DEPRE, A.AH_CHG_LOCATION ORDER BY G.SM_DESC, 1");
-        values = QVariantList{s.company, s.from, s.to.addDays(1)} + f.values;
+        values = QVariantList{s.company, s.from, s.to.addDays(1)} + f.Values();
     } else {
         const QString accum = Paise_Sql(QStringLiteral("COALESCE(D.DP_OP_DEPRE, 0)")) + QStringLiteral(" + ") +
                               Paise_Sql(QStringLiteral("COALESCE(D.DP_AMOUNT_LEASE, 0)"));
@@ -49,7 +49,7 @@ std::vector<Asset_Converted_Row> Query_Assets_Converted(orv::db::Connection& c, 
                        Paise_Sql(QStringLiteral("A.AH_ASSET_COST"))) +
               joins + QStringLiteral("LEFT JOIN ZB_FA_DEPRE_HISTORY D ON D.DP_ID = A.AH_ID AND D.DP_YEAR = ?") + where +
               QStringLiteral(" ORDER BY G.SM_DESC, 1");
-        values = QVariantList{s.year, s.company, s.from, s.to.addDays(1)} + f.values;
+        values = QVariantList{s.year, s.company, s.from, s.to.addDays(1)} + f.Values();
     }
     orv::db::Recordset rs(c);
     rs.Open(sql, values);

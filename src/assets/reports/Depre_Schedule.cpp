@@ -49,8 +49,8 @@ std::vector<Schedule_Row> Query_Depre_Schedule(orv::db::Connection& c, int compa
         QStringLiteral("LEFT JOIN ZB_SUNDRYMST m ON m.SM_RECTYPE = 31 AND m.SM_CODE = a.AH_ASSET_GRP "
                        "WHERE a.AH_COMPANY = ? AND a.AH_IN_SERVICE_DATE < ? AND (a.AH_RETIRE_FLG = 'N' OR "
                        "(a.AH_RETIRE_FLG = 'Y' AND a.AH_RETIRE_DATE >= ?))") +
-        own.text;
-    values << company << e.addDays(1) << s << own.values;  // in service on or before the last day
+        own.Sql();
+    values << company << e.addDays(1) << s << own.Values();  // in service on or before the last day
     orv::db::Recordset rs(c);
     rs.Open(sql, values);
     std::vector<Schedule_Row> out;

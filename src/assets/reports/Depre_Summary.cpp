@@ -33,9 +33,9 @@ std::vector<Summary_Asset> Query_Depre_Summary(orv::db::Connection& c, const Sum
         "FROM ZB_FA_ASSETS_HEADER a "
         "LEFT JOIN ZB_SUNDRYMST m ON m.SM_RECTYPE = 31 AND m.SM_CODE = a.AH_ASSET_GRP "
         "WHERE a.AH_COMPANY = ? AND (a.AH_RETIRE_FLG = 'N' OR (a.AH_RETIRE_FLG = 'Y' AND a.AH_RETIRE_DATE >= ?))%1 "
-        "ORDER BY 1, a.AH_ASSET_CODE").arg(own.text);
+        "ORDER BY 1, a.AH_ASSET_CODE").arg(own.Sql());
     QVariantList values{s.company, s.fromMonth};
-    values << own.values;
+    values << own.Values();
     // Per asset: the range's depreciation, whether the range has rows, and
     // the open year's months before it (taken off the written-down value
     // held). Read apart and matched by asset: one pass over each table.

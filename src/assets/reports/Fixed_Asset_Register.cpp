@@ -65,9 +65,9 @@ std::vector<Register_Row> Query_Fixed_Asset_Register(orv::db::Connection& c, int
         "LEFT JOIN ZB_SUNDRYMST g ON g.SM_RECTYPE = 31 AND g.SM_CODE = a.AH_ASSET_GRP "
         "LEFT JOIN ZB_SUNDRYMST l ON l.SM_RECTYPE = 6 AND l.SM_CODE = a.AH_CHG_LOCATION "
         "WHERE a.AH_COMPANY = ? AND a.AH_IN_SERVICE_DATE < ? "
-        "AND (COALESCE(a.AH_RETIRE_FLG, 'N') <> 'Y' OR a.AH_RETIRE_DATE >= ?)") + own.text;
+        "AND (COALESCE(a.AH_RETIRE_FLG, 'N') <> 'Y' OR a.AH_RETIRE_DATE >= ?)") + own.Sql();
     QVariantList values{company, e.addDays(1), s};  // in service on or before the last day
-    values << own.values;
+    values << own.Values();
     orv::db::Recordset rs(c);
     rs.Open(sql, values);
 

@@ -39,8 +39,8 @@ std::vector<Lease_Rent_Row> Query_Lease_Rent(orv::db::Connection& c, const Lease
                            "WHERE COALESCE(L.LA_AMOUNT, 0) > 0 AND L.LA_COMPLETE_YN = 'N' "
                            "AND (S.LS_TRXID IS NULL OR S.LS_PAYMENT_DATE >= ?) AND L.LA_CHG_COMPANY = ? "
                            "AND S.LS_MONTH >= ? AND S.LS_MONTH <= ?") +
-                f.text + QStringLiteral(" ORDER BY SU.SM_NAME, L.LA_ASSET_CODE, S.LS_DUE_DATE"),
-            QVariantList{s.asOn.addDays(1), s.company, s.fromMonth, s.toMonth} + f.values);  // paid after the day
+                f.Sql() + QStringLiteral(" ORDER BY SU.SM_NAME, L.LA_ASSET_CODE, S.LS_DUE_DATE"),
+            QVariantList{s.asOn.addDays(1), s.company, s.fromMonth, s.toMonth} + f.Values());  // paid after the day
     std::vector<Lease_Rent_Row> out;
     for (; !rs.Eof(); rs.MoveNext())
         out.push_back({rs["SM_NAME"].Str(), rs["LA_ASSET_CODE"].Lng(), rs["LA_DESCRIPTION"].Str(), rs["LA_ID"].Str(), rs["LA_CHG_LOCATION"].Str(), rs["LA_GLCODE"].Str(), rs["LS_MONTH"].Date(),

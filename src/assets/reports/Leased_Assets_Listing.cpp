@@ -11,8 +11,8 @@ std::vector<Leased_Asset_Line> Query_Leased_Assets(orv::db::Connection& c, const
     orv::db::Sql_Filter f;
     // A start month given on any day counts by its month.
     if (s.fromMonth.isValid() && s.toMonth.isValid())
-        f.And(QStringLiteral("L.LA_START_MONTH >= ? AND L.LA_START_MONTH < ?"),
-              {QDate(s.fromMonth.year(), s.fromMonth.month(), 1), QDate(s.toMonth.year(), s.toMonth.month(), 1).addMonths(1)});
+        f.And(orv::db::Sql_Filter::Literal("L.LA_START_MONTH >= ? AND L.LA_START_MONTH < ?",
+              {QDate(s.fromMonth.year(), s.fromMonth.month(), 1), QDate(s.toMonth.year(), s.toMonth.month(), 1).addMonths(1)}));
     f.And_Equal(QStringLiteral("L.LA_TERMINATE_YN"), s.converted);
     const auto sum = [&c](const char* amount) { return orv::money::Sum_Paise_Sql(c, QLatin1String(amount)); };
     orv::db::Recordset rs(c);
@@ -25,11 +25,11 @@ std::vector<Leased_Asset_Line> Query_Leased_Assets(orv::db::Connection& c, const
                 QStringLiteral("L.LA_TOTAL_BILL, COALESCE(L.LA_RESIDUAL_VALUE, 0) AS RESIDUAL, L.LA_TERMINATE_DATE, L.LA_RESIDUAL_ASSET_ID "
                 "FROM ZB_FIN_LEASED_ASSETS L JOIN ZB_FIN_LEASING_SCHEDULE S ON S.LS_ASSET_CODE = L.LA_ASSET_CODE "
                 "JOIN ZB_SUPLMST SU ON SU.SM_SUPPLIER_CODE = L.LA_SUPPLIER_CODE WHERE L.LA_CHG_COMPANY = ?") +
-                f.text +
+                f.Sql() +
                 QStringLiteral(" GROUP BY L.LA_ASSET_CODE, L.LA_DESCRIPTION, L.LA_ID, L.LA_CHG_LOCATION, SU.SM_NAME, "
                                "L.LA_FIXEDASSET_ID, L.LA_TOTAL_COST, L.LA_NO_OF_INST, L.LA_TOTAL_BILL, L.LA_RESIDUAL_VALUE, "
                                "L.LA_TERMINATE_DATE, L.LA_RESIDUAL_ASSET_ID ORDER BY L.LA_ASSET_CODE"),
-            QVariantList{s.company} + f.values);
+            QVariantList{s.company} + f.Values());
     std::vector<Leased_Asset_Line> out;
     for (; !rs.Eof(); rs.MoveNext()) {
         Leased_Asset_Line l;

@@ -20,8 +20,8 @@ Month_Report Query_Monthly_Depre(orv::db::Connection& c, int company, const QDat
     QString where;
     QVariantList values{company, s};
     const orv::db::Sql_Filter ownership = Ownership_Filter(own, e);
-    where += ownership.text;
-    values << ownership.values;
+    where += ownership.Sql();
+    values << ownership.Values();
     if (which == Month_Assets::Opening) {
         where += QStringLiteral(" AND AH_IN_SERVICE_DATE < ?");
         values << s;

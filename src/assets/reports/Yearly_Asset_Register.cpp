@@ -38,9 +38,9 @@ std::vector<Yearly_Register_Row> Query_Yearly_Asset_Register(orv::db::Connection
                        "LEFT JOIN ZB_SUNDRYMST l ON l.SM_RECTYPE = 6 AND l.SM_CODE = a.AH_CHG_LOCATION "
                        "WHERE a.AH_COMPANY = ? AND (a.AH_IN_SERVICE_DATE IS NULL OR a.AH_IN_SERVICE_DATE < ?) "
                        "AND (COALESCE(a.AH_RETIRE_FLG, 'N') <> 'Y' OR a.AH_RETIRE_DATE >= ?)") +
-        own.text;
+        own.Sql();
     QVariantList values{r.company, r.end.addDays(1), r.start};  // in service on or before the last day
-    values << own.values;
+    values << own.Values();
     orv::db::Recordset rs(c);
     rs.Open(sql, values);
     std::vector<Yearly_Register_Row> out;

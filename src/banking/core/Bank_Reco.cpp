@@ -34,8 +34,8 @@ QString Cleared_Net_Sql() {
 
 qint64 Cleared_Sum(const QString& glCode, const orv::db::Sql_Filter& cleared) {
     Recordset rs(App_Conn());
-    rs.Open(QStringLiteral("SELECT %1 AS CLEARED FROM ZB_FIN_CLEARTRX WHERE TM_GLCODE = ?").arg(Cleared_Net_Sql()) + cleared.text,
-            QVariantList{glCode} + cleared.values);
+    rs.Open(QStringLiteral("SELECT %1 AS CLEARED FROM ZB_FIN_CLEARTRX WHERE TM_GLCODE = ?").arg(Cleared_Net_Sql()) + cleared.Sql(),
+            QVariantList{glCode} + cleared.Values());
     return rs.RecordCount() ? rs["CLEARED"].Lng() : 0;
 }
 
@@ -72,8 +72,8 @@ std::map<QString, Cleared_Figure> Cleared_Balances(int company, const QDate& day
             "SELECT TM_GLCODE, %1 AS CLEARED, MAX(TM_CHQCLEAR_DATE) AS LAST_CLEARED "
             "FROM ZB_FIN_CLEARTRX WHERE TM_CHARGE_COMPANY = ?")
                 .arg(Cleared_Net_Sql()) +
-            cleared.text + QStringLiteral(" GROUP BY TM_GLCODE"),
-        QVariantList{company} + cleared.values);
+            cleared.Sql() + QStringLiteral(" GROUP BY TM_GLCODE"),
+        QVariantList{company} + cleared.Values());
     std::map<QString, Cleared_Figure> out;
     for (; !rs.Eof(); rs.MoveNext()) out[rs["TM_GLCODE"].Str()] = {rs["CLEARED"].Lng(), rs["LAST_CLEARED"].Date()};
     return out;
@@ -90,10 +90,9 @@ std::optional<qint64> Statement_Balance(int bankCode, const QDate& day) {
 orv::db::Sql_Filter Uncleared_Filter(const QDate& day) {
     const orv::db::Sql_Filter cleared = orv::db::After_Day(QStringLiteral("TM_CHQCLEAR_DATE"), day);
     return orv::db::Sql_Filter()
-        .And(QStringLiteral("TM_FINALISED_FLG = 'Y'"))
+        .And(orv::db::Sql_Filter::Literal("TM_FINALISED_FLG = 'Y'"))
         .And(orv::db::On_Or_Before(QStringLiteral("TM_DOCDATE"), day))
-        .And(QStringLiteral("(COALESCE(TM_RECO_STATUS, 'N') = 'N' OR ") + orv::db::Days(cleared) + QLatin1Char(')'),
-             cleared.values);
+        .And(orv::db::Any_Of({orv::db::Sql_Filter::Literal("COALESCE(TM_RECO_STATUS, 'N') = 'N'"), cleared}));
 }
 
 std::vector<Bank_Line> Uncleared_Lines(const QString& glCode, int bankCode, const QDate& day, bool creditsFirst) {
@@ -106,7 +105,7 @@ void For_Each_Uncleared_Line(const QString& glCode, int bankCode, const QDate& d
                              const std::function<void(Bank_Line& line)>& onLine) {
     QVariantList values{glCode, bankCode};
     const orv::db::Sql_Filter uncleared = Uncleared_Filter(day);
-    values << uncleared.values;
+    values << uncleared.Values();
     QHash<QString, QString> names;  // a party's name is read once per listing
     // A hundred thousand lines are read cell by cell: each column's place is
     // found by its name once, at the first line, not at every cell.
@@ -141,7 +140,7 @@ void For_Each_Uncleared_Line(const QString& glCode, int bankCode, const QDate& d
                        "CASE WHEN TM_RECO_STATUS = 'Y' THEN TM_CHQCLEAR_DATE END AS CLEARED_AFTER, "
                        "TM_ENTERED_BY, TM_ENTRYDATE FROM ZB_FIN_TRXMAIN "
                        "WHERE TM_GLCODE = ? AND TM_BANK_CODE = ?") +
-            uncleared.text +
+            uncleared.Sql() +
             (creditsFirst ? QStringLiteral(" ORDER BY TM_DRCR_FLG, TM_DOCDATE, TM_TRXID, TM_SRNO")
                           : QStringLiteral(" ORDER BY TM_DOCDATE")),
         values, [&](const orv::db::Row_Values& row) {

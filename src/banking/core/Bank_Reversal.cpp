@@ -72,6 +72,15 @@ QString Doc_No_Text(const orv::db::Field& f) {
 
 } // namespace
 
+std::optional<orv::db::Refusal> Already_Reversed_Of(orv::db::Connection& c, qint64 trxId) {
+    orv::db::Recordset head(c);
+    head.Open(QStringLiteral("SELECT TM_TRXID, TM_TRXTYPE, TM_DOCNO, TM_STATUS, TM_REVERSED_BY, TM_REVERSED_DATE,"
+                             " TM_REV_TRXID FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? ORDER BY TM_SRNO"),
+              {trxId});
+    if (head.Eof() || head["TM_STATUS"].Str() != QLatin1String("R")) return std::nullopt;
+    return Already_Reversed_Refusal(c, head, Document_Kind_Of(c, trxId).reversal);
+}
+
 QString Reversed_Message() { return QStringLiteral("Document Reversed & Posted"); }
 
 QString Reversed_Words(orv::db::Connection& c, qint64 trxId, qint64 journalTrxId) {

@@ -1,4 +1,5 @@
 #pragma once
+#include "banking/core/Reversal_Kind.h"
 #include "platform/db/Refusal.h"
 
 #include <QDate>
@@ -59,31 +60,8 @@ namespace orv::db { class Connection; class Recordset; }
 //     everything (the drawn transaction id alone is spent); a failure is
 //     Failed.
 
-// What differs between the kinds of document this routine reverses: the
-// journal's code, its texts, and the kind's own rows. The routine takes it
-// from the document it reverses (banking/core/Document_Kinds.h), never from
-// the form that asks. `first` runs first in the transaction, before the
-// document's rows are read under lock: the locks of the kind's own rows that
-// every save of them takes before anything else (an equity document's
-// holdings). `check` runs on the
-// document's rows read under lock and returns a refusal (shown with the
-// information icon, its informative words below it); `companions` runs
-// inside the transaction after the document is marked and before the
-// journal is posted. They run on the
-// routine's connection; an error they throw rolls everything back.
-struct Reversal_Kind {
-    int jvTrx = 11;  // TM_JVTRX of the journal; 0 leaves it empty
-    QString narration = QStringLiteral("Reversal of Bank Voucher ");
-    QString periodRefusal = QStringLiteral(" Period cannot be earlier than that of Bank Voucher");
-    QString alreadyReversed = QStringLiteral("Voucher already reversed.");
-    QString linked = QStringLiteral("Document Already link with another Document,Cannot Reverse");
-    bool trimNarration = false;  // the journal's narration loses its outer blanks
-    std::function<void(orv::db::Connection&, qint64 docTrxId)> first;
-    // The refusal's text, and below it what the rule knows (its informative
-    // text); nothing when the document may go.
-    std::function<std::optional<orv::db::Refusal>(orv::db::Connection&, qint64 docTrxId)> check;
-    std::function<void(orv::db::Connection&, qint64 docTrxId, qint64 journalTrxId)> companions;
-};
+// What differs between the kinds of document this routine reverses:
+// Reversal_Kind (banking/core/Reversal_Kind.h).
 
 struct Bank_Reversal_Request {
     qint64 trxId = 0;      // the document (TM_TRXID); its own kind decides the rest
@@ -128,6 +106,13 @@ struct Reversal_Refused : orv::db::Refusal {
 // document it is, when and by whom it was reversed and by which journal.
 orv::db::Refusal Already_Reversed_Refusal(orv::db::Connection& c, const orv::db::Recordset& head,
                                           const Reversal_Kind& kind);
+
+// The refusal of a document reversed already, in its kind's words ("Voucher
+// Already Reversed."), who reversed it, when and by which journal below;
+// nothing while it stands. Asked first where a form's Reverse would
+// otherwise name a cause that is none (a reversed bill's emptied lots, its
+// broker line settled by the reversal itself).
+std::optional<orv::db::Refusal> Already_Reversed_Of(orv::db::Connection& c, qint64 trxId);
 
 // What is said once a document is reversed.
 QString Reversed_Message();

@@ -88,15 +88,6 @@ std::optional<orv::db::Refusal> Reversal_Refusal_Of(orv::db::Connection& c, qint
     return refused;
 }
 
-std::optional<orv::db::Refusal> Already_Reversed_Of(orv::db::Connection& c, qint64 trxId) {
-    orv::db::Recordset head(c);
-    head.Open(QStringLiteral("SELECT TM_TRXID, TM_TRXTYPE, TM_DOCNO, TM_STATUS, TM_REVERSED_BY, TM_REVERSED_DATE,"
-                             " TM_REV_TRXID FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? ORDER BY TM_SRNO"),
-              {trxId});
-    if (head.Eof() || head["TM_STATUS"].Str() != QLatin1String("R")) return std::nullopt;
-    return Already_Reversed_Refusal(c, head, Document_Kind_Of(c, trxId).reversal);
-}
-
 QStringList Document_Kind_Faults() {
     QStringList faults;
     for (const Document_Kind_Row& k : Document_Kinds()) {

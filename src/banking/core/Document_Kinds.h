@@ -1,5 +1,5 @@
 #pragma once
-#include "banking/core/Bank_Reversal.h"
+#include "banking/core/Reversal_Kind.h"
 #include "ledger/core/Document_Kind_Of.h"
 
 #include <QString>
@@ -41,12 +41,6 @@ Document_Kind Document_Kind_Of(orv::db::Connection& c, qint64 trxId);
 // document may go. The reversal runs the test again under lock.
 // The refusal comes with its informative text and the information icon.
 std::optional<orv::db::Refusal> Reversal_Refusal_Of(orv::db::Connection& c, qint64 trxId);
-// The refusal of a document reversed already, in its kind's words ("Voucher
-// Already Reversed."), who reversed it, when and by which journal below;
-// nothing while it stands. Asked first where a form's Reverse would
-// otherwise name a cause that is none (a reversed bill's emptied lots, its
-// broker line settled by the reversal itself).
-std::optional<orv::db::Refusal> Already_Reversed_Of(orv::db::Connection& c, qint64 trxId);
 
 // A domain registers the reversal of a kind of its own once, from a static
 // initialiser. Returns true, for the initialiser's constant.

@@ -31,7 +31,7 @@ std::vector<Due_Instalment> Query_Due_Instalments(orv::db::Connection& c, int co
     f.And_Equal(QStringLiteral("A.LA_CHG_LOCATION"), location);
     orv::db::Recordset rs(c);
     QVariantList values{company, supplier, from, to};
-    values += f.values;
+    values += f.Values();
     rs.Open(QStringLiteral(
                 "SELECT A.LA_ASSET_CODE, A.LA_DESCRIPTION, A.LA_CHG_LOCATION, A.LA_GLCODE, S.LS_MONTH, S.LS_DUE_DATE, "
                 "S.LS_AMOUNT_DUE, A.LA_START_MONTH, A.LA_FIXEDASSET_ID, S.LS_INSTALLMENT, S.LS_OTHER, S.LS_SALESTAX, "
@@ -40,7 +40,7 @@ std::vector<Due_Instalment> Query_Due_Instalments(orv::db::Connection& c, int co
                 "JOIN ZB_FIN_LEASING_SCHEDULE S ON S.LS_ASSET_CODE = A.LA_ASSET_CODE "
                 "WHERE A.LA_AMOUNT > 0 AND A.LA_COMPLETE_YN = 'N' AND A.LA_CHG_COMPANY = ? AND A.LA_SUPPLIER_CODE = ? "
                 "AND S.LS_TRXID IS NULL AND S.LS_MONTH BETWEEN ? AND ?") +
-                f.text +
+                f.Sql() +
                 QStringLiteral(" ORDER BY CASE WHEN A.LA_CHG_LOCATION IS NULL THEN 1 ELSE 0 END, A.LA_CHG_LOCATION, "
                                "CASE WHEN A.LA_START_MONTH IS NULL THEN 1 ELSE 0 END, A.LA_START_MONTH, "
                                "CASE WHEN S.LS_DUE_DATE IS NULL THEN 1 ELSE 0 END, S.LS_DUE_DATE, A.LA_ASSET_CODE"),

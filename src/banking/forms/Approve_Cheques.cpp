@@ -161,15 +161,15 @@ void Approve_Cheques::View() {
     Wait_Cursor hourglass;
     Init_Grid_Det();
     orv::db::Sql_Filter f;
-    if (!txt_BnkCode->text().trimmed().isEmpty()) f.And(QStringLiteral("t.TM_BANK_CODE = ?"), {orv::ui::Shown_Whole(txt_BnkCode)});
-    f.And(QStringLiteral("t.TM_SRC_COMPANY = ?"), {Tag_Number(Txt_Comp)});
+    if (!txt_BnkCode->text().trimmed().isEmpty()) f.And(orv::db::Sql_Filter::Literal("t.TM_BANK_CODE = ?", {orv::ui::Shown_Whole(txt_BnkCode)}));
+    f.And(orv::db::Sql_Filter::Literal("t.TM_SRC_COMPANY = ?", {Tag_Number(Txt_Comp)}));
     f.And_Equal(QStringLiteral("t.TM_CHEQUE_SIGNED_BY"), Tag(Txt_Chq_Sign).trimmed());
     if (DTP_Chq_From->Has_Value() && DTP_Chq_To->Has_Value())
         f.And(orv::db::Days_Between(QStringLiteral("t.TM_CHEQUE_DATE"), DTP_Chq_From->Value(), DTP_Chq_To->Value()));
     if (DTP_Doc_From->Has_Value() && DTP_Doc_To->Has_Value())
         f.And(orv::db::Days_Between(QStringLiteral("t.TM_DOCDATE"), DTP_Doc_From->Value(), DTP_Doc_To->Value()));
-    if (Opt_Approved->isChecked()) f.And(QStringLiteral("COALESCE(t.TM_CHEQUE_APPROVED_YN, 'N') = 'Y'"));
-    else if (Opt_Not_Approved->isChecked()) f.And(QStringLiteral("COALESCE(t.TM_CHEQUE_APPROVED_YN, 'N') = 'N'"));
+    if (Opt_Approved->isChecked()) f.And(orv::db::Sql_Filter::Literal("COALESCE(t.TM_CHEQUE_APPROVED_YN, 'N') = 'Y'"));
+    else if (Opt_Not_Approved->isChecked()) f.And(orv::db::Sql_Filter::Literal("COALESCE(t.TM_CHEQUE_APPROVED_YN, 'N') = 'N'"));
     orv::db::Recordset rs(App_Conn());
     rs.Open(QStringLiteral("SELECT t.TM_TRXID, t.TM_SRNO, t.TM_SRC_COMPANY, t.TM_TRXTYPE, t.TM_DOCNO, t.TM_DOCDATE, t.TM_PARTYTYPE, "
                            "t.TM_PARTYCODE, t.TM_AMOUNT_CONVERTED, t.TM_DRCR_FLG, t.TM_PAYTO, t.TM_BANK_CODE, t.TM_CHEQUE_TYPE, "
@@ -178,9 +178,9 @@ void Approve_Cheques::View() {
                            "JOIN ZB_TRXTYPE y ON y.TRX_COMPANY = t.TM_SRC_COMPANY AND y.TRX_TYPE = t.TM_TRXTYPE "
                            "JOIN ZB_FIN_BANK_ACCOUNTS a ON a.BA_BANKCODE = t.TM_BANK_CODE AND a.BA_GLCODE_BNK = t.TM_GLCODE "
                            "WHERE y.TRX_DOCCODE = '10'") +
-                f.text +
+                f.Sql() +
                 QStringLiteral(" ORDER BY CASE WHEN t.TM_CHEQUE_DATE IS NULL THEN 1 ELSE 0 END, t.TM_CHEQUE_DATE, t.TM_DOCNO, t.TM_PARTYTYPE, t.TM_PARTYCODE, t.TM_TRXID"),
-            f.values);
+            f.Values());
     if (rs.RecordCount() == 0) throw orv::db::Refusal(QStringLiteral("No Records Found"), vbCritical);
     VSFlexGrid& g = *VSF_det;
     Grow_Grid_Rows(g, rs.RecordCount(), 0);

@@ -88,9 +88,9 @@ Ent_Bank_Balances::Ent_Bank_Balances() {
             txtToBankName,
             QStringLiteral("SELECT a.BA_BANKCODE, b.BM_BANKNAME, b.BM_BRANCH, a.BA_ACCOUNT_NAME, a.BA_GLCODE_BNK, b.BM_BANKID, "
                            "a.BA_GLCODE_ONACCOUNT FROM ZB_FIN_BANK_ACCOUNTS a JOIN ZB_FIN_BANKMST b ON a.BA_BANKID = b.BM_BANKID "
-                           "WHERE a.BA_ACTIVE_FLG = 'Y' AND a.BA_BANK_CASH_FLG = 'B'") + f.text +
+                           "WHERE a.BA_ACTIVE_FLG = 'Y' AND a.BA_BANK_CASH_FLG = 'B'") + f.Sql() +
                 QStringLiteral(" ORDER BY a.BA_BANKCODE"),
-            f.values, QStringLiteral("Select Bank Code"));
+            f.Values(), QStringLiteral("Select Bank Code"));
         txtToBankCode->setText(pick.Get_Column_1());
     });
     // The grid shows one month's balances: another month starts afresh.
@@ -143,12 +143,12 @@ void Ent_Bank_Balances::Show_Balance() {
     f.And_Equal(QStringLiteral("a.BA_ACC_HANDLE_BY"), Tag(txtEmployee).isEmpty() ? QVariant() : QVariant(Tag(txtEmployee)));
     f.And_Equal(QStringLiteral("a.BA_BANKCODE"), txtToBankCode->text().isEmpty() ? QVariant() : QVariant(orv::ui::Shown_Whole(txtToBankCode)));
     QVariantList values{Month()};
-    values << f.values;
+    values << f.Values();
     orv::db::Recordset rs(App_Conn());
     rs.Open(QStringLiteral("SELECT a.BA_BANKCODE, b.BM_BANKNAME, a.BA_ACCOUNTNO, e.BB_BANK_BAL, e.BB_BANKCODE "
                            "FROM ZB_FIN_BANK_ACCOUNTS a JOIN ZB_FIN_BANKMST b ON a.BA_BANKID = b.BM_BANKID "
                            "LEFT JOIN ZB_FIN_BANKBAL_ENTERED e ON e.BB_BANKCODE = a.BA_BANKCODE AND e.BB_PERIOD = ? "
-                           "WHERE a.BA_ACTIVE_FLG = 'Y' AND a.BA_BANK_CASH_FLG = 'B'") + f.text +
+                           "WHERE a.BA_ACTIVE_FLG = 'Y' AND a.BA_BANK_CASH_FLG = 'B'") + f.Sql() +
                 QStringLiteral(" ORDER BY a.BA_BANKCODE"),
             values);
     VSFlexGrid& g = *VSF;

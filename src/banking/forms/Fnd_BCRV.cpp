@@ -336,28 +336,27 @@ void Fnd_BCRV::Find_Vouchers() {
     f.And_Equal(QStringLiteral("t.TM_CHEQUE_NO"), text(Txt_Chqno));
     f.And_Equal(QStringLiteral("t.TM_PARTYTYPE"), mPartyType.isEmpty() ? QVariant() : QVariant(mPartyType));
     f.And_Equal(QStringLiteral("t.TM_PARTYCODE"), text(txtClientCode));
-    if (dtpFrom->Has_Value()) f.And(QStringLiteral("t.TM_DOCDATE >= ?"), {QDateTime(dtpFrom->Value(), QTime(0, 0))});
-    if (dtpTO->Has_Value()) f.And(QStringLiteral("t.TM_DOCDATE < ?"), {QDateTime(dtpTO->Value().addDays(1), QTime(0, 0))});
-    if (Opt_Rev->isChecked()) f.And(QStringLiteral("t.TM_STATUS = 'R'"));
+    if (dtpFrom->Has_Value()) f.And(orv::db::Sql_Filter::Literal("t.TM_DOCDATE >= ?", {QDateTime(dtpFrom->Value(), QTime(0, 0))}));
+    if (dtpTO->Has_Value()) f.And(orv::db::Sql_Filter::Literal("t.TM_DOCDATE < ?", {QDateTime(dtpTO->Value().addDays(1), QTime(0, 0))}));
+    if (Opt_Rev->isChecked()) f.And(orv::db::Sql_Filter::Literal("t.TM_STATUS = 'R'"));
     // The kind's own mark, as its documents are told by it, and its face's
     // party rule.
     if (const Document_Kind_Row* k = Kind_Of_View_Type(ViewType)) {
-        QVariantList markValues;
-        if (const QString mark = Mark_Sql(*k, markValues); !mark.isEmpty()) f.And(mark, markValues);
-        if (k->face.partyless) f.And(QStringLiteral("t.TM_PARTYTYPE IS NULL"));
+        f.And(Mark_Filter(*k));
+        if (k->face.partyless) f.And(orv::db::Sql_Filter::Literal("t.TM_PARTYTYPE IS NULL"));
     }
-    if (!txt_EnterBy->text().isEmpty()) f.And(QStringLiteral("UPPER(t.TM_ENTERED_BY) = UPPER(?)"), {txt_EnterBy->text()});
+    if (!txt_EnterBy->text().isEmpty()) f.And(orv::db::Sql_Filter::Literal("UPPER(t.TM_ENTERED_BY) = UPPER(?)", {txt_EnterBy->text()}));
 
     orv::db::Recordset rs(App_Conn());
     QVariantList values{QString::number(mDocCode)};
-    values += f.values;
+    values += f.Values();
     rs.Open(QStringLiteral("SELECT t.TM_SRC_COMPANY, t.TM_TRXTYPE, t.TM_DOCNO, t.TM_DOCDATE, t.TM_DRCR_FLG, "
                            "t.TM_AMOUNT_CONVERTED, t.TM_PARTYCODE, t.TM_TRXID, t.TM_PARTYTYPE, t.TM_STATUS, "
                            "t.TM_CHEQUE_NO, t.TM_BANK_CODE, t.TM_ENTERED_BY, t.TM_ENTRYDATE, t.TM_UPDATED_BY, "
                            "t.TM_UPDATED_DATE, t.TM_REVERSED_BY, t.TM_REVERSED_DATE, t.TM_FINALISED_DATE "
                            "FROM ZB_FIN_TRXMAIN t JOIN ZB_TRXTYPE x ON x.TRX_COMPANY = t.TM_SRC_COMPANY "
                            "AND x.TRX_TYPE = t.TM_TRXTYPE WHERE x.TRX_DOCCODE = ? AND t.TM_SRNO = 0") +
-                f.text + QStringLiteral(" ORDER BY t.TM_DOCNO, t.TM_TRXID"),
+                f.Sql() + QStringLiteral(" ORDER BY t.TM_DOCNO, t.TM_TRXID"),
             values);
     vsfBR->SetRows(vsfBR->FixedRows());
     if (rs.RecordCount() == 0) {

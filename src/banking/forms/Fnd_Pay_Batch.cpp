@@ -136,10 +136,10 @@ void Fnd_Pay_Batch::Enter_By_Click() {
 void Fnd_Pay_Batch::Find() {
     orv::db::Sql_Filter f;
     const QString pattern = Txt_BatchNo->text().trimmed();
-    if (!pattern.isEmpty()) f.And(QStringLiteral("CAST(h.BH_BATCH_NO AS VARCHAR(12)) LIKE ?"), {pattern});
+    if (!pattern.isEmpty()) f.And(orv::db::Sql_Filter::Literal("CAST(h.BH_BATCH_NO AS VARCHAR(12)) LIKE ?", {pattern}));
     f.And_Equal(QStringLiteral("h.BH_BANK_CODE"), Tag(txt_Bank).isEmpty() ? QVariant() : QVariant(Tag_Number(txt_Bank)));
     if (!txt_EnterBy->text().trimmed().isEmpty())
-        f.And(QStringLiteral("UPPER(h.BH_CREATED_BY) = ?"), {txt_EnterBy->text().trimmed().toUpper()});
+        f.And(orv::db::Sql_Filter::Literal("UPPER(h.BH_CREATED_BY) = ?", {txt_EnterBy->text().trimmed().toUpper()}));
     if (DTP_FromDt->Has_Value() && DTP_ToDt->Has_Value())
         f.And(orv::db::Days_Between(QStringLiteral("h.BH_BATCH_DATE"), DTP_FromDt->Value(), DTP_ToDt->Value()));
     orv::db::Recordset rs(App_Conn());
@@ -148,8 +148,8 @@ void Fnd_Pay_Batch::Find() {
                            "JOIN ZB_FIN_BANK_ACCOUNTS a ON h.BH_BANK_CODE = a.BA_BANKCODE "
                            "JOIN ZB_FIN_BANKMST b ON a.BA_BANKID = b.BM_BANKID "
                            "WHERE COALESCE(h.BH_CONFIRM_YN, 'N') = 'N'") +
-                f.text + QStringLiteral(" ORDER BY h.BH_BATCH_NO, h.BH_BATCH_DATE"),
-            f.values);
+                f.Sql() + QStringLiteral(" ORDER BY h.BH_BATCH_NO, h.BH_BATCH_DATE"),
+            f.Values());
     if (rs.RecordCount() == 0) {
         throw orv::db::Refusal(QStringLiteral("There are no documents matching your query criteria"), vbInformation);
     }

@@ -193,31 +193,31 @@ void Frm_Build_Pay_Batch::View() {
         orv::db::Days_Between(QStringLiteral("t.TM_DOCDATE"), Dtp_BV_From->Value(), Dtp_BV_To->Value());
     QString common = QStringLiteral(
         " FROM ZB_FIN_TRXMAIN t JOIN ZB_TRXTYPE y ON t.TM_TRXTYPE = y.TRX_TYPE AND t.TM_SRC_COMPANY = y.TRX_COMPANY "
-        "WHERE t.TM_GLCODE = ? AND t.TM_BANK_CODE = ? AND t.TM_SRC_COMPANY = ?") + days.text + QStringLiteral(" "
+        "WHERE t.TM_GLCODE = ? AND t.TM_BANK_CODE = ? AND t.TM_SRC_COMPANY = ?") + days.Sql() + QStringLiteral(" "
         "AND t.TM_FINALISED_FLG = 'Y' AND t.TM_REV_TRXID IS NULL AND t.TM_CHEQUE_NO IS NULL AND t.TM_DRCR_FLG = 'C' "
         "AND t.TM_CHQ_BATCH_NO IS NULL");
     QVariantList commonValues =
-        QVariantList{Txt_BnkGL->text().trimmed(), Tag_Number(txt_Bank), Tag_Number(Txt_Company)} + days.values;
+        QVariantList{Txt_BnkGL->text().trimmed(), Tag_Number(txt_Bank), Tag_Number(Txt_Company)} + days.Values();
     orv::db::Sql_Filter party;
     party.And_Equal(QStringLiteral("t.TM_PARTYCODE"), Tag(Txt_Party).trimmed());
     party.And_Equal(QStringLiteral("t.TM_PARTYTYPE"), partyType_);
-    common += party.text;
-    commonValues += party.values;
+    common += party.Sql();
+    commonValues += party.Values();
 
     orv::db::Sql_Filter amount;
     if (!Txt_Payable_From->text().trimmed().isEmpty()) {
-        amount.And(QStringLiteral("t.TM_AMOUNT_CONVERTED >= ? AND t.TM_AMOUNT_CONVERTED <= ?"),
-                   {orv::money::DbAmount(Typed_Paise(Txt_Payable_From)), orv::money::DbAmount(Typed_Paise(Txt_Payable_To))});
+        amount.And(orv::db::Sql_Filter::Literal("t.TM_AMOUNT_CONVERTED >= ? AND t.TM_AMOUNT_CONVERTED <= ?",
+                   {orv::money::DbAmount(Typed_Paise(Txt_Payable_From)), orv::money::DbAmount(Typed_Paise(Txt_Payable_To))}));
     }
     const QString columns = QStringLiteral("t.TM_TRXID, t.TM_SRC_COMPANY, t.TM_TRXTYPE, t.TM_DOCNO, t.TM_DOCDATE, "
                                            "t.TM_AMOUNT_CONVERTED, ");
     QVariantList values = commonValues;
-    values += amount.values;
+    values += amount.Values();
     values += commonValues;
     orv::db::Recordset rs(App_Conn());
     rs.Open(QStringLiteral("SELECT 'BV' AS KIND, ") + columns +
                 QStringLiteral("t.TM_PARTYCODE, t.TM_PARTYTYPE, t.TM_PARTICULARS, t.TM_SRNO, t.TM_PAYTO") + common +
-                QStringLiteral(" AND y.TRX_DOCCODE = '10' AND COALESCE(t.TM_CHEQUE_APPROVED_YN, 'N') = 'Y'") + amount.text +
+                QStringLiteral(" AND y.TRX_DOCCODE = '10' AND COALESCE(t.TM_CHEQUE_APPROVED_YN, 'N') = 'Y'") + amount.Sql() +
                 QStringLiteral(" UNION ALL SELECT 'BT' AS KIND, ") + columns +
                 QStringLiteral("NULL, NULL, t.TM_PARTICULARS, t.TM_SRNO, 'Self'") + common +
                 QStringLiteral(" AND y.TRX_DOCCODE = '18' AND t.TM_SRNO = 1 ORDER BY 5, 2"),

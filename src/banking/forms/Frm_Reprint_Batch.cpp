@@ -125,7 +125,7 @@ void Frm_Reprint_Batch::View() {
     Wait_Cursor hourglass;
     Init_Batch_Grid();
     orv::db::Sql_Filter f;
-    if (Dtp_FromDt->Has_Value()) f.And(QStringLiteral("h.BH_BATCH_DATE = ?"), {Dtp_FromDt->Value()});
+    if (Dtp_FromDt->Has_Value()) f.And(orv::db::Sql_Filter::Literal("h.BH_BATCH_DATE = ?", {Dtp_FromDt->Value()}));
     const QString batch = Txt_Batch_No->text().trimmed();
     const QString cheque = Txt_ChequeNo->text().trimmed();
     orv::db::Recordset rs(App_Conn());
@@ -134,10 +134,10 @@ void Frm_Reprint_Batch::View() {
                            "FROM ZB_FIN_CHQBATCH_DETAILS d JOIN ZB_FIN_CHQBATCH_HEADER h ON h.BH_BATCH_NO = d.BD_BATCH_NO "
                            "WHERE h.BH_BANK_CODE = ? AND CAST(h.BH_BATCH_NO AS VARCHAR(12)) LIKE ? AND h.BH_CONFIRM_YN = 'Y' "
                            "AND h.BH_PRINT_YN = 'Y' AND d.BD_CHEQUE_NO LIKE ?") +
-                f.text + QStringLiteral(" ORDER BY d.BD_BATCH_NO, d.BD_TRXID"),
+                f.Sql() + QStringLiteral(" ORDER BY d.BD_BATCH_NO, d.BD_TRXID"),
             QVariantList{Tag_Number(txt_Bank), batch.isEmpty() ? QStringLiteral("%") : batch,
                          cheque.isEmpty() ? QStringLiteral("%") : cheque} +
-                f.values);
+                f.Values());
     if (rs.RecordCount() == 0) {
         confirm_.Allow(false);
         throw orv::db::Refusal(QStringLiteral("No Records Found"), vbCritical);

@@ -307,10 +307,10 @@ void Mst_Bank::Populate_Grid() {
     const bool signing = Opt_Signing_Det->isChecked();
 
     orv::db::Sql_Filter filter;
-    if (!Tag(txt_company).trimmed().isEmpty()) filter.And(QStringLiteral("BA_COMPANY = ?"), {Tag(txt_company).toInt()});
-    if (Opt_Active->isChecked()) filter.And(QStringLiteral("BA_ACTIVE_FLG = ?"), {QStringLiteral("Y")});
-    else if (Opt_Inactive->isChecked()) filter.And(QStringLiteral("BA_ACTIVE_FLG = ?"), {QStringLiteral("N")});
-    else filter.And(QStringLiteral("BA_ACTIVE_FLG IS NOT NULL"));
+    if (!Tag(txt_company).trimmed().isEmpty()) filter.And(orv::db::Sql_Filter::Literal("BA_COMPANY = ?", {Tag(txt_company).toInt()}));
+    if (Opt_Active->isChecked()) filter.And(orv::db::Sql_Filter::Literal("BA_ACTIVE_FLG = ?", {QStringLiteral("Y")}));
+    else if (Opt_Inactive->isChecked()) filter.And(orv::db::Sql_Filter::Literal("BA_ACTIVE_FLG = ?", {QStringLiteral("N")}));
+    else filter.And(orv::db::Sql_Filter::Literal("BA_ACTIVE_FLG IS NOT NULL"));
     filter.And_Equal(QStringLiteral("BA_ACC_HANDLE_BY"), Tag(txt_Acc_Hand).trimmed());
 
     QString sql = QStringLiteral(
@@ -328,11 +328,11 @@ void Mst_Bank::Populate_Grid() {
     } else {
         sql = sql.arg(QString(), QString());
     }
-    sql += filter.text + QStringLiteral(" ORDER BY BA_BANKCODE") +
+    sql += filter.Sql() + QStringLiteral(" ORDER BY BA_BANKCODE") +
            (signing ? QStringLiteral(", BS_SIGNING_PERSON, BS_SIGNING_LIMIT") : QString());
 
     orv::db::Recordset rs(App_Conn());
-    rs.Open(sql, filter.values);
+    rs.Open(sql, filter.Values());
     if (rs.RecordCount() == 0) throw orv::db::Refusal(QStringLiteral("No record Found"), vbCritical);
     const auto text = [&rs](const char* column) { return rs[QString::fromLatin1(column)].Str(); };
 

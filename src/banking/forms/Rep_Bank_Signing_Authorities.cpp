@@ -124,12 +124,12 @@ void Rep_Bank_Signing_Authorities::Init_Authority_Grid() {
 void Rep_Bank_Signing_Authorities::View() {
     Init_Authority_Grid();
     orv::db::Sql_Filter f;
-    if (!Tag(Txt_Comp).trimmed().isEmpty()) f.And(QStringLiteral("a.BA_COMPANY = ?"), {Tag_Number(Txt_Comp)});
+    if (!Tag(Txt_Comp).trimmed().isEmpty()) f.And(orv::db::Sql_Filter::Literal("a.BA_COMPANY = ?", {Tag_Number(Txt_Comp)}));
     if (!txt_BnkCode->text().trimmed().isEmpty())
-        f.And(QStringLiteral("s.BS_BANKCODE = ?"), {orv::ui::Shown_Whole(txt_BnkCode)});
+        f.And(orv::db::Sql_Filter::Literal("s.BS_BANKCODE = ?", {orv::ui::Shown_Whole(txt_BnkCode)}));
     if (Opt_Valid->isChecked())
-        f.And(QStringLiteral("s.BS_START_RESOLUTION_DATE < ? AND COALESCE(s.BS_STOP_RESOLUTION_DATE, ?) >= ?"),
-              {DTP_ASON->Value().addDays(1), DTP_ASON->Value(), DTP_ASON->Value()});  // started on or before the day
+        f.And(orv::db::Sql_Filter::Literal("s.BS_START_RESOLUTION_DATE < ? AND COALESCE(s.BS_STOP_RESOLUTION_DATE, ?) >= ?",
+              {DTP_ASON->Value().addDays(1), DTP_ASON->Value(), DTP_ASON->Value()}));  // started on or before the day
     orv::db::Recordset rs(App_Conn());
     rs.Open(QStringLiteral("SELECT s.BS_BANKCODE, a.BA_ACCOUNT_NAME, a.BA_ACCOUNTNO, e.EM_NAME AS SigningPerson, "
                            "CASE s.BS_SINGLE_JOINT WHEN 'S' THEN 'Single' WHEN 'J' THEN 'Joint' END AS SingleJoint, "
@@ -138,8 +138,8 @@ void Rep_Bank_Signing_Authorities::View() {
                            "s.BS_STOP_LETTER_DATED, s.BS_SPL_INSTRUCTIONS FROM ZB_FIN_SIGNATURE_LIMIT s "
                            "JOIN ZB_FIN_BANK_ACCOUNTS a ON a.BA_BANKCODE = s.BS_BANKCODE "
                            "JOIN ZB_EMPMST e ON e.EM_EMP_CODE = s.BS_SIGNING_PERSON WHERE 1 = 1") +
-                f.text + QStringLiteral(" ORDER BY s.BS_BANKCODE, e.EM_NAME"),
-            f.values);
+                f.Sql() + QStringLiteral(" ORDER BY s.BS_BANKCODE, e.EM_NAME"),
+            f.Values());
     if (rs.RecordCount() == 0) throw orv::db::Refusal(QStringLiteral("No Records Found"), vbCritical);
     VSFlexGrid& g = *pg->Inner_Grid;
     g.SetRows(2 + rs.RecordCount());

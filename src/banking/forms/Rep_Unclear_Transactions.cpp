@@ -147,12 +147,12 @@ void Rep_Unclear_Transactions::View() {
     f.And_Equal(QStringLiteral("a.BA_ACC_HANDLE_BY"), Tag(txt_Acc_Hand).isEmpty() ? QVariant() : QVariant(Tag(txt_Acc_Hand)));
     f.And_Equal(QStringLiteral("a.BA_RECO_FREQUENCY"), cmbFrequency->currentText().left(1));
     QVariantList values{Tag(Txt_Comp).toInt()};
-    values << f.values;
+    values << f.Values();
     orv::db::Recordset rs(App_Conn());
     rs.Open(QStringLiteral("SELECT a.BA_BANKCODE, b.BM_BANKNAME, a.BA_GLCODE_BNK, e.EM_NAME, a.BA_RECO_FREQUENCY "
                            "FROM ZB_FIN_BANK_ACCOUNTS a JOIN ZB_FIN_BANKMST b ON a.BA_BANKID = b.BM_BANKID "
                            "LEFT JOIN ZB_EMPMST e ON e.EM_EMP_CODE = a.BA_ACC_HANDLE_BY "
-                           "WHERE a.BA_COMPANY = ? AND a.BA_BANK_CASH_FLG = 'B'") + f.text +
+                           "WHERE a.BA_COMPANY = ? AND a.BA_BANK_CASH_FLG = 'B'") + f.Sql() +
                 QStringLiteral(" ORDER BY a.BA_BANKCODE"),
             values);
     init_grid();

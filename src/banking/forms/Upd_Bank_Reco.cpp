@@ -116,9 +116,9 @@ void Upd_Bank_Reco::View() {
     orv::db::Recordset rs(App_Conn());
     rs.Open(QStringLiteral("SELECT TM_TRXID, TM_SRNO, TM_CHQCLEAR_DATE, TM_CHEQUE_NO, TM_CHEQUE_DATE, TM_CHEQUE_TYPE, "
                            "TM_TRXTYPE, TM_DOCNO, TM_DOCDATE, TM_AMOUNT_CONVERTED, TM_DRCR_FLG, TM_RECO_BY, TM_RECO_DATE "
-                           "FROM ZB_FIN_CLEARTRX WHERE TM_GLCODE = ?") + cleared.text +
+                           "FROM ZB_FIN_CLEARTRX WHERE TM_GLCODE = ?") + cleared.Sql() +
                 QStringLiteral(" ORDER BY TM_CHQCLEAR_DATE, TM_TRXID, TM_SRNO"),
-            QVariantList{Tag(txtBankCode)} + cleared.values);
+            QVariantList{Tag(txtBankCode)} + cleared.Values());
     if (rs.RecordCount() == 0) {
         throw orv::db::Refusal(QStringLiteral("Record Not Found"), vbExclamation, QStringLiteral("Warning"));
     }

@@ -148,8 +148,8 @@ void Update_Chq_Signed_By::View() {
         f.And(orv::db::Days_Between(QStringLiteral("t.TM_CHEQUE_DATE"), DTP_Chq_From->Value(), DTP_Chq_To->Value()));
     if (DTP_Doc_From->Has_Value() && DTP_Doc_To->Has_Value())
         f.And(orv::db::Days_Between(QStringLiteral("t.TM_DOCDATE"), DTP_Doc_From->Value(), DTP_Doc_To->Value()));
-    if (Opt_Updated->isChecked()) f.And(QStringLiteral("t.TM_CHEQUE_SIGNED_BY IS NOT NULL"));
-    else if (Opt_Not_Updated->isChecked()) f.And(QStringLiteral("t.TM_CHEQUE_SIGNED_BY IS NULL"));
+    if (Opt_Updated->isChecked()) f.And(orv::db::Sql_Filter::Literal("t.TM_CHEQUE_SIGNED_BY IS NOT NULL"));
+    else if (Opt_Not_Updated->isChecked()) f.And(orv::db::Sql_Filter::Literal("t.TM_CHEQUE_SIGNED_BY IS NULL"));
     orv::db::Recordset rs(App_Conn());
     rs.Open(QStringLiteral("SELECT t.TM_TRXID, t.TM_SRNO, t.TM_TRXTYPE, t.TM_DOCNO, t.TM_DOCDATE, t.TM_PARTYTYPE, t.TM_PARTYCODE, "
                            "t.TM_PARTICULARS, t.TM_AMOUNT_CONVERTED, t.TM_DRCR_FLG, t.TM_CHEQUE_NO, t.TM_CHEQUE_DATE, "
@@ -157,8 +157,8 @@ void Update_Chq_Signed_By::View() {
                            "JOIN ZB_TRXTYPE y ON y.TRX_COMPANY = t.TM_SRC_COMPANY AND y.TRX_TYPE = t.TM_TRXTYPE "
                            "JOIN ZB_FIN_BANK_ACCOUNTS a ON a.BA_BANKCODE = t.TM_BANK_CODE AND a.BA_GLCODE_BNK = t.TM_GLCODE "
                            "WHERE t.TM_BANK_CODE = ? AND t.TM_SRC_COMPANY = ? AND y.TRX_DOCCODE = '10'") +
-                f.text + QStringLiteral(" ORDER BY CASE WHEN t.TM_CHEQUE_DATE IS NULL THEN 1 ELSE 0 END, t.TM_CHEQUE_DATE, t.TM_DOCNO, t.TM_DOCDATE, t.TM_TRXID"),
-            QVariantList{orv::ui::Shown_Whole(txt_BnkCode), Tag_Number(Txt_Comp)} + f.values);
+                f.Sql() + QStringLiteral(" ORDER BY CASE WHEN t.TM_CHEQUE_DATE IS NULL THEN 1 ELSE 0 END, t.TM_CHEQUE_DATE, t.TM_DOCNO, t.TM_DOCDATE, t.TM_TRXID"),
+            QVariantList{orv::ui::Shown_Whole(txt_BnkCode), Tag_Number(Txt_Comp)} + f.Values());
     if (rs.RecordCount() == 0) {
         MsgBox(QStringLiteral("No Records Found"), vbInformation);
     } else {

@@ -158,13 +158,13 @@ void frmFindBankTransfer::Cmd_Find_Click() {
     f.And_Equal(QStringLiteral("t.TM_SRC_COMPANY"), code(txtCompanyCode));
     f.And_Equal(QStringLiteral("t.TM_DOCNO"), Typed_Empty(txtVoucherNo) ? QVariant() : QVariant(Typed_Doc_No(txtVoucherNo)));
     f.And_Equal(QStringLiteral("t.TM_BANK_CODE"), code(txtBankCode));
-    if (dtpFrom->Has_Value()) f.And(QStringLiteral("t.TM_DOCDATE >= ?"), {QDateTime(dtpFrom->Value(), QTime(0, 0))});
-    if (dtpTO->Has_Value()) f.And(QStringLiteral("t.TM_DOCDATE < ?"), {QDateTime(dtpTO->Value().addDays(1), QTime(0, 0))});
+    if (dtpFrom->Has_Value()) f.And(orv::db::Sql_Filter::Literal("t.TM_DOCDATE >= ?", {QDateTime(dtpFrom->Value(), QTime(0, 0))}));
+    if (dtpTO->Has_Value()) f.And(orv::db::Sql_Filter::Literal("t.TM_DOCDATE < ?", {QDateTime(dtpTO->Value().addDays(1), QTime(0, 0))}));
     f.And_Equal(QStringLiteral("t.TM_PARTYCODE"), txtClientCode->text().isEmpty() ? QVariant() : QVariant(txtClientCode->text()));
-    if (!txt_EnterBy->text().isEmpty()) f.And(QStringLiteral("UPPER(t.TM_ENTERED_BY) = UPPER(?)"), {txt_EnterBy->text()});
+    if (!txt_EnterBy->text().isEmpty()) f.And(orv::db::Sql_Filter::Literal("UPPER(t.TM_ENTERED_BY) = UPPER(?)", {txt_EnterBy->text()}));
 
     QVariantList values{QString::number(docCode_)};
-    values += f.values;
+    values += f.Values();
     orv::db::Recordset rs(App_Conn());
     rs.Open(QStringLiteral("SELECT t.TM_DOCNO, t.TM_DOCDATE, c.CP_NAME, b.BM_BANKNAME, t.TM_PARTICULARS, "
                            "t.TM_AMOUNT_CONVERTED, t.TM_TRXID, t.TM_DRCR_FLG, t.TM_ENTERED_BY, t.TM_ENTRYDATE "
@@ -173,7 +173,7 @@ void frmFindBankTransfer::Cmd_Find_Click() {
                            "JOIN ZB_FIN_BANK_ACCOUNTS a ON a.BA_BANKCODE = t.TM_BANK_CODE AND a.BA_COMPANY = t.TM_SRC_COMPANY "
                            "JOIN ZB_FIN_BANKMST b ON b.BM_BANKID = a.BA_BANKID "
                            "WHERE x.TRX_DOCCODE = ? AND t.TM_SRNO = 1") +
-                f.text + QStringLiteral(" ORDER BY t.TM_DOCDATE, t.TM_DOCNO, t.TM_TRXID"),
+                f.Sql() + QStringLiteral(" ORDER BY t.TM_DOCDATE, t.TM_DOCNO, t.TM_TRXID"),
             values);
     vsfBT->SetRows(vsfBT->FixedRows());
     if (rs.RecordCount() == 0) {

@@ -265,7 +265,7 @@ QString Bulk(bool bank, int company, const QString& trxType, orv::doc::Doc_No do
         Init_Printer_Codes();
         const orv::db::Sql_Filter w = Bulk_Selection(company, trxType, docNoFrom, docNoTo, dateFrom, dateTo);
         Voucher_Run run(bank, docCode, f);
-        run.Load(QStringLiteral("1 = 1") + w.text, w.values, true, 0);
+        run.Load(QStringLiteral("1 = 1") + w.Sql(), w.Values(), true, 0);
         if (run.Empty()) {
             MsgBox(QStringLiteral("No Records Available"));
         } else {

@@ -198,5 +198,5 @@ QString Print_Bank_Transfer(qint64 trxId) {
 QString Print_Bank_Transfer_Bulk(int company, const QString& trxType, orv::doc::Doc_No docNoFrom, orv::doc::Doc_No docNoTo,
                                  const QDate& dateFrom, const QDate& dateTo) {
     const orv::db::Sql_Filter w = Bulk_Selection(company, trxType, docNoFrom, docNoTo, dateFrom, dateTo);
-    return Run(QStringLiteral("\\btblk.txt"), w.text, w.values, false);
+    return Run(QStringLiteral("\\btblk.txt"), w.Sql(), w.Values(), false);
 }

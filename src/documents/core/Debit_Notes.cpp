@@ -48,8 +48,8 @@ namespace {
 
 // The journal still holds what was loaded: each value equal, or both none.
 void Add_Unchanged(orv::db::Sql_Filter& f, const QString& column, const QVariant& value, bool none) {
-    if (none) f.And(column + QStringLiteral(" IS NULL"));
-    else f.And(column + QStringLiteral(" = ?"), {value});
+    if (none) f.And(orv::db::Is_Null(column));
+    else f.And(orv::db::Equal(column, value));
 }
 
 } // namespace
@@ -59,7 +59,7 @@ QString Write_Follow_Ups(orv::db::Connection& c, const std::vector<Follow_Up_Cha
     const QDateTime now = c.ServerNow();
     for (const Follow_Up_Change& ch : changes) {
         orv::db::Sql_Filter where;
-        where.And(QStringLiteral("TM_TRXID = ?"), {ch.trxId});
+        where.And(orv::db::Sql_Filter::Literal("TM_TRXID = ?", {ch.trxId}));
         Add_Unchanged(where, QStringLiteral("TM_DN_SENTON"), ch.loaded.sentOn, !ch.loaded.sentOn.isValid());
         Add_Unchanged(where, QStringLiteral("TM_DN_DEL_MODE"), ch.loaded.mode, ch.loaded.mode.isEmpty());
         Add_Unchanged(where, QStringLiteral("TM_DN_ACK_RECIEVED_ON"), ch.loaded.ackOn, !ch.loaded.ackOn.isValid());
@@ -73,7 +73,7 @@ QString Write_Follow_Ups(orv::db::Connection& c, const std::vector<Follow_Up_Cha
                {"TM_DN_SENTON", ch.now.sentOn.isValid() ? QVariant(ch.now.sentOn) : QVariant()},
                {"TM_UPDATED_BY", g_UserShortName.trimmed()},
                {"TM_UPDATED_DATE", now}});
-        if (r.Update_Any(c, QStringLiteral("1 = 1") + where.text, where.values) == 0)
+        if (r.Update_Any(c, QStringLiteral("1 = 1") + where.Sql(), where.Values()) == 0)
             return QStringLiteral("The debit note of %1 was changed by another user. View again").arg(ch.docText);
     }
     return {};

@@ -442,22 +442,20 @@ Jv_Refusal Reverse_Jv(qint64 trxId, const QString& reasonTyped, const Jv_Reversa
 
 orv::db::Sql_Filter Hidden_Salary_Journals(const QString& alias) {
     const orv::db::Sql_Filter salary = Get_Salary_GL_Filter(QStringLiteral("TM"));
-    if (salary.text.isEmpty()) return {};
+    if (salary.Sql().isEmpty()) return {};
     // The filter names the bare column: inside the sub-query it reads the
     // sub-query's own row.
-    return {QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM ZB_FIN_TRXMAIN z WHERE z.TM_TRXID = %1.TM_TRXID AND NOT (1 = 1")
-                    .arg(alias) +
-                salary.text + QStringLiteral("))"),
-            salary.values};
+    return orv::db::Not(orv::db::Sql_Filter::Enclosing(
+        "EXISTS (SELECT 1 FROM ZB_FIN_TRXMAIN z WHERE z.TM_TRXID = %1 AND NOT %2)", {alias + QStringLiteral(".TM_TRXID")}, {salary}));
 }
 
 bool May_See_Document(qint64 trxId) {
     const orv::db::Sql_Filter hidden = Hidden_Salary_Journals(QStringLiteral("t"));
-    if (hidden.text.isEmpty()) return true;
+    if (hidden.Sql().isEmpty()) return true;
     orv::db::Recordset rs(App_Conn());
     QVariantList values = {trxId};
-    values += hidden.values;
-    rs.Open(QStringLiteral("SELECT COUNT(*) AS N FROM ZB_FIN_TRXMAIN t WHERE t.TM_TRXID = ?") + hidden.text, values);
+    values += hidden.Values();
+    rs.Open(QStringLiteral("SELECT COUNT(*) AS N FROM ZB_FIN_TRXMAIN t WHERE t.TM_TRXID = ?") + hidden.Sql(), values);
     return rs["N"].Int() > 0;
 }
 

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-namespace orv::db { struct Sql_Filter; class Connection; class Row; }
+namespace orv::db { class Sql_Filter; class Connection; class Row; }
 
 // Journal vouchers (general, document code 14, and memorandum, code 21) as
 // data: typed lines (the line grid converts its rows at its edge), the checks before a

@@ -174,33 +174,35 @@ std::pair<QString, QVariantList> Gl_Query(const QString* code, const Line_Args& 
                       .arg(QLatin1String(kGlListColumns));
     orv::db::Sql_Filter f;
     QVariantList values{a.company};
-    if (code) f.And(QStringLiteral("GM_GLCODE = ?"), {*code});
-    if (a.systemLine == QLatin1String("Y")) f.And(QStringLiteral("(GM_TAXTYPE IS NULL OR GM_TAXTYPE = 'N')"));
-    const QString partyOk = QStringLiteral("(GM_PARTY_APPL IS NULL OR GM_PARTY_APPL = 'N' OR GM_PARTY_APPL = ?)");
+    if (code) f.And(orv::db::Sql_Filter::Literal("GM_GLCODE = ?", {*code}));
+    if (a.systemLine == QLatin1String("Y")) f.And(orv::db::Sql_Filter::Literal("(GM_TAXTYPE IS NULL OR GM_TAXTYPE = 'N')"));
+    const auto partyOk = [&a] {
+        return orv::db::Sql_Filter::Literal("(GM_PARTY_APPL IS NULL OR GM_PARTY_APPL = 'N' OR GM_PARTY_APPL = ?)", {a.headerPartyType});
+    };
     if (drCrLayout) {
-        if (!a.headerPartyType.isEmpty()) f.And(partyOk, {a.headerPartyType});
-        f.And(QStringLiteral("(GM_JV_LOCK IS NULL OR GM_JV_LOCK = 'N')"));
+        if (!a.headerPartyType.isEmpty()) f.And(partyOk());
+        f.And(orv::db::Sql_Filter::Literal("(GM_JV_LOCK IS NULL OR GM_JV_LOCK = 'N')"));
         // The equity journal's lines buy and sell shares on inventory GL codes.
         if (a.docCode.isEmpty() || Doc_Code_Number(a.docCode) != 19)
-            f.And(QStringLiteral("(GM_MAINTAIN_INV IS NULL OR GM_MAINTAIN_INV = 'N')"));
-        f.And(QStringLiteral("(GM_ASSET_ADDITION IS NULL OR GM_ASSET_ADDITION = 'N')"));
+            f.And(orv::db::Sql_Filter::Literal("(GM_MAINTAIN_INV IS NULL OR GM_MAINTAIN_INV = 'N')"));
+        f.And(orv::db::Sql_Filter::Literal("(GM_ASSET_ADDITION IS NULL OR GM_ASSET_ADDITION = 'N')"));
         if (a.keepSecurities == 0) f.And(orv::db::Not_In(QStringLiteral("GM_GLCODE"), Security_Gl_Codes()));
     } else {
         f.And(orv::db::Not_In(QStringLiteral("GM_GLCODE"), Security_Gl_Codes()));
-        f.And(partyOk, {a.headerPartyType});
-        f.And(QStringLiteral("(GM_DUMMY_FLG IS NULL OR GM_DUMMY_FLG = 'N')"));
+        f.And(partyOk());
+        f.And(orv::db::Sql_Filter::Literal("(GM_DUMMY_FLG IS NULL OR GM_DUMMY_FLG = 'N')"));
         const int number = Doc_Code_Number(a.docCode);
         if (!a.docCode.isEmpty() && number == orv::server::Bill_Doc_Code) {
-            f.And(QStringLiteral("(GM_ASSET_ADDITION IS NULL OR GM_ASSET_ADDITION = 'N')"));
+            f.And(orv::db::Sql_Filter::Literal("(GM_ASSET_ADDITION IS NULL OR GM_ASSET_ADDITION = 'N')"));
         } else {
-            f.And(QStringLiteral("(GM_MAINTAIN_INV IS NULL OR GM_MAINTAIN_INV = 'N')"));
+            f.And(orv::db::Sql_Filter::Literal("(GM_MAINTAIN_INV IS NULL OR GM_MAINTAIN_INV = 'N')"));
             if (!a.docCode.isEmpty() && number == 20)
-                f.And(QStringLiteral("(GM_PARTY_APPL IS NULL OR GM_PARTY_APPL = 'N')"));
+                f.And(orv::db::Sql_Filter::Literal("(GM_PARTY_APPL IS NULL OR GM_PARTY_APPL = 'N')"));
         }
     }
     // A user who may not see the salary GL codes neither lists nor types them.
     f.And(Get_Salary_GL_Filter(QStringLiteral("GM")));
-    return {sql + f.text + QStringLiteral(" ORDER BY GM_GLCODE"), values + f.values};
+    return {sql + f.Sql() + QStringLiteral(" ORDER BY GM_GLCODE"), values + f.Values()};
 }
 
 bool Supplier_Lacks_Category(const QString& partyType, const QString& partyCode, const QString& taxType) {

@@ -302,11 +302,11 @@ std::vector<QStringList> Load_Reference_Lines(orv::db::Connection& c, const Line
                                               const orv::db::Sql_Filter& salary) {
     Recordset rs(c);
     const orv::db::Sql_Filter days = orv::db::Days_Between(QStringLiteral("t.TM_DOCDATE"), s.from, s.to);
-    QVariantList values = QVariantList{s.glCode, s.company} + days.values;
-    values += salary.values;
+    QVariantList values = QVariantList{s.glCode, s.company} + days.Values();
+    values += salary.Values();
     rs.Open(Select_List(s.withEmployee) +
-                QStringLiteral(" WHERE t.TM_GLCODE = ? AND t.TM_SRC_COMPANY = ?") + days.text +
-                salary.text + QStringLiteral(" ORDER BY t.TM_TRXID, t.TM_DOCNO, t.TM_SRNO"),
+                QStringLiteral(" WHERE t.TM_GLCODE = ? AND t.TM_SRC_COMPANY = ?") + days.Sql() +
+                salary.Sql() + QStringLiteral(" ORDER BY t.TM_TRXID, t.TM_DOCNO, t.TM_SRNO"),
             values);
     std::vector<QStringList> lines;
     lines.reserve(rs.RecordCount());

@@ -5,7 +5,7 @@
 #include <QVariant>
 #include <vector>
 
-namespace orv::db { class Connection; class Recordset; class Field; struct Sql_Filter; }
+namespace orv::db { class Connection; class Recordset; class Field; class Sql_Filter; }
 namespace orv::typed { class Kind; }
 
 // The ledger lines of one GL code as the reference amendment grid lists

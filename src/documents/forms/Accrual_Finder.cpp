@@ -109,23 +109,23 @@ void Accrual_Finder_Form::Find_Click() {
     orv::db::Sql_Filter lines, shown;
     criteria_->Add_Line_Conditions(lines);
     if (!txt_EnterBy->text().isEmpty())
-        lines.And(QStringLiteral("UPPER(TM_ENTERED_BY) = UPPER(?)"), {txt_EnterBy->text()});
+        lines.And(orv::db::Sql_Filter::Literal("UPPER(TM_ENTERED_BY) = UPPER(?)", {txt_EnterBy->text()}));
     criteria_->Add_Date_Condition(lines, QStringLiteral("TM_DOCDATE"));
     Add_Choice(lines, shown);
-    QVariantList values = lines.values;
-    values += shown.values;
+    QVariantList values = lines.Values();
+    values += shown.Values();
     orv::db::Recordset rs(App_Conn());
     rs.Open(QStringLiteral("SELECT t.*, cm.CM_NAME, cm.CM_GSTIN, hs.GS_STATE_NAME AS HOME_STATE_NAME, "
                            "ps.GS_STATE_NAME AS PARTY_STATE_NAME FROM ZB_FIN_TRXMAIN t "
                            "JOIN (SELECT TM_TRXID AS S_TRXID, MIN(TM_SRNO) AS S_SRNO FROM ZB_FIN_TRXMAIN "
                            "JOIN ZB_TRXTYPE ON TRX_TYPE = TM_TRXTYPE AND TRX_COMPANY = TM_SRC_COMPANY "
                            "WHERE TRX_DOCCODE = '25'") +
-                lines.text +
+                lines.Sql() +
                 QStringLiteral(" GROUP BY TM_TRXID) s ON t.TM_TRXID = s.S_TRXID AND t.TM_SRNO = s.S_SRNO "
                                "LEFT JOIN ZB_CLIENTMST cm ON cm.CM_CLIENT_NO = t.TM_PARTYCODE "
                                "LEFT JOIN ZB_GST_STATE_MST hs ON hs.GS_STATE_CODE = t.TM_HOME_STATE "
                                "LEFT JOIN ZB_GST_STATE_MST ps ON ps.GS_STATE_CODE = t.TM_PARTY_STATE WHERE 1 = 1") +
-                shown.text + QStringLiteral(" ORDER BY t.TM_TRXTYPE, t.TM_DOCNO, t.TM_TRXID"),
+                shown.Sql() + QStringLiteral(" ORDER BY t.TM_TRXTYPE, t.TM_DOCNO, t.TM_TRXID"),
             values);
     Fill_Finder_Grid(*Vsf1, rs, [this](orv::db::Recordset& r) { return Row_Cells(r); });
     Show_Criteria(false);

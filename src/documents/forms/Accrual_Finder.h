@@ -5,7 +5,7 @@
 
 #include <memory>
 
-namespace orv::db { class Recordset; struct Sql_Filter; }
+namespace orv::db { class Recordset; class Sql_Filter; }
 
 // The two finders of income accruals (journals of document code 25): the
 // criteria view (company, type, numbers, dates, author and a choice of the

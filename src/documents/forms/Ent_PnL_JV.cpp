@@ -68,7 +68,7 @@ struct Closing {
 std::vector<Closing> Read_Closings(orv::db::Connection& c, int company, const QDate& period, const QString& supl) {
     // A GL code whose dummy flag is not set takes no part, as it always did.
     orv::ledger::Gl_Selection gls;
-    gls.master.And(QStringLiteral("GM_DUMMY_FLG = 'N'"));
+    gls.master.And(orv::db::Sql_Filter::Literal("GM_DUMMY_FLG = 'N'"));
     std::vector<Closing> out;
     for (const orv::ledger::Gl_Balance& b : orv::ledger::Run_Closings(c, company, {period, supl}, gls))
         out.push_back({b.glCode, b.glDesc, b.accType, b.Closing(false)});

@@ -51,8 +51,8 @@ void FndJV_IncAccr::Form_Load() {
 
 void FndJV_IncAccr::Add_Choice(orv::db::Sql_Filter& lines, orv::db::Sql_Filter&) const {
     const QString status = Option_On(2) ? QStringLiteral("N") : Option_On(1) ? QStringLiteral("Y") : Option_On(3) ? QStringLiteral("C") : QString();
-    if (status.isEmpty()) lines.And(QStringLiteral("TM_FINALISED_FLG IS NOT NULL"));
-    else lines.And(QStringLiteral("TM_FINALISED_FLG = ?"), {status});
+    if (status.isEmpty()) lines.And(orv::db::Sql_Filter::Literal("TM_FINALISED_FLG IS NOT NULL"));
+    else lines.And(orv::db::Sql_Filter::Literal("TM_FINALISED_FLG = ?", {status}));
 }
 
 QStringList FndJV_IncAccr::Row_Cells(orv::db::Recordset& rs) {

@@ -192,30 +192,30 @@ void Fnd_Doc::CmdFind_Click() {
     if (DTP_FromDt->Has_Value() != DTP_ToDt->Has_Value()) throw orv::db::Refusal(QStringLiteral("Specify From & To  dates"));
     orv::db::Sql_Filter f;
     f.And_Equal(QStringLiteral("TRX_DOCCODE"), Tag(txtDocType));
-    f.And(QStringLiteral("TM_DOCNO >= ?"), {lower});
-    f.And(QStringLiteral("TM_DOCNO <= ?"), {upper});
+    f.And(orv::db::Sql_Filter::Literal("TM_DOCNO >= ?", {lower}));
+    f.And(orv::db::Sql_Filter::Literal("TM_DOCNO <= ?", {upper}));
     f.And_Equal(QStringLiteral("TM_SRC_COMPANY"), Tag(txtCompanyCode).toInt());
     if (!txtTrxtype->text().isEmpty()) f.And_Equal(QStringLiteral("TM_TRXTYPE"), txtTrxtype->text());
     if (Opt_Posted->isChecked()) f.And_Equal(QStringLiteral("TM_FINALISED_FLG"), QStringLiteral("Y"));
     else if (Opt_Cancel->isChecked()) f.And_Equal(QStringLiteral("TM_FINALISED_FLG"), QStringLiteral("C"));
-    else f.And(QStringLiteral("TM_FINALISED_FLG IS NOT NULL"), {});
+    else f.And(orv::db::Sql_Filter::Literal("TM_FINALISED_FLG IS NOT NULL"));
     if (!txt_EnterBy->text().isEmpty())
-        f.And(QStringLiteral("UPPER(TM_ENTERED_BY) = ?"), {txt_EnterBy->text().toUpper()});
-    if (Restricted()) f.And(QStringLiteral("TRX_DOCCODE <> '22'"), {});
+        f.And(orv::db::Sql_Filter::Literal("UPPER(TM_ENTERED_BY) = ?", {txt_EnterBy->text().toUpper()}));
+    if (Restricted()) f.And(orv::db::Sql_Filter::Literal("TRX_DOCCODE <> '22'"));
     if (DTP_FromDt->Has_Value()) {
-        f.And(QStringLiteral("TM_DOCDATE >= ?"), {DTP_FromDt->Value()});
-        f.And(QStringLiteral("TM_DOCDATE < ?"), {DTP_ToDt->Value().addDays(1)});
+        f.And(orv::db::Sql_Filter::Literal("TM_DOCDATE >= ?", {DTP_FromDt->Value()}));
+        f.And(orv::db::Sql_Filter::Literal("TM_DOCDATE < ?", {DTP_ToDt->Value().addDays(1)}));
     }
     // One row a document: its lowest line among those that meet the criteria.
     const QString sql =
         QStringLiteral("SELECT M.* FROM ZB_FIN_TRXMAIN M JOIN (SELECT TM_TRXID AS K_TRXID, MIN(TM_SRNO) AS K_SRNO "
                        "FROM ZB_FIN_TRXMAIN JOIN ZB_TRXTYPE ON TRX_TYPE = TM_TRXTYPE AND TRX_COMPANY = TM_SRC_COMPANY "
                        "WHERE 1 = 1") +
-        f.text +
+        f.Sql() +
         QStringLiteral(" GROUP BY TM_TRXID) K ON M.TM_TRXID = K.K_TRXID AND M.TM_SRNO = K.K_SRNO "
                        "ORDER BY M.TM_TRXTYPE, M.TM_DOCNO");
     orv::db::Recordset rs(App_Conn());
-    Open_Finder_Search(rs, sql, f.values);
+    Open_Finder_Search(rs, sql, f.Values());
     if (rs.RecordCount() == 0)
         throw orv::db::Refusal(QStringLiteral("There are no documents matching your query criteria"), vbInformation);
     Grow_Grid_Rows(*Vsf1, rs.RecordCount(), 1);

@@ -35,9 +35,9 @@ Fnd_IncAccJV_Dedit_Note::Fnd_IncAccJV_Dedit_Note()
                           {cols::DocDate, cols::TrxId, cols::Amount, cols::EnterDate}) {}
 
 void Fnd_IncAccJV_Dedit_Note::Add_Choice(orv::db::Sql_Filter& lines, orv::db::Sql_Filter& shown) const {
-    lines.And(QStringLiteral("TM_FINALISED_FLG IS NOT NULL"));
-    if (Option_On(1)) shown.And(QStringLiteral("t.TM_BILLNO IS NOT NULL"));
-    if (Option_On(2)) shown.And(QStringLiteral("t.TM_BILLNO IS NULL"));
+    lines.And(orv::db::Sql_Filter::Literal("TM_FINALISED_FLG IS NOT NULL"));
+    if (Option_On(1)) shown.And(orv::db::Sql_Filter::Literal("t.TM_BILLNO IS NOT NULL"));
+    if (Option_On(2)) shown.And(orv::db::Sql_Filter::Literal("t.TM_BILLNO IS NULL"));
 }
 
 QStringList Fnd_IncAccJV_Dedit_Note::Row_Cells(orv::db::Recordset& rs) {

@@ -154,18 +154,17 @@ void Jv_Finder_Form::Find_Click() {
     // The lines that count: number range, type, company, status.
     orv::db::Sql_Filter lines;
     criteria->Add_Line_Conditions(lines);
-    if (!status.isEmpty()) lines.And(QStringLiteral("TM_FINALISED_FLG = ?"), {status});
-    else lines.And(QStringLiteral("TM_FINALISED_FLG IS NOT NULL"));
+    if (!status.isEmpty()) lines.And(orv::db::Sql_Filter::Literal("TM_FINALISED_FLG = ?", {status}));
+    else lines.And(orv::db::Sql_Filter::Literal("TM_FINALISED_FLG IS NOT NULL"));
 
     orv::db::Sql_Filter doc;
-    doc.And(QStringLiteral("y.TRX_DOCCODE = ?"), {QString::number(docCode_)});
+    doc.And(orv::db::Sql_Filter::Literal("y.TRX_DOCCODE = ?", {QString::number(docCode_)}));
     if (!txt_EnterBy->text().isEmpty())
-        doc.And(QStringLiteral("UPPER(t.TM_ENTERED_BY) = UPPER(?)"), {txt_EnterBy->text()});
+        doc.And(orv::db::Sql_Filter::Literal("UPPER(t.TM_ENTERED_BY) = UPPER(?)", {txt_EnterBy->text()}));
     criteria->Add_Date_Condition(doc, QStringLiteral("t.TM_DOCDATE"));
     // Salary journals stay out of sight of users not cleared for them.
     const orv::db::Sql_Filter hidden = orv::jv::Hidden_Salary_Journals(QStringLiteral("t"));
-    doc.text += hidden.text;
-    doc.values += hidden.values;
+    doc.And(hidden);
 
     // General journals: the first line of each and the total of its
     // debits. Memo journals: line 1 with its own amount and side. The
@@ -178,7 +177,7 @@ void Jv_Finder_Form::Find_Click() {
                              "FROM ZB_FIN_TRXMAIN WHERE 1 = 1")
                   .arg(orv::money::Sum_Paise_Sql(
                       App_Conn(), QStringLiteral("CASE WHEN TM_DRCR_FLG = 'D' THEN TM_AMOUNT_CONVERTED ELSE 0 END"))) +
-              lines.text +
+              lines.Sql() +
               QStringLiteral(" GROUP BY TM_TRXID) s ON t.TM_TRXID = s.S_TRXID AND t.TM_SRNO = s.S_SRNO ");
     } else if (docCode_ == 17) {
         // Interest accruals: the first line of each, with its own amount
@@ -186,7 +185,7 @@ void Jv_Finder_Form::Find_Click() {
         sql = QStringLiteral("SELECT t.*, %1 AS AMT, t.TM_DRCR_FLG AS SIDE FROM ZB_FIN_TRXMAIN t JOIN "
                              "(SELECT TM_TRXID AS S_TRXID, MIN(TM_SRNO) AS S_SRNO FROM ZB_FIN_TRXMAIN WHERE 1 = 1")
                   .arg(lineAmount) +
-              lines.text +
+              lines.Sql() +
               QStringLiteral(" GROUP BY TM_TRXID) s ON t.TM_TRXID = s.S_TRXID AND t.TM_SRNO = s.S_SRNO ");
     } else {
         // Memo journals: their line 1. Generated journals: every line 0 or 1,
@@ -195,14 +194,14 @@ void Jv_Finder_Form::Find_Click() {
                              "JOIN (SELECT TM_TRXID AS S_TRXID, TM_SRNO AS S_SRNO FROM ZB_FIN_TRXMAIN WHERE ")
                   .arg(lineAmount) +
               (docCode_ == 15 ? QStringLiteral("TM_SRNO IN (0, 1)") : QStringLiteral("TM_SRNO = 1")) +
-              lines.text + QStringLiteral(") s ON t.TM_TRXID = s.S_TRXID AND t.TM_SRNO = s.S_SRNO ");
+              lines.Sql() + QStringLiteral(") s ON t.TM_TRXID = s.S_TRXID AND t.TM_SRNO = s.S_SRNO ");
     }
     sql += QStringLiteral("JOIN ZB_TRXTYPE y ON y.TRX_TYPE = t.TM_TRXTYPE AND y.TRX_COMPANY = t.TM_SRC_COMPANY WHERE 1 = 1") +
-           doc.text + QStringLiteral(" ORDER BY t.TM_TRXTYPE, t.TM_DOCNO") +
+           doc.Sql() + QStringLiteral(" ORDER BY t.TM_TRXTYPE, t.TM_DOCNO") +
            // One number in two years: each document's rows stay together.
            (docCode_ == 17 || docCode_ == 19 ? QStringLiteral(", t.TM_TRXID, t.TM_SRNO") : QString());
-    QVariantList values = lines.values;
-    values += doc.values;
+    QVariantList values = lines.Values();
+    values += doc.Values();
 
     orv::db::Recordset search(App_Conn());
     search.Open(sql, values);

@@ -50,9 +50,9 @@ Jv_Criteria::Jv_Criteria(QObject* form, Form_Rows& rows, QStringList docCodes, b
         if (Tag(txtCompanyCode).isEmpty()) throw orv::db::Refusal(QStringLiteral("Select Company"));
         const orv::db::Sql_Filter codes = orv::db::In(QStringLiteral("TRX_DOCCODE"), QVariantList(docCodes.begin(), docCodes.end()));
         QVariantList values = {Tag(txtCompanyCode).toInt()};
-        values += codes.values;
+        values += codes.Values();
         Pick_Into(txtTrxtype,
-                  QStringLiteral("SELECT TRX_TYPE, TRX_DESCRIPTION FROM ZB_TRXTYPE WHERE TRX_COMPANY = ?") + codes.text +
+                  QStringLiteral("SELECT TRX_TYPE, TRX_DESCRIPTION FROM ZB_TRXTYPE WHERE TRX_COMPANY = ?") + codes.Sql() +
                       QStringLiteral(" ORDER BY TRX_TYPE"),
                   values, QStringLiteral("Select Trx Type"), 1, 1, 2);
     });
@@ -78,11 +78,11 @@ void Jv_Criteria::Clear() {
 void Jv_Criteria::Add_Line_Conditions(orv::db::Sql_Filter& f) const {
     // The number boxes read document numbers; an empty To finds up to 999999.
     const qint64 upper = Typed_Empty(txtDocNoTo) ? 999999 : Typed_Doc_No(txtDocNoTo).value();
-    f.And(QStringLiteral("TM_DOCNO BETWEEN ? AND ?"), {Typed_Doc_No(txtDocNoFrom).value(), upper});
+    f.And(orv::db::Sql_Filter::Literal("TM_DOCNO BETWEEN ? AND ?", {Typed_Doc_No(txtDocNoFrom).value(), upper}));
     // The type is a code from the list: its "%" or "_" only itself.
     if (!txtTrxtype->text().isEmpty())
-        f.And(QStringLiteral("TM_TRXTYPE LIKE ? ESCAPE '!'"), {Like_Literal(txtTrxtype->text())});
-    if (!Tag(txtCompanyCode).isEmpty()) f.And(QStringLiteral("TM_SRC_COMPANY = ?"), {Tag(txtCompanyCode).toInt()});
+        f.And(orv::db::Sql_Filter::Literal("TM_TRXTYPE LIKE ? ESCAPE '!'", {Like_Literal(txtTrxtype->text())}));
+    if (!Tag(txtCompanyCode).isEmpty()) f.And(orv::db::Sql_Filter::Literal("TM_SRC_COMPANY = ?", {Tag(txtCompanyCode).toInt()}));
 }
 
 void Jv_Criteria::Add_Date_Condition(orv::db::Sql_Filter& f, const QString& column) const {
@@ -90,8 +90,7 @@ void Jv_Criteria::Add_Date_Condition(orv::db::Sql_Filter& f, const QString& colu
     if (hasFrom != hasTo) throw orv::db::Refusal(QStringLiteral("Specify From & To  dates"));
     // The whole to-day counts, whatever the time of the document.
     if (hasFrom)
-        f.And(column + QStringLiteral(" >= ? AND ") + column + QStringLiteral(" < ?"),
-              {DTP_FromDt->Value(), DTP_ToDt->Value().addDays(1)});
+        f.And(orv::db::Days_Between(column, DTP_FromDt->Value(), DTP_ToDt->Value()));
 }
 
 QString Finder_Stamp(const QDateTime& when, bool twoBlanks) {

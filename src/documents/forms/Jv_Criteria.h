@@ -6,7 +6,7 @@
 #include <QVariantList>
 #include <functional>
 
-namespace orv::db { class Recordset; struct Sql_Filter; }
+namespace orv::db { class Recordset; class Sql_Filter; }
 
 // The criteria the journal finders share: company (its id in the box's
 // tag), transaction type of the given document codes, a number range and a

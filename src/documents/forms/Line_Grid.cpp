@@ -814,8 +814,8 @@ bool Line_Grid::Pick_Gl(const Line_Args& a) {
             const auto salary = Get_Salary_GL_Filter(QStringLiteral("GM"));
             sql = QStringLiteral("SELECT %1 FROM ZB_GLMST WHERE GM_GLCODE IN (SELECT TG_GLCODE FROM ZB_TRX_ALLOWED_GL"
                                  " WHERE TG_COMPANY = ? AND TG_TRXTYPE = ?)%2 ORDER BY GM_GLCODE")
-                      .arg(QLatin1String(kGlListColumns), salary.text);
-            values = QVariantList{a.company, a.trxType} + salary.values;
+                      .arg(QLatin1String(kGlListColumns), salary.Sql());
+            values = QVariantList{a.company, a.trxType} + salary.Values();
         }
     }
     if (sql.isEmpty()) std::tie(sql, values) = Gl_Query(nullptr, a, Is_DrCr_Layout());

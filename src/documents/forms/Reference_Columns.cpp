@@ -73,8 +73,8 @@ void Reference_Selection::Require_Selection() const {
 
 bool Read_Gl_Row(orv::db::Recordset& gl, const QString& glCode) {
     const orv::db::Sql_Filter salary = Get_Salary_GL_Filter(QStringLiteral("GM"));
-    gl.Open(QStringLiteral("SELECT * FROM ZB_GLMST WHERE GM_GLCODE = ?") + salary.text,
-            QVariantList{glCode} + salary.values);
+    gl.Open(QStringLiteral("SELECT * FROM ZB_GLMST WHERE GM_GLCODE = ?") + salary.Sql(),
+            QVariantList{glCode} + salary.Values());
     return gl.RecordCount() > 0;
 }
 

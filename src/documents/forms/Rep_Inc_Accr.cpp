@@ -72,8 +72,8 @@ Rep_Inc_Accr::Rep_Inc_Accr() {
     On(gl.button, &QPushButton::clicked, this, [this] {
         Pick_Into(Txt_GLCode,
                   QStringLiteral("SELECT GM_GLCODE, GM_GLDESC FROM ZB_GLMST WHERE GM_ACC_TYPE = 'I'") +
-                      Get_Salary_GL_Filter(QStringLiteral("GM")).text + QStringLiteral(" ORDER BY GM_GLCODE"),
-                  Get_Salary_GL_Filter(QStringLiteral("GM")).values, QStringLiteral("Select Gl Code"));
+                      Get_Salary_GL_Filter(QStringLiteral("GM")).Sql() + QStringLiteral(" ORDER BY GM_GLCODE"),
+                  Get_Salary_GL_Filter(QStringLiteral("GM")).Values(), QStringLiteral("Select Gl Code"));
     });
     On(party.button, &QPushButton::clicked, this, [this] { Party_Click(); });
     // A party of another type is no party of this one.

@@ -128,15 +128,14 @@ public:
     // The register body; false when no line matched.
     bool Body(ProgressBar* bar) {
         orv::db::Sql_Filter f;
-        f.And(QStringLiteral("t.TM_PERIOD = ?"), {c_.period});
-        f.And(QStringLiteral("t.TM_SRC_COMPANY = ?"), {c_.company});
+        f.And(orv::db::Sql_Filter::Literal("t.TM_PERIOD = ?", {c_.period}));
+        f.And(orv::db::Sql_Filter::Literal("t.TM_SRC_COMPANY = ?", {c_.company}));
         QVariantList codes = {"14", "15", "17", "19", "25"};
         if (c_.memo) codes << QStringLiteral("21");
-        f.text += orv::db::In(QStringLiteral("y.TRX_DOCCODE"), codes).text;
-        f.values += codes;
-        if (c_.statusOption == QLatin1String("Y")) f.And(QStringLiteral("t.TM_FINALISED_FLG IN ('Y', 'C')"));
+        f.And(orv::db::In(QStringLiteral("y.TRX_DOCCODE"), codes));
+        if (c_.statusOption == QLatin1String("Y")) f.And(orv::db::Sql_Filter::Literal("t.TM_FINALISED_FLG IN ('Y', 'C')"));
         else if (!c_.statusOption.isEmpty() && c_.statusOption != QLatin1String("A"))
-            f.And(QStringLiteral("t.TM_FINALISED_FLG = ?"), {c_.statusOption});
+            f.And(orv::db::Sql_Filter::Literal("t.TM_FINALISED_FLG = ?", {c_.statusOption}));
         Common_Conditions(f);
         orv::db::Recordset rs(App_Conn());
         rs.Open(QStringLiteral("SELECT t.TM_TRXTYPE, y.TRX_DESCRIPTION, t.TM_TRXID, t.TM_DOCNO, t.TM_DOCDATE, "
@@ -144,9 +143,9 @@ public:
                                "t.TM_PARTICULARS, t.TM_DRCR_FLG, t.TM_AMOUNT_CONVERTED, t.TM_IP_FROM, t.TM_IP_TO "
                                "FROM ZB_FIN_TRXMAIN t JOIN ZB_GLMST g ON t.TM_GLCODE = g.GM_GLCODE JOIN ZB_TRXTYPE y "
                                "ON t.TM_TRXTYPE = y.TRX_TYPE AND y.TRX_COMPANY = t.TM_SRC_COMPANY WHERE t.TM_BUDG_ACTUAL_FLG = 'A'") +
-                    f.text +
+                    f.Sql() +
                     QStringLiteral(" ORDER BY t.TM_TRXTYPE, t.TM_SRC_COMPANY, t.TM_DOCNO, t.TM_TRXID, t.TM_SRNO"),
-                f.values);
+                f.Values());
         f_.Print_Line();
         if (rs.RecordCount() == 0) return false;
         const Party_Lists parties;
@@ -237,13 +236,13 @@ public:
         page_ = 1;
         Summary_Heading();
         orv::db::Sql_Filter f;
-        f.And(QStringLiteral("t.TM_PERIOD = ?"), {c_.period});
-        f.And(QStringLiteral("t.TM_SRC_COMPANY = ?"), {c_.company});
+        f.And(orv::db::Sql_Filter::Literal("t.TM_PERIOD = ?", {c_.period}));
+        f.And(orv::db::Sql_Filter::Literal("t.TM_SRC_COMPANY = ?", {c_.company}));
         // Cancelled documents and memo journals are never summed.
-        if (c_.statusOption == QLatin1String("Y")) f.And(QStringLiteral("t.TM_FINALISED_FLG = 'Y'"));
-        else if (c_.statusOption == QLatin1String("N")) f.And(QStringLiteral("t.TM_FINALISED_FLG = 'N'"));
-        else if (c_.statusOption == QLatin1String("C")) f.And(QStringLiteral("1 = 0"));
-        else f.And(QStringLiteral("t.TM_FINALISED_FLG IN ('Y', 'N')"));
+        if (c_.statusOption == QLatin1String("Y")) f.And(orv::db::Sql_Filter::Literal("t.TM_FINALISED_FLG = 'Y'"));
+        else if (c_.statusOption == QLatin1String("N")) f.And(orv::db::Sql_Filter::Literal("t.TM_FINALISED_FLG = 'N'"));
+        else if (c_.statusOption == QLatin1String("C")) f.And(orv::db::Sql_Filter::Literal("1 = 0"));
+        else f.And(orv::db::Sql_Filter::Literal("t.TM_FINALISED_FLG IN ('Y', 'N')"));
         Common_Conditions(f);
         orv::db::Recordset rs(App_Conn());
         rs.Open(QStringLiteral("SELECT t.TM_TRXTYPE, y.TRX_DESCRIPTION, t.TM_SRC_COMPANY, t.TM_GLCODE, g.GM_GLDESC, "
@@ -255,11 +254,11 @@ public:
                                  App_Conn(), QStringLiteral("CASE WHEN t.TM_DRCR_FLG = 'D' THEN t.TM_AMOUNT_CONVERTED ELSE 0 END")),
                              orv::money::Sum_Paise_Sql(
                                  App_Conn(), QStringLiteral("CASE WHEN t.TM_DRCR_FLG = 'C' THEN t.TM_AMOUNT_CONVERTED ELSE 0 END"))) +
-                    f.text +
+                    f.Sql() +
                     QStringLiteral(" GROUP BY t.TM_TRXTYPE, y.TRX_DESCRIPTION, t.TM_SRC_COMPANY, t.TM_GLCODE, g.GM_GLDESC, "
                                    "g.GM_DUMMY_FLG, t.TM_CHARGE_COMPANY ORDER BY t.TM_TRXTYPE, y.TRX_DESCRIPTION, "
                                    "t.TM_SRC_COMPANY, t.TM_GLCODE, t.TM_CHARGE_COMPANY"),
-                f.values);
+                f.Values());
         auto left = [](const QString& text, int width) { return text.size() >= width ? text : text + Blanks(width - static_cast<int>(text.size())); };
         auto right = [](qint64 paise) {
             const QString t = orv::money::PaiseText(paise);
@@ -311,11 +310,10 @@ private:
 
     // Type, reversals and the salary journals a user may not see.
     void Common_Conditions(orv::db::Sql_Filter& f) const {
-        if (!c_.trxType.trimmed().isEmpty()) f.And(QStringLiteral("t.TM_TRXTYPE = ?"), {c_.trxType.trimmed()});
-        if (!c_.reversals) f.And(QStringLiteral("t.TM_REV_TRXID IS NULL"));
+        if (!c_.trxType.trimmed().isEmpty()) f.And(orv::db::Sql_Filter::Literal("t.TM_TRXTYPE = ?", {c_.trxType.trimmed()}));
+        if (!c_.reversals) f.And(orv::db::Sql_Filter::Literal("t.TM_REV_TRXID IS NULL"));
         const orv::db::Sql_Filter hidden = orv::jv::Hidden_Salary_Journals(QStringLiteral("t"));
-        f.text += hidden.text;
-        f.values += hidden.values;
+        f.And(hidden);
     }
 
     // The first five heading lines: condensed print, the company name in

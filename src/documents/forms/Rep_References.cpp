@@ -281,8 +281,8 @@ void Rep_References::Cmd_GLCode_Click() {
     const orv::db::Sql_Filter salary = Get_Salary_GL_Filter(QStringLiteral("GM"));
     Lov_Picker lov;
     lov.Show_List(QStringLiteral("SELECT GM_GLCODE AS GLCode, GM_GLDESC AS Description FROM ZB_GLMST WHERE 1 = 1") +
-                      salary.text + QStringLiteral(" ORDER BY GM_GLCODE"),
-                  salary.values, App_Conn(), 2, QStringLiteral("Select GL Code"), 500, 500);
+                      salary.Sql() + QStringLiteral(" ORDER BY GM_GLCODE"),
+                  salary.Values(), App_Conn(), 2, QStringLiteral("Select GL Code"), 500, 500);
     const Lov_Picker pick = Get_Lov_Object();
     Txt_GLCode->setText(pick.Chosen() ? pick.Get_Column_1() : QString());
 }

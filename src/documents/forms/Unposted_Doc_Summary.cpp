@@ -95,7 +95,7 @@ void Unposted_Doc_Summary::cmd_View_Click() {
         QStringLiteral("FROM ZB_FIN_TRXMAIN JOIN ZB_COMPANYMST ON CP_COMPANYID = TM_SRC_COMPANY "
                        "JOIN ZB_TRXTYPE ON TRX_TYPE = TM_TRXTYPE AND TRX_COMPANY = TM_SRC_COMPANY "
                        "WHERE TM_PERIOD >= ? AND TM_PERIOD <= ? AND TM_FINALISED_FLG = 'N'") +
-        company.text;
+        company.Sql();
     // Documents with a row 0 (one per document), then the journals, each
     // reduced to one row first.
     const QString sql =
@@ -109,9 +109,9 @@ void Unposted_Doc_Summary::cmd_View_Click() {
         QStringLiteral(" AND TM_DRCR_FLG = 'D' AND TRX_DOCCODE IN ('15', '14', '17', '25', '19', '21')) J "
                        "GROUP BY TM_SRC_COMPANY, CP_NAME, TM_PERIOD ORDER BY 1, 3, 6");
     QVariantList values{from, to};
-    values += company.values;
+    values += company.Values();
     values << from << to;
-    values += company.values;
+    values += company.Values();
     orv::db::Recordset rs(App_Conn());
     try {
         rs.Open(sql, values);

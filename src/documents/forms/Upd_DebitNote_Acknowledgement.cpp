@@ -163,8 +163,8 @@ void Upd_DebitNote_Acknowledgement::View_Click() {
     const QVariantList range = {DTP_From->Value(), DTP_To->Value().addDays(1)};
     orv::db::Sql_Filter f;
     f.And_Equal(QStringLiteral("t.TM_TRXTYPE"), txtTrxType->text());
-    if (!txtCompanyCode->text().isEmpty()) f.And(QStringLiteral("t.TM_SRC_COMPANY = ?"), {orv::doc::Company_In(txtCompanyCode->text()).value()});
-    if (Opt_Pending->isChecked()) f.And(QStringLiteral("(t.TM_DN_SENTON IS NULL OR t.TM_DN_ACK_RECIEVED_ON IS NULL)"));
+    if (!txtCompanyCode->text().isEmpty()) f.And(orv::db::Sql_Filter::Literal("t.TM_SRC_COMPANY = ?", {orv::doc::Company_In(txtCompanyCode->text()).value()}));
+    if (Opt_Pending->isChecked()) f.And(orv::db::Sql_Filter::Literal("(t.TM_DN_SENTON IS NULL OR t.TM_DN_ACK_RECIEVED_ON IS NULL)"));
     orv::db::Recordset rs(App_Conn());
     rs.Open(QStringLiteral("SELECT t.TM_TRXID, t.TM_TRXTYPE, t.TM_DOCNO, t.TM_DOCDATE, t.TM_BILLNO, t.TM_PARTYCODE, "
                            "t.TM_DN_SENTON, t.TM_DN_DEL_MODE, t.TM_DN_ACK_RECIEVED_ON, t.TM_Dn_DEALER, t.TM_DN_REMARKS "
@@ -172,8 +172,8 @@ void Upd_DebitNote_Acknowledgement::View_Click() {
                            "JOIN ZB_TRXTYPE ON TRX_TYPE = TM_TRXTYPE AND TRX_COMPANY = TM_SRC_COMPANY "
                            "WHERE TRX_DOCCODE = '25' AND TM_DOCDATE >= ? AND TM_DOCDATE < ? GROUP BY TM_TRXID) s "
                            "ON t.TM_TRXID = s.S_TRXID AND t.TM_SRNO = s.S_SRNO WHERE t.TM_DOCNO IS NOT NULL") +
-                f.text + QStringLiteral(" ORDER BY t.TM_DOCDATE, t.TM_TRXTYPE, t.TM_DOCNO, t.TM_TRXID"),
-            range + f.values);
+                f.Sql() + QStringLiteral(" ORDER BY t.TM_DOCDATE, t.TM_TRXTYPE, t.TM_DOCNO, t.TM_TRXID"),
+            range + f.Values());
     if (rs.RecordCount() == 0) throw orv::db::Refusal(QStringLiteral("Records not found"), vbCritical);
     VSFlexGrid& g = *VSF;
     const QColor fill = QApplication::palette().color(QPalette::ToolTipBase);

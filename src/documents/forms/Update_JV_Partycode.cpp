@@ -92,15 +92,15 @@ void Update_JV_Partycode::Find_Click() {
     criteria->Add_Line_Conditions(f);
     criteria->Add_Date_Condition(f, QStringLiteral("TM_DOCDATE"));
     const orv::db::Sql_Filter salary = Get_Salary_GL_Filter(QStringLiteral("GM"));
-    QVariantList values = f.values;
-    values += salary.values;
+    QVariantList values = f.Values();
+    values += salary.Values();
     orv::db::Recordset search(App_Conn());
     search.Open(QStringLiteral("SELECT TM_TRXTYPE, TM_DOCNO, TM_DOCDATE, TM_PERIOD, TM_PARTICULARS, TM_TRXID, TM_SRNO, TM_GLCODE, "
                            "TM_FINALISED_FLG, TM_AMOUNT_CONVERTED, TM_DRCR_FLG, TM_PARTYTYPE, TM_PARTYCODE "
                            "FROM ZB_FIN_TRXMAIN JOIN ZB_TRXTYPE ON TRX_TYPE = TM_TRXTYPE AND TRX_COMPANY = TM_SRC_COMPANY "
                            "JOIN ZB_GLMST ON GM_GLCODE = TM_GLCODE WHERE GM_PARTY_APPL = 'N' "
                            "AND TRX_DOCCODE IN ('14', '25')") +
-                f.text + salary.text + QStringLiteral(" ORDER BY TM_TRXTYPE, TM_DOCNO, TM_TRXID, TM_SRNO"),
+                f.Sql() + salary.Sql() + QStringLiteral(" ORDER BY TM_TRXTYPE, TM_DOCNO, TM_TRXID, TM_SRNO"),
             values);
     Fill_Finder_Grid(*Vsf1, search, [&](orv::db::Recordset& rs) {
         QStringList cells = Doc_Key_Cells(rs);

@@ -331,8 +331,8 @@ void Update_References::Cmd_GLCode_Click() {
     Lov_Picker lov;
     lov.Show_List(QStringLiteral("SELECT GM_GLCODE AS GLCode, GM_GLDESC AS Description, GM_MAINTAIN_INV FROM ZB_GLMST "
                                  "WHERE 1 = 1") +
-                      salary.text + QStringLiteral(" ORDER BY GM_GLCODE"),
-                  salary.values, App_Conn(), 2, QStringLiteral("Select GL Code"), 500, 500);
+                      salary.Sql() + QStringLiteral(" ORDER BY GM_GLCODE"),
+                  salary.Values(), App_Conn(), 2, QStringLiteral("Select GL Code"), 500, 500);
     const Lov_Picker pick = Get_Lov_Object();
     if (!pick.Chosen()) {
         Txt_GLCode->clear();
@@ -442,8 +442,8 @@ void Update_References::Grid_DblClick() {
         Recordset rs(App_Conn());
         rs.Open(QStringLiteral("SELECT COUNT(*) AS LINES_SEEN FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ?"), {id});
         const qint64 all = rs["LINES_SEEN"].Lng();
-        rs.Open(QStringLiteral("SELECT COUNT(*) AS LINES_SEEN FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ?") + salary.text,
-                QVariantList{id} + salary.values);
+        rs.Open(QStringLiteral("SELECT COUNT(*) AS LINES_SEEN FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ?") + salary.Sql(),
+                QVariantList{id} + salary.Values());
         if (rs["LINES_SEEN"].Lng() != all) return;
     }
     auto& doc = Instance<Update_Doc>();
@@ -543,8 +543,8 @@ bool Update_References::Pick_Cell(int c) {
     case rc::RefGL: {
         const orv::db::Sql_Filter salary = Get_Salary_GL_Filter(QStringLiteral("GM"));
         put(show(QStringLiteral("SELECT GM_GLCODE AS Code, GM_GLDESC AS Description FROM ZB_GLMST WHERE 1 = 1") +
-                     salary.text,
-                 salary.values, 2, QStringLiteral("Select Referance GL")),
+                     salary.Sql(),
+                 salary.Values(), 2, QStringLiteral("Select Referance GL")),
             {{rc::RefGL, 1}}, {rc::RefGL});
         return true;
     }
@@ -700,8 +700,8 @@ void Update_References::Validate_Reference_Cell(int row, int col, bool& cancel) 
         return;
     case rc::RefGL: {
         const orv::db::Sql_Filter salary = Get_Salary_GL_Filter(QStringLiteral("GM"));
-        if (!Exists(QStringLiteral("SELECT 1 FROM ZB_GLMST WHERE GM_GLCODE = ?") + salary.text,
-                    QVariantList{text} + salary.values))
+        if (!Exists(QStringLiteral("SELECT 1 FROM ZB_GLMST WHERE GM_GLCODE = ?") + salary.Sql(),
+                    QVariantList{text} + salary.Values()))
             refuse(QStringLiteral("Invalid GL Code"), vbInformation);
         return;
     }

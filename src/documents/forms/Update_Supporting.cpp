@@ -183,17 +183,17 @@ void Update_Supporting::Cmd_View_Click() {
     Init_Grid_Det();
     orv::db::Sql_Filter f;
     if (DTP_Chq_From->Has_Value() && DTP_Chq_To->Has_Value()) {
-        f.And(QStringLiteral("TM_CHEQUE_DATE >= ?"), {DTP_Chq_From->Value()});
-        f.And(QStringLiteral("TM_CHEQUE_DATE < ?"), {DTP_Chq_To->Value().addDays(1)});
+        f.And(orv::db::Sql_Filter::Literal("TM_CHEQUE_DATE >= ?", {DTP_Chq_From->Value()}));
+        f.And(orv::db::Sql_Filter::Literal("TM_CHEQUE_DATE < ?", {DTP_Chq_To->Value().addDays(1)}));
     }
     if (DTP_Doc_From->Has_Value() && DTP_Doc_To->Has_Value()) {
-        f.And(QStringLiteral("TM_DOCDATE >= ?"), {DTP_Doc_From->Value()});
-        f.And(QStringLiteral("TM_DOCDATE < ?"), {DTP_Doc_To->Value().addDays(1)});
+        f.And(orv::db::Sql_Filter::Literal("TM_DOCDATE >= ?", {DTP_Doc_From->Value()}));
+        f.And(orv::db::Sql_Filter::Literal("TM_DOCDATE < ?", {DTP_Doc_To->Value().addDays(1)}));
     }
     orv::db::Recordset rs(App_Conn());
     // The bank picked from the list, by its code.
     QVariantList values{Tag(Txt_Comp).toInt(), orv::ui::Shown_Whole(txt_BnkCode)};
-    values += f.values;
+    values += f.Values();
     rs.Open(QStringLiteral("SELECT TM_TRXID, TM_SRNO, TM_TRXTYPE, TM_DOCNO, TM_DOCDATE, TRX_DOCCODE, TM_PARTYTYPE, "
                            "TM_PARTYCODE, TM_PARTICULARS, TM_CHEQUE_NO, TM_CHEQUE_DATE, TM_AMOUNT_CONVERTED, TM_DRCR_FLG, "
                            "TM_CHEQUE_SIGNED_BY, TM_CHEQUE_SIGNED_DT FROM ZB_FIN_TRXMAIN "
@@ -201,7 +201,7 @@ void Update_Supporting::Cmd_View_Click() {
                            "JOIN ZB_FIN_BANK_ACCOUNTS ON BA_BANKCODE = TM_BANK_CODE AND BA_GLCODE_BNK = TM_GLCODE "
                            "WHERE TM_SRC_COMPANY = ? AND TM_BANK_CODE = ? AND TRX_DOCCODE = '10' "
                            "AND COALESCE(TM_CHEQUE_APPROVED_YN, 'N') = 'N'") +
-                f.text + QStringLiteral(" ORDER BY TM_CHEQUE_DATE, TM_DOCNO, TM_DOCDATE"),
+                f.Sql() + QStringLiteral(" ORDER BY TM_CHEQUE_DATE, TM_DOCNO, TM_DOCDATE"),
             values);
     if (rs.RecordCount() == 0) throw orv::db::Refusal(QStringLiteral("No Records Found"), vbInformation);
     VSF_det->SetRows(1 + rs.RecordCount());

@@ -24,10 +24,10 @@ std::vector<Income_Line> Query_Client_Income(orv::db::Connection& c, const Incom
                            "JOIN ZB_TRXTYPE y ON y.TRX_COMPANY = t.TM_SRC_COMPANY AND y.TRX_TYPE = t.TM_TRXTYPE "
                            "WHERE t.TM_CHARGE_COMPANY = ? AND t.TM_GLCODE = ? AND t.TM_FINALISED_FLG = 'Y' "
                            "AND t.TM_PERIOD >= ? AND t.TM_PERIOD <= ?") +
-                f.text +
+                f.Sql() +
                 QStringLiteral(" ORDER BY CASE WHEN t.TM_PARTYCODE IS NULL THEN 1 ELSE 0 END, t.TM_PARTYCODE, "
                                "t.TM_PARTYTYPE, t.TM_TRXTYPE, t.TM_DOCNO, t.TM_TRXID, t.TM_SRNO"),
-            QVariantList{q.company, q.glCode, q.fromPeriod, q.toPeriod} + f.values);
+            QVariantList{q.company, q.glCode, q.fromPeriod, q.toPeriod} + f.Values());
     std::vector<Income_Line> out;
     out.reserve(static_cast<size_t>(rs.RecordCount()));
     for (; !rs.Eof(); rs.MoveNext()) {

@@ -74,15 +74,15 @@ std::vector<QStringList> Query_Ref_Report(orv::db::Connection& c, const Report_S
          << QStringLiteral("t.TM_DRCR_FLG");
     if (s.withEmployee) cols << QStringLiteral("e.EM_NAME");
     const orv::db::Sql_Filter days = orv::db::Days_Between(QStringLiteral("t.TM_DOCDATE"), s.from, s.to);
-    QVariantList values = QVariantList{s.glCode, s.company} + days.values;
-    values += salary.values;
+    QVariantList values = QVariantList{s.glCode, s.company} + days.Values();
+    values += salary.Values();
     orv::db::Recordset rs(c);
     rs.Open(QStringLiteral("SELECT ") + cols.join(QStringLiteral(", ")) +
                 QStringLiteral(" FROM ZB_FIN_TRXMAIN t LEFT JOIN ZB_FIN_VM_DETAILS v ON v.VM_TM_TRXID = t.TM_TRXID "
                                "AND v.VM_TM_SRNO = t.TM_SRNO") +
                 (s.withEmployee ? QStringLiteral(" LEFT JOIN ZB_EMPMST e ON e.EM_EMP_CODE = t.TM_EMP_NO") : QString()) +
-                QStringLiteral(" WHERE t.TM_GLCODE = ? AND t.TM_SRC_COMPANY = ? AND t.TM_FINALISED_FLG = 'Y'") + days.text +
-                (s.includeReversal ? QString() : QStringLiteral(" AND t.TM_REV_TRXID IS NULL")) + salary.text +
+                QStringLiteral(" WHERE t.TM_GLCODE = ? AND t.TM_SRC_COMPANY = ? AND t.TM_FINALISED_FLG = 'Y'") + days.Sql() +
+                (s.includeReversal ? QString() : QStringLiteral(" AND t.TM_REV_TRXID IS NULL")) + salary.Sql() +
                 QStringLiteral(" ORDER BY t.TM_PERIOD, t.TM_TRXID, t.TM_DOCNO, t.TM_SRNO"),
             values);
     std::vector<QStringList> lines;

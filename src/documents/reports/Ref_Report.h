@@ -4,7 +4,7 @@
 #include <QStringList>
 #include <vector>
 
-namespace orv::db { class Connection; struct Sql_Filter; }
+namespace orv::db { class Connection; class Sql_Filter; }
 
 // "Additional Information": the posted lines of one GL code with their
 // reference fields and vehicle data, one row of 54 texts a line, in the

@@ -100,12 +100,12 @@ QString Supporting_Names(qint64 trxId, const QString& supplierCode) {
 orv::db::Sql_Filter Bulk_Selection(int company, const QString& trxType, orv::doc::Doc_No docNoFrom,
                                    orv::doc::Doc_No docNoTo, const QDate& dateFrom, const QDate& dateTo) {
     orv::db::Sql_Filter w;
-    w.And(QStringLiteral("t.TM_SRC_COMPANY = ?"), {company});
-    w.And(QStringLiteral("t.TM_TRXTYPE = ?"), {trxType});
+    w.And(orv::db::Sql_Filter::Literal("t.TM_SRC_COMPANY = ?", {company}));
+    w.And(orv::db::Sql_Filter::Literal("t.TM_TRXTYPE = ?", {trxType}));
     if (dateFrom.isValid() && dateTo.isValid())
-        w.And(QStringLiteral("t.TM_DOCDATE >= ? AND t.TM_DOCDATE < ?"),
-              {QDateTime(dateFrom, QTime(0, 0)), QDateTime(dateTo.addDays(1), QTime(0, 0))});
+        w.And(orv::db::Sql_Filter::Literal("t.TM_DOCDATE >= ? AND t.TM_DOCDATE < ?",
+              {QDateTime(dateFrom, QTime(0, 0)), QDateTime(dateTo.addDays(1), QTime(0, 0))}));
     if (!docNoFrom.IsNull())
-        w.And(QStringLiteral("t.TM_DOCNO BETWEEN ? AND ?"), {docNoFrom.value(), docNoTo.value()});
+        w.And(orv::db::Sql_Filter::Literal("t.TM_DOCNO BETWEEN ? AND ?", {docNoFrom.value(), docNoTo.value()}));
     return w;
 }

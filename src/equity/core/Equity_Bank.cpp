@@ -50,7 +50,7 @@ void Refuse_Inventory_Lines(Connection& c, const std::vector<Line>& lines) {
     if (codes.isEmpty()) return;
     const orv::db::Sql_Filter which = orv::db::In(QStringLiteral("GM_GLCODE"), codes);
     Recordset rs(c);
-    rs.Open(QStringLiteral("SELECT GM_GLCODE FROM ZB_GLMST WHERE GM_MAINTAIN_INV = 'Y'") + which.text, which.values);
+    rs.Open(QStringLiteral("SELECT GM_GLCODE FROM ZB_GLMST WHERE GM_MAINTAIN_INV = 'Y'") + which.Sql(), which.Values());
     QSet<QString> inventory;
     for (; !rs.Eof(); rs.MoveNext()) inventory.insert(rs["GM_GLCODE"].Str().trimmed());
     for (const Line& l : lines) {
@@ -87,90 +87,113 @@ void Equity_Deal::Check(const orv::vouchers::Bank_Doc& doc) const {
         throw Voucher_Refusal(QStringLiteral("Net Amount can not be credit"), vbInformation, QStringLiteral("Warning"));
 }
 
-void Equity_Deal::Write(orv::vouchers::Bank_Doc_Save& save, const orv::vouchers::Bank_Doc& d) const {
-    using orv::vouchers::Num_Or_Null;
-    Connection& c = save.Conn();
-    const bool receipt = d.kind.receipt;
-    const qint64 net = Equity_Bank_Net_Paise(d);
-    const QVariant netAmount = orv::money::DbAmount(net < 0 ? -net : net);
-    const QString bankSide = receipt ? QStringLiteral("D") : QStringLiteral("C");
-    const QString taxableSide = receipt ? QStringLiteral("C") : QStringLiteral("D");
-    // A payment from a batch-cheque account gets its cheque in a batch
-    // later: no number and no date now, or the batch build passes it over.
-    const bool batch = !receipt && Is_Batch_Cheque_Bank(d.bankCode);
-    const orv::doc::Trx_Id trxId = save.Trx_Id();
+namespace {
+
+// The bank account's GL code, read again: "Select Bank" when the account is
+// no bank account of the document's company.
+QString Bank_Gl(Connection& c, const orv::vouchers::Bank_Doc& d) {
+    Recordset acc(c);
+    acc.Open(QStringLiteral("SELECT BA_GLCODE_BNK, BA_COMPANY FROM ZB_FIN_BANK_ACCOUNTS WHERE BA_BANKCODE = ? "
+                            "AND BA_BANK_CASH_FLG = 'B'"),
+             {d.bankCode});
     QString bankGl;
-    {
-        Recordset acc(c);
-        acc.Open(QStringLiteral("SELECT BA_GLCODE_BNK, BA_COMPANY FROM ZB_FIN_BANK_ACCOUNTS WHERE BA_BANKCODE = ? "
-                                "AND BA_BANK_CASH_FLG = 'B'"),
-                 {d.bankCode});
-        if (acc.RecordCount() > 0 && acc["BA_COMPANY"].Int() == d.company) bankGl = acc["BA_GLCODE_BNK"].Str().trimmed();
-        if (bankGl.isEmpty()) throw Voucher_Refusal(QStringLiteral("Select Bank"), orv::ui::vbInformation);
-    }
-    Refuse_Inventory_Lines(c, d.lines);
-    const QDateTime now = save.Now();
-    const QString user = g_UserShortName;
+    if (acc.RecordCount() > 0 && acc["BA_COMPANY"].Int() == d.company) bankGl = acc["BA_GLCODE_BNK"].Str().trimmed();
+    if (bankGl.isEmpty()) throw Voucher_Refusal(QStringLiteral("Select Bank"), orv::ui::vbInformation);
+    return bankGl;
+}
 
-    auto header = [&](orv::db::Row& r, int srNo) {
-        save.Head_Columns(r, srNo);
-        r.Set({{"TM_PARTYTYPE", QStringLiteral("S")}, {"TM_PARTYCODE", d.partyCode}, {"TM_CHEQUE_TYPE", d.chequeType},
-               {"TM_CHEQUE_NO", batch ? QVariant() : Text_Or_Null(d.chequeNo)},
-               {"TM_CHEQUE_DATE", batch || !d.chequeDate.isValid() ? QVariant() : QVariant(QDateTime(d.chequeDate, QTime(0, 0)))},
-               {"TM_LINK_TRXID", trxId}, {"TM_LINK_SRNO", srNo}, {"TM_DEAL_TYPE", QStringLiteral("Q")},
-               {"TM_PAYSLIP_DDNO", Text_Or_Null(d.ddNo)}, {"TM_STKEXCH", stkExch},
-               {"TM_BILLDATE", billDate.isValid() ? QVariant(QDateTime(billDate, QTime(0, 0))) : QVariant()},
-               {"TM_BORROW_ID", Num_Or_Null(borrowId)}});
-        if (receipt)
-            r.Set({{"TM_CASHLINE_YN", d.cashLine ? QStringLiteral("Y") : QStringLiteral("N")},
-                   {"TM_DESTINATION", Text_Or_Null(d.destination.trimmed())}, {"TM_CHARGES", orv::typed::Figure_Text(d.chargesPercent)}});
-        else
-            r.Set({{"TM_PAYTO", d.payTo.trimmed()}});
-    };
+// The rows of one equity bank document: the bank line, then each line with
+// its companions, every row with the header's columns.
+class Deal_Rows {
+public:
+    Deal_Rows(const Equity_Deal& deal, orv::vouchers::Bank_Doc_Save& save, const orv::vouchers::Bank_Doc& d)
+        : deal_(deal), save_(save), d_(d), c_(save.Conn()), receipt_(d.kind.receipt),
+          // A payment from a batch-cheque account gets its cheque in a batch
+          // later: no number and no date now, or the batch build passes it over.
+          batch_(!receipt_ && Is_Batch_Cheque_Bank(d.bankCode)), trxId_(save.Trx_Id()), user_(g_UserShortName) {}
 
-    {
+    void Write_Bank_Line(const QString& bankGl) {
+        const qint64 net = Equity_Bank_Net_Paise(d_);
+        const QVariant netAmount = orv::money::DbAmount(net < 0 ? -net : net);
         orv::db::Row r(QStringLiteral("ZB_FIN_TRXMAIN"));
-        header(r, 0);
+        Header(r, 0);
         r.Set({{"TM_GLCODE", bankGl}, {"TM_AMOUNT_ENTERED", netAmount}, {"TM_AMOUNT_CONVERTED", netAmount},
-               {"TM_DRCR_FLG", bankSide}, {"TM_PARTICULARS", d.payee.trimmed()},
-               {"TM_ENTERED_BY", receipt ? user : user.trimmed()}, {"TM_VALLANNO", vallanNo.trimmed()},
-               {"TM_BILLNO", billNo.trimmed()}});
-        r.Insert(c);
+               {"TM_DRCR_FLG", receipt_ ? QStringLiteral("D") : QStringLiteral("C")}, {"TM_PARTICULARS", d_.payee.trimmed()},
+               {"TM_ENTERED_BY", receipt_ ? user_ : user_.trimmed()}, {"TM_VALLANNO", deal_.vallanNo.trimmed()},
+               {"TM_BILLNO", deal_.billNo.trimmed()}});
+        r.Insert(c_);
     }
 
-    for (const Line& l : d.lines) {
-        const int srNo = l.srNo;
-        const QVariant amount = orv::money::DbAmount(l.amount);
-        const QString side = orv::entry::Side_Letter(l.side);
-        const QDate contract = l.equity.contractDate;
+    // The header gives the party, the segment, the exchange and the link;
+    // the document's settlement and bill, not the line's, and no deal or
+    // issue series.
+    void Write_Line(const orv::vouchers::Line& l, const QDateTime& now) {
         orv::vouchers::Refuse_Junk(l, {lc::ContractDate, lc::Shares, lc::Rate, lc::FromPeriod, lc::ToPeriod, lc::RefDt1, lc::RefDt2, lc::RefDt3});
         orv::db::Row r(QStringLiteral("ZB_FIN_TRXMAIN"));
         orv::entry::Fill_Row(l, r);
         orv::entry::Fill_Equity(l, r);
-        // The header gives the party, the segment, the exchange and the
-        // link; the document's settlement and bill, not the line's, and no
-        // deal or issue series.
         r.Drop(QStringLiteral("TM_ISSUE_SERIES_ID"));
-        header(r, srNo);
-        r.Set({{"TM_PARTICULARS", receipt ? l.particulars.trimmed() : l.particulars}, {"TM_ENTERED_BY", user},
-               {"TM_VALLANNO", vallanNo}, {"TM_BILLNO", billNo}, {"TM_DEAL_TRXID", QVariant()},
-               {"TM_EQYEAR", Text_Or_Null(Equity_Year(contract))}});
-        for (int i = 0; i < 4; ++i)
-            r.Set(QStringLiteral("TM_REFNO%1").arg(i + 1), l.refNos[static_cast<size_t>(i)].trimmed());
-        r.Insert(c);
+        Header(r, l.srNo);
+        r.Set({{"TM_PARTICULARS", receipt_ ? l.particulars.trimmed() : l.particulars}, {"TM_ENTERED_BY", user_},
+               {"TM_VALLANNO", deal_.vallanNo}, {"TM_BILLNO", deal_.billNo}, {"TM_DEAL_TRXID", QVariant()},
+               {"TM_EQYEAR", Text_Or_Null(Equity_Year(l.equity.contractDate))}});
+        for (int i = 0; i < 4; ++i) r.Set(QStringLiteral("TM_REFNO%1").arg(i + 1), l.refNos[static_cast<size_t>(i)].trimmed());
+        r.Insert(c_);
+        Write_Companions(l, now);
+    }
 
+private:
+    void Header(orv::db::Row& r, int srNo) const {
+        save_.Head_Columns(r, srNo);
+        r.Set({{"TM_PARTYTYPE", QStringLiteral("S")}, {"TM_PARTYCODE", d_.partyCode}, {"TM_CHEQUE_TYPE", d_.chequeType},
+               {"TM_CHEQUE_NO", batch_ ? QVariant() : Text_Or_Null(d_.chequeNo)},
+               {"TM_CHEQUE_DATE", batch_ || !d_.chequeDate.isValid() ? QVariant() : QVariant(QDateTime(d_.chequeDate, QTime(0, 0)))},
+               {"TM_LINK_TRXID", trxId_}, {"TM_LINK_SRNO", srNo}, {"TM_DEAL_TYPE", QStringLiteral("Q")},
+               {"TM_PAYSLIP_DDNO", Text_Or_Null(d_.ddNo)}, {"TM_STKEXCH", deal_.stkExch},
+               {"TM_BILLDATE", deal_.billDate.isValid() ? QVariant(QDateTime(deal_.billDate, QTime(0, 0))) : QVariant()},
+               {"TM_BORROW_ID", orv::vouchers::Num_Or_Null(deal_.borrowId)}});
+        if (receipt_)
+            r.Set({{"TM_CASHLINE_YN", d_.cashLine ? QStringLiteral("Y") : QStringLiteral("N")},
+                   {"TM_DESTINATION", Text_Or_Null(d_.destination.trimmed())}, {"TM_CHARGES", orv::typed::Figure_Text(d_.chargesPercent)}});
+        else
+            r.Set({{"TM_PAYTO", d_.payTo.trimmed()}});
+    }
+
+    // The line's tax row, vehicle row and asset staging.
+    void Write_Companions(const orv::vouchers::Line& l, const QDateTime& now) {
         if (!l.taxType.isEmpty())
             orv::db::Row(QStringLiteral("ZB_FIN_TRXTAX"))
-                .Set({{"TX_TRXID", trxId}, {"TX_SRNO", srNo}, {"TX_TAXTYPE", l.taxType}, {"TX_TAXCODE", l.tax.code},
-                      {"TX_TAXABLE_AMT", orv::money::DbAmount(l.tax.taxable)}, {"TX_TAXABLE_DRCR_FLG", taxableSide},
-                      {"TX_PERCENTAGE", orv::typed::Figure_Text(l.tax.percent)}, {"TX_TAX_AMOUNT", amount}, {"TX_TAX_DRCR_FLG", side}})
-                .Insert(c);
-        if (!l.vehicle.assetCode.isEmpty()) orv::vouchers::Vehicle_Row(trxId, srNo, l).Insert(c);
+                .Set({{"TX_TRXID", trxId_}, {"TX_SRNO", l.srNo}, {"TX_TAXTYPE", l.taxType}, {"TX_TAXCODE", l.tax.code},
+                      {"TX_TAXABLE_AMT", orv::money::DbAmount(l.tax.taxable)},
+                      {"TX_TAXABLE_DRCR_FLG", receipt_ ? QStringLiteral("C") : QStringLiteral("D")},
+                      {"TX_PERCENTAGE", orv::typed::Figure_Text(l.tax.percent)}, {"TX_TAX_AMOUNT", orv::money::DbAmount(l.amount)},
+                      {"TX_TAX_DRCR_FLG", orv::entry::Side_Letter(l.side)}})
+                .Insert(c_);
+        if (!l.vehicle.assetCode.isEmpty()) orv::vouchers::Vehicle_Row(trxId_, l.srNo, l).Insert(c_);
         if (!l.asset.description.isEmpty())
             orv::vouchers::Insert_Asset_Staging(
-                c, {trxId, srNo, d.company, d.year, d.partyName.trimmed(), receipt ? user.trimmed() : user, now},
-                l);
+                c_, {trxId_, l.srNo, d_.company, d_.year, d_.partyName.trimmed(), receipt_ ? user_.trimmed() : user_, now}, l);
     }
+
+    const Equity_Deal& deal_;
+    orv::vouchers::Bank_Doc_Save& save_;
+    const orv::vouchers::Bank_Doc& d_;
+    Connection& c_;
+    const bool receipt_, batch_;
+    const orv::doc::Trx_Id trxId_;
+    const QString user_;
+};
+
+} // namespace
+
+void Equity_Deal::Write(orv::vouchers::Bank_Doc_Save& save, const orv::vouchers::Bank_Doc& d) const {
+    Connection& c = save.Conn();
+    const QString bankGl = Bank_Gl(c, d);
+    Refuse_Inventory_Lines(c, d.lines);
+    const QDateTime now = save.Now();
+    Deal_Rows rows(*this, save, d);
+    rows.Write_Bank_Line(bankGl);
+    for (const Line& l : d.lines) rows.Write_Line(l, now);
 }
 
 std::optional<orv::db::Refusal> Check_Equity_Bank_Lots(Connection& c, qint64 trxId) {

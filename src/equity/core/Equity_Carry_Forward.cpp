@@ -95,6 +95,16 @@ void Stage_Carry(Connection& c, qint64 token, const Carry_Request& r, const std:
                                       QStringLiteral("ET_EQCONTRACT_DATE"), QStringLiteral("ET_DOCDATE")}});
 }
 
+// Copies every scratch row of the token into ZB_EQUITY_TRX (the lot
+// columns); returns the rows copied. The rows stay staged.
+long Publish_Scratch(Connection& c, qint64 token) {
+    const QString cols = QLatin1String(Lot_Columns);
+    return c.Execute(QStringLiteral("INSERT INTO ZB_EQUITY_TRX (%1) SELECT %1 FROM ZB_EQUITY_TRX_TEMP"
+                                    " WHERE ET_FORM_TOKEN = ? ORDER BY ET_TRXID")
+                         .arg(cols),
+                     {token});
+}
+
 // Publish_Scratch of the carry's rows, a weighted holding's closing sales
 // with their weighted costs and rates (`costs`: ET_TRXID, ET_RATE_WTAVG,
 // ET_COST_WTAVG). PostgreSQL joins them in by their ids as the rows are
@@ -204,14 +214,6 @@ QString Carry_Done_Text(const std::vector<Carry_Write_Down>& writtenDown) {
     return text;
 }
 
-long Publish_Scratch(Connection& c, qint64 token) {
-    const QString cols = QLatin1String(Lot_Columns);
-    return c.Execute(QStringLiteral("INSERT INTO ZB_EQUITY_TRX (%1) SELECT %1 FROM ZB_EQUITY_TRX_TEMP"
-                                    " WHERE ET_FORM_TOKEN = ? ORDER BY ET_TRXID")
-                         .arg(cols),
-                     {token});
-}
-
 namespace {
 
 // The investments' year, valued at weighted average, that a year's close
@@ -261,8 +263,7 @@ std::optional<orv::db::Refusal> Carry_Refusal(Connection& c, const Carry_Request
     // stand at a cost its own trades do not make.
     if (orv::server::Method_Of_Day(c, r.company, r.group, r.to).Weighted())
         if (const auto sale = orv::server::Sale_Costed_Past_Year_End(c, r.company, r.group, r.to)) {
-            QString named = orv::server::Sale_Words(sale->document, sale->equityName, sale->day);
-            named[0] = named[0].toUpper();
+            const QString named = orv::server::Capitalised(orv::server::Sale_Words(sale->document, sale->equityName, sale->day));
             return Refusal(Later_Trades_Text(r.to))
                 .Informative(QStringLiteral("%1 was costed in the order the trades were written, with the shares of a trade "
                                             "contracted %2, after the year's end: carried so, the year's holding would stand "
@@ -469,9 +470,8 @@ void Publish_Group(Connection& c, orv::server::Holding_Writer& writer, const Car
     // has none yet).
     if (!ids.empty()) {
         const auto [low, high] = std::minmax_element(ids.begin(), ids.end());
-        writer.Wrote_Rows(orv::db::Sql_Filter().And(
-            QStringLiteral("ET_TRXID >= ? AND ET_TRXID <= ? AND ET_TRXID_MAIN IS NULL AND ET_COMPANY = ?"),
-            {*low, *high, r.company}));
+        writer.Wrote_Rows(orv::db::Sql_Filter().And(orv::db::Sql_Filter::Literal("ET_TRXID >= ? AND ET_TRXID <= ? AND ET_TRXID_MAIN IS NULL AND ET_COMPANY = ?",
+            {*low, *high, r.company})));
     }
     Record_Carried_Rates(c, r.company, r.valuation, s.record);
     Drop_Staged(c, token);
@@ -497,8 +497,8 @@ std::vector<qint64> Equities_Of_Year(Connection& c, int company, const QStringLi
     std::vector<qint64> equities;
     Recordset held(c);
     held.Open(QStringLiteral("SELECT DISTINCT ET_EQUITY_ID FROM ZB_EQUITY_TRX WHERE ET_COMPANY = ? AND ET_EQCONTRACT_DATE < ?") +
-                  of.text,
-              QVariantList{company, to.addDays(1)} + of.values);
+                  of.Sql(),
+              QVariantList{company, to.addDays(1)} + of.Values());
     for (; !held.Eof(); held.MoveNext()) equities.push_back(held["ET_EQUITY_ID"].Lng());
     return equities;
 }
@@ -541,14 +541,6 @@ int Write_Carry_Forward(Connection& c, const Carry_Request& r, std::vector<Carry
 int Carry_Investments_At_Close(Connection& c, int company, const QDate& from, const QDate& to) {
     if (!Investments_Carried_At_Close(c, company, to)) return 0;
     return Write_Carry_Forward(c, At_Cost(Carry_Request{company, orv::server::Wtavg_Group, from, to, {}}));
-}
-
-int Carry_Forward(Connection& c, const Carry_Request& r, std::vector<Carry_Write_Down>* writtenDown) {
-    // A deadlock or serialisation failure between clients is no fault of
-    // the year: the carry runs again whole.
-    int carried = 0;
-    orv::server::Run_Again_On_Transient_Failure(c, [&] { carried = Write_Carry_Forward(c, r, writtenDown); });
-    return carried;
 }
 
 } // namespace orv::equity

@@ -21,14 +21,8 @@ namespace orv::equity {
 // Scratch rows are staged under a token (New_Allocation_Token of
 // Equity_Bill.h), one per form or run, so that no two users, nor two forms
 // of one login, see, copy or drop each other's rows. Drop_Staged(c, token)
-// empties a token's rows.
-
-// Copies every scratch row of the token into ZB_EQUITY_TRX (the lot columns:
-// ids, document line, dates, broker, exchange, type, settlement, kind,
-// equity, bill, quantity, rate, amount, equity year, balances, cost, lot,
-// original rate and date, pledge location, company, group). In the caller's
-// transaction; returns the rows copied. The rows stay staged.
-long Publish_Scratch(orv::db::Connection& c, qint64 token);
+// empties a token's rows. The carry copies its staged rows into the lot
+// table itself.
 
 // ---- carry-forward
 
@@ -91,8 +85,7 @@ QStringList Groups_Left_To_Carry(orv::db::Connection& c, int company, const QStr
 // after it. Returns the lots
 // carried. The carry is one writer of the group's holdings
 // (server/Holding_Writer.h): it locks every equity with a row of the year,
-// then the lot table, before it writes anything; a deadlock or
-// serialisation failure between clients runs it again whole.
+// then the lot table, before it writes anything.
 //
 // A weighted-average company's group "01" carries each equity's holding,
 // not its lots' own balances: the closing sales are one sale of the year's
@@ -120,9 +113,10 @@ struct Carry_Write_Down {
     QString glCode;  // empty: lots of an equity no document names a GL code for
     qint64 paise = 0;
 };
-int Carry_Forward(orv::db::Connection& c, const Carry_Request& r, std::vector<Carry_Write_Down>* writtenDown = nullptr);
-// The same in the caller's transaction, once (a form's save flow, which
-// runs it again on a transient failure).
+//
+// It runs in the caller's transaction, once: the window's save flow, which
+// runs it again whole after a deadlock or serialisation failure between
+// clients (app/kit/Save_Flow.h), or a test's transaction.
 int Write_Carry_Forward(orv::db::Connection& c, const Carry_Request& r, std::vector<Carry_Write_Down>* writtenDown = nullptr);
 // What the carry's end tells: "Equity Valuation updated", and with a write-
 // down ". Written down to market: 2.31 on GL 1500" for each GL code.

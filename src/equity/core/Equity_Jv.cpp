@@ -90,28 +90,114 @@ Jv_Refusal Validate_Equity_Jv(const Jv_Header& h, const Ledger_Lines& lines, boo
     return {};
 }
 
+namespace {
+
+// An equity line's own columns. A contract date that names no date, or
+// shares or a rate that are no plain number, fail the save.
+void Equity_Line_Columns(const orv::entry::Ledger_Line& l, orv::db::Row& r) {
+    for (int c : {col::ContractDate, col::Shares, col::Rate})
+        if (l.Unreadable(c)) throw orv::db::DbError(13, QStringLiteral("Type mismatch"));
+    const auto& e = l.equity;
+    const QDate contract = e.contractDate;
+    const QString party = l.partyCode;
+    r.Set({{"TM_PARTYTYPE", QStringLiteral("S")}, {"TM_PARTYCODE", party.isEmpty() ? QVariant() : QVariant(party)},
+           {"TM_DEAL_TYPE", QStringLiteral("Q")}, {"TM_DEAL_TRXID", QVariant()},
+           {"TM_STKEXCH", e.stkExch}, {"TM_EQUITYTYPE", e.type},
+           {"TM_MARGINTYPE", e.marginType}, {"TM_VALLANNO", e.vallanNo.trimmed()},
+           {"TM_EQUITY_TRX", e.trade}, {"TM_QTY", orv::entry::Or_Null(e.shares)},
+           {"TM_RATE", orv::entry::Or_Null(e.rate)},
+           {"TM_EQCONTRACT_DATE", contract.isValid() ? QVariant(contract) : QVariant()},
+           {"TM_EQYEAR", contract.isValid() ? QVariant(Equity_Year(contract)) : QVariant()},
+           {"TM_EQUITYGRP", e.group}});
+}
+
+// The one writer of the holdings the journal trades, made once its trades
+// are dated. A trade of shares counts in the holding from its contract
+// date: one without is held on no day (the form asks for it too).
+void Lock_Journal_Holdings(orv::db::Connection& c, const Jv_Header& h, const Ledger_Lines& lines,
+                           std::optional<orv::server::Holding_Writer>& writer) {
+    for (const auto& l : lines)
+        if ((Is_Equity_Purchase(l) || Is_Equity_Sale(l)) && !l.equity.contractDate.isValid())
+            throw Bill_Refusal(QStringLiteral("Enter Contract Date"), vbInformation);
+    const orv::doc::Company_Id company = orv::doc::Company_In(h.company);
+    std::vector<qint64> held;
+    for (const auto& l : lines)
+        if (Is_Equity_Purchase(l) || Is_Equity_Sale(l)) held.push_back(l.equity.equityId.value_or(0));
+    writer.reset();
+    writer.emplace(c, company.IsNull() ? 0 : company.value(), held);
+    writer->Names_Document(orv::server::Document_Kind_Words(orv::server::Equity_Journal_Doc_Code));
+}
+
+// A purchase line's lot; a purchase is a debit: the line's amount.
+Purchase_Lot Journal_Lot(const Jv_Header& h, const orv::entry::Ledger_Line& l, qint64 trxId) {
+    const auto& e = l.equity;
+    Purchase_Lot lot;
+    lot.trxIdMain = trxId;
+    lot.srNoMain = l.srNo;
+    lot.company = orv::doc::Company_In(h.company).value();
+    lot.equityId = e.equityId.value_or(0);
+    lot.group = e.group;
+    lot.type = e.type;
+    lot.broker = l.partyCode;
+    lot.stkExch = e.stkExch;
+    lot.vallanNo = e.vallanNo;
+    lot.docDate = h.docDate;
+    lot.contractDate = e.contractDate;
+    lot.qty = e.shares.value_or(orv::money::Figure{});
+    lot.rate = e.rate.value_or(orv::money::Figure{});
+    lot.amountPaise = l.side == Side::Dr ? l.amount : 0;
+    return lot;
+}
+
+// The purchases' lots written, and the sale lines, each filing exactly the
+// shares its staged rows take, filed from their staged rows; rows staged
+// for lines that are no sale any more are not filed. Returns the sales.
+QSet<int> Write_Journal_Lots(orv::db::Connection& c, orv::server::Holding_Writer& w, const Jv_Header& h, const Ledger_Lines& lines,
+                             qint64 token, qint64 trxId) {
+    QSet<int> sales;
+    for (const auto& l : lines) {
+        if (Is_Equity_Purchase(l)) {
+            Purchase_Lot lot = Journal_Lot(h, l, trxId);
+            Write_Purchase_Lot(c, w, lot);
+        } else if (Is_Equity_Sale(l)) {
+            if (Share_Units(Staged_Quantity(c, token, l.srNo)) != Share_Units(l.equity.shares.value_or(orv::money::Figure{})))
+                throw Bill_Refusal(QStringLiteral("Sold lots of line %1 do not match its No.Of Shares: select the lots again").arg(l.srNo),
+                                   vbInformation);
+            sales.insert(l.srNo);
+        }
+    }
+    orv::db::Recordset staged(c);
+    staged.Open(QStringLiteral("SELECT DISTINCT ET_SRNO_MAIN FROM ZB_EQUITY_TRX_TEMP WHERE ET_FORM_TOKEN = ?"), {token});
+    for (; !staged.Eof(); staged.MoveNext())
+        if (!sales.contains(staged["ET_SRNO_MAIN"].Int())) Drop_Staged(c, token, staged["ET_SRNO_MAIN"].Int());
+    File_Staged_Sales(c, w, token, trxId);
+    Drop_Staged(c, token);
+    return sales;
+}
+
+// Placed, and a weighted-average company's sales costed. The journal's own
+// lines stay as typed; a sale line of the investments whose amount is not
+// its cost by the company's method (a weighted company's line at the lot
+// panel's first-in first-out cost, a line typed at the proceeds) has the
+// difference journalled to its type's P&L code, as a weighted bill's sale
+// is, so that the shares' GL code keeps what the holding costs.
+void Finish_Journal(orv::db::Connection& c, orv::server::Holding_Writer& w, qint64 trxId, const QSet<int>& sales) {
+    w.Finish();
+    orv::ledger::PnL_JV journal;
+    As_Posting([&] {
+        if (!sales.isEmpty()) journal = orv::ledger::Create_PnL_JV(c, trxId, w.Method(orv::server::Wtavg_Group));
+        Post_Doc_In_Save(orv::doc::Trx_Id(trxId));
+        orv::ledger::Number_PnL_JV(c, journal);
+    });
+}
+
+} // namespace
+
 orv::doc::Doc_No Write_Equity_Jv(orv::db::Connection& c, Jv_Header& h, const Ledger_Lines& lines, qint64 token) {
     h.docCode = 19;
     h.amend = false;
     h.jvTrx = 0;
-    h.newLineExtra = [](const orv::entry::Ledger_Line& l, orv::db::Row& r) {
-        // A contract date that names no date, or shares or a rate that are
-        // no plain number, fail the save.
-        for (int c : {col::ContractDate, col::Shares, col::Rate})
-            if (l.Unreadable(c)) throw orv::db::DbError(13, QStringLiteral("Type mismatch"));
-        const auto& e = l.equity;
-        const QDate contract = e.contractDate;
-        const QString party = l.partyCode;
-        r.Set({{"TM_PARTYTYPE", QStringLiteral("S")}, {"TM_PARTYCODE", party.isEmpty() ? QVariant() : QVariant(party)},
-               {"TM_DEAL_TYPE", QStringLiteral("Q")}, {"TM_DEAL_TRXID", QVariant()},
-               {"TM_STKEXCH", e.stkExch}, {"TM_EQUITYTYPE", e.type},
-               {"TM_MARGINTYPE", e.marginType}, {"TM_VALLANNO", e.vallanNo.trimmed()},
-               {"TM_EQUITY_TRX", e.trade}, {"TM_QTY", orv::entry::Or_Null(e.shares)},
-               {"TM_RATE", orv::entry::Or_Null(e.rate)},
-               {"TM_EQCONTRACT_DATE", contract.isValid() ? QVariant(contract) : QVariant()},
-               {"TM_EQYEAR", contract.isValid() ? QVariant(Equity_Year(contract)) : QVariant()},
-               {"TM_EQUITYGRP", e.group}});
-    };
+    h.newLineExtra = Equity_Line_Columns;
     // The holdings the journal writes are locked before the journal draws
     // its id (the check runs first), as a bill's are: one writer of them for
     // the save (server/Holding_Writer.h), made here, finished after the lines.
@@ -119,74 +205,11 @@ orv::doc::Doc_No Write_Equity_Jv(orv::db::Connection& c, Jv_Header& h, const Led
     const std::function<void(orv::db::Connection&)> callerCheck = h.check;
     h.check = [check = callerCheck, &h, &lines, writer](orv::db::Connection& c) {
         if (check) check(c);
-        // A trade of shares counts in the holding from its contract date: one
-        // without is held on no day (the form asks for it too).
-        for (const auto& l : lines)
-            if ((Is_Equity_Purchase(l) || Is_Equity_Sale(l)) && !l.equity.contractDate.isValid())
-                throw Bill_Refusal(QStringLiteral("Enter Contract Date"), vbInformation);
-        const orv::doc::Company_Id company = orv::doc::Company_In(h.company);
-        std::vector<qint64> held;
-        for (const auto& l : lines)
-            if (Is_Equity_Purchase(l) || Is_Equity_Sale(l)) held.push_back(l.equity.equityId.value_or(0));
-        writer->reset();
-        writer->emplace(c, company.IsNull() ? 0 : company.value(), held);
-        (*writer)->Names_Document(orv::server::Document_Kind_Words(orv::server::Equity_Journal_Doc_Code));
+        Lock_Journal_Holdings(c, h, lines, *writer);
     };
     h.afterLines = [&h, &lines, token, writer](orv::db::Connection& c, qint64 trxId) {
-        orv::server::Holding_Writer& w = **writer;
-        QSet<int> sales;
-        for (const auto& l : lines) {
-            const int sr = l.srNo;
-            const auto& e = l.equity;
-            if (Is_Equity_Purchase(l)) {
-                Purchase_Lot lot;
-                lot.trxIdMain = trxId;
-                lot.srNoMain = sr;
-                lot.company = orv::doc::Company_In(h.company).value();
-                lot.equityId = e.equityId.value_or(0);
-                lot.group = e.group;
-                lot.type = e.type;
-                lot.broker = l.partyCode;
-                lot.stkExch = e.stkExch;
-                lot.vallanNo = e.vallanNo;
-                lot.docDate = h.docDate;
-                lot.contractDate = e.contractDate;
-                lot.qty = e.shares.value_or(orv::money::Figure{});
-                lot.rate = e.rate.value_or(orv::money::Figure{});
-                // A purchase is a debit: the line's amount.
-                lot.amountPaise = l.side == Side::Dr ? l.amount : 0;
-                Write_Purchase_Lot(c, w, lot);
-            } else if (Is_Equity_Sale(l)) {
-                // A sale files exactly the shares its staged rows take.
-                if (Share_Units(Staged_Quantity(c, token, sr)) != Share_Units(e.shares.value_or(orv::money::Figure{})))
-                    throw Bill_Refusal(QStringLiteral("Sold lots of line %1 do not match its No.Of Shares: select the "
-                                                      "lots again")
-                                           .arg(sr),
-                                       vbInformation);
-                sales.insert(sr);
-            }
-        }
-        // Rows staged for lines that are no sale any more are not filed.
-        orv::db::Recordset staged(c);
-        staged.Open(QStringLiteral("SELECT DISTINCT ET_SRNO_MAIN FROM ZB_EQUITY_TRX_TEMP WHERE ET_FORM_TOKEN = ?"), {token});
-        for (; !staged.Eof(); staged.MoveNext())
-            if (!sales.contains(staged["ET_SRNO_MAIN"].Int())) Drop_Staged(c, token, staged["ET_SRNO_MAIN"].Int());
-        File_Staged_Sales(c, w, token, trxId);
-        Drop_Staged(c, token);
-        // Placed, and a weighted-average company's sales costed. The
-        // journal's own lines stay as typed; a sale line of the investments
-        // whose amount is not its cost by the company's method (a weighted
-        // company's line at the lot panel's first-in first-out cost, a line
-        // typed at the proceeds) has the difference journalled to its type's
-        // P&L code, as a weighted bill's sale is, so that the shares' GL code
-        // keeps what the holding costs.
-        w.Finish();
-        orv::ledger::PnL_JV journal;
-        As_Posting([&] {
-            if (!sales.isEmpty()) journal = orv::ledger::Create_PnL_JV(c, trxId, w.Method(orv::server::Wtavg_Group));
-            Post_Doc_In_Save(orv::doc::Trx_Id(trxId));
-            orv::ledger::Number_PnL_JV(c, journal);
-        });
+        const QSet<int> sales = Write_Journal_Lots(c, **writer, h, lines, token, trxId);
+        Finish_Journal(c, **writer, trxId, sales);
     };
     // The caller's check is its own again: a second save of the header
     // makes a writer of its own.

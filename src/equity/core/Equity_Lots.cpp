@@ -91,8 +91,8 @@ std::map<qint64, Lot_Draws> Draws_On_Lots(Connection& c, const std::vector<qint6
                 QStringLiteral(" THEN 1 ELSE 0 END AS STANDS"
                                " FROM ZB_EQUITY_TRX e LEFT JOIN ZB_FIN_TRXMAIN d ON d.TM_TRXID = e.ET_TRXID_MAIN"
                                " AND d.TM_SRNO = e.ET_SRNO_MAIN WHERE e.ET_TRXID <> e.ET_LINK_TRXID") +
-                which.text + QStringLiteral(" ORDER BY e.ET_LINK_TRXID, e.ET_TRXID"),
-            which.values);
+                which.Sql() + QStringLiteral(" ORDER BY e.ET_LINK_TRXID, e.ET_TRXID"),
+            which.Values());
     for (; !rs.Eof(); rs.MoveNext()) {
         Lot_Draws& d = out[rs["ET_LINK_TRXID"].Lng()];
         const bool sale = rs["ET_EQUITY_TRX"].Str() == QLatin1String("S");
@@ -295,7 +295,7 @@ std::vector<qint64> Equities_Of_Lots(Connection& c, const std::vector<qint64>& l
     if (lotIds.empty()) return out;
     const orv::db::Sql_Filter which = orv::db::In(QStringLiteral("ET_TRXID"), QVariantList(lotIds.begin(), lotIds.end()));
     Recordset rs(c);
-    rs.Open(QStringLiteral("SELECT DISTINCT ET_EQUITY_ID FROM ZB_EQUITY_TRX WHERE 1 = 1") + which.text, which.values);
+    rs.Open(QStringLiteral("SELECT DISTINCT ET_EQUITY_ID FROM ZB_EQUITY_TRX WHERE 1 = 1") + which.Sql(), which.Values());
     for (; !rs.Eof(); rs.MoveNext()) out.push_back(rs["ET_EQUITY_ID"].Lng());
     return out;
 }
@@ -321,7 +321,7 @@ std::map<qint64, QString> Equity_Names(Connection& c, const std::vector<qint64>&
     for (const qint64 id : ids) out[id] = orv::server::Equity_Words({}, id);
     const orv::db::Sql_Filter which = orv::db::In(QStringLiteral("EM_ID"), QVariantList(ids.begin(), ids.end()));
     Recordset rs(c);
-    rs.Open(QStringLiteral("SELECT EM_ID, EM_SHORTNAME FROM ZB_EQUITYMST WHERE 1 = 1") + which.text, which.values);
+    rs.Open(QStringLiteral("SELECT EM_ID, EM_SHORTNAME FROM ZB_EQUITYMST WHERE 1 = 1") + which.Sql(), which.Values());
     for (; !rs.Eof(); rs.MoveNext()) out[rs["EM_ID"].Lng()] = orv::server::Equity_Words(rs["EM_SHORTNAME"].Str(), rs["EM_ID"].Lng());
     return out;
 }
@@ -357,8 +357,8 @@ std::vector<Lot_Change> Read_Stored_Lots(Connection& c, int company, const orv::
     rs.Open(QStringLiteral("SELECT %1 FROM ZB_EQUITY_TRX WHERE ET_LINK_TRXID = ET_TRXID AND ET_COMPANY = ?"
                            " AND ET_OPENING_YN = 'Y' AND ET_TRXID_MAIN IS NULL")
                     .arg(Kept_Columns) +
-                which.text + c.ForUpdate(),
-            QVariantList{company} + which.values);
+                which.Sql() + c.ForUpdate(),
+            QVariantList{company} + which.Values());
     std::map<qint64, Lot_Kept> stored;
     for (; !rs.Eof(); rs.MoveNext()) stored[rs["ET_TRXID"].Lng()] = Kept_Of(rs);
     std::map<qint64, Lot_Draws> draws = Draws_On_Lots(c, ids);
@@ -490,6 +490,70 @@ orv::db::Row Lot_Fields(const Opening_Lot& lot, qint64 equityId, const QDate& do
     return fields;
 }
 
+// A stored lot changed where a holding reads it (its shares, amount, day or
+// holding) is a trade of its equity year as it stands and as the save makes
+// it: neither may be a closed year (the writer weighs the second). Returns
+// those lots.
+std::vector<qint64> Refuse_Changes_In_Closed_Years(Connection& c, int company, const std::vector<Lot_Change>& changes,
+                                                   qint64 equityId) {
+    std::vector<qint64> changed;
+    for (const Lot_Change& s : changes)
+        if (s.Moved(equityId) || s.Figures_Changed() || s.Redated()) changed.push_back(s.lot->trxId);
+    if (!changed.empty()) {
+        orv::server::Refuse_Rows_In_Closed_Equity_Years(
+            c, company, orv::db::In(QStringLiteral("ET_TRXID"), QVariantList(changed.begin(), changed.end())), {QString(), true});
+    }
+    return changed;
+}
+
+// A stored lot's row as the save makes it, with what stays open of it once
+// the sales drawn on it are taken out; more drawn than it holds is refused.
+orv::db::Row Stored_Lot_Update(const Lot_Change& s, qint64 equityId, const QDate& docDate) {
+    const Opening_Lot& lot = *s.lot;
+    const qint64 openUnits = Share_Units(lot.qty) - Share_Units(s.draws.drawn.qty);
+    const qint64 openPaise = lot.amountPaise - s.draws.drawn.costPaise;
+    if (openUnits < 0 || openPaise < 0)
+        Refuse(QStringLiteral("Opening lot %1: sales have taken %2 shares costing %3 from it, more than %4 shares "
+                              "of %5")
+                   .arg(lot.trxId)
+                   .arg(Figure_Value(s.draws.drawn.qty))
+                   .arg(orv::money::PlainPaiseText(s.draws.drawn.costPaise))
+                   .arg(Figure_Value(lot.qty))
+                   .arg(orv::money::PlainPaiseText(lot.amountPaise)));
+    orv::db::Row update = Lot_Fields(lot, equityId, docDate);
+    update.Set({{"ET_TRXID", lot.trxId},
+                {"ET_BALQTY", Figure_Value(orv::money::Figure{openUnits, Share_Scale})},
+                {"ET_BALAMT", orv::money::DbAmount(openPaise)}});
+    return update;
+}
+
+// The new lots (those of `lots` without an id), given their ids and written
+// in one statement.
+void Insert_New_Lots(Connection& c, orv::server::Holding_Writer& writer, int company, qint64 equityId, const QDate& docDate,
+                     std::vector<Opening_Lot>& lots) {
+    std::vector<Opening_Lot*> fresh;
+    for (Opening_Lot& lot : lots)
+        if (lot.trxId == 0) fresh.push_back(&lot);
+    if (fresh.empty()) return;
+    writer.Writes(equityId);
+    const std::vector<qint64> ids = Next_Lot_Ids(c, fresh.size());
+    std::vector<orv::db::Row> rows;
+    for (size_t i = 0; i < fresh.size(); ++i) {
+        Opening_Lot& lot = *fresh[i];
+        lot.trxId = ids[i];
+        rows.push_back(Lot_Fields(lot, equityId, docDate)
+                           .Set({{"ET_TRXID", lot.trxId},
+                                 {"ET_LINK_TRXID", lot.trxId},
+                                 {"ET_COMPANY", company},
+                                 {"ET_BALQTY", Figure_Value(lot.qty)},
+                                 {"ET_BALAMT", orv::money::DbAmount(lot.amountPaise)},
+                                 {"ET_EQUITY_TRX", QStringLiteral("P")},
+                                 {"ET_OPENING_YN", QStringLiteral("Y")}}));
+        writer.Wrote_Row(lot.trxId);
+    }
+    orv::db::Row::Insert_Bulk(c, rows);
+}
+
 void Write_Opening_Lots(Connection& c, int company, qint64 equityId, const QDate& docDate,
                         std::vector<Opening_Lot>& lots) {
     // Every holding of the grid is locked at once, before a lot is read for
@@ -500,71 +564,27 @@ void Write_Opening_Lots(Connection& c, int company, qint64 equityId, const QDate
     orv::server::Holding_Writer writer(c, company, held);
 
     // The stored lots as they stand (`was`) and what the save makes of them
-    // (`lot`), read once under the locks, beside the new lots (those of
-    // `lots` without an id): every check of the save stands on these, each
-    // set-based, all before the first write.
+    // (`lot`), read once under the locks, beside the new lots: every check
+    // of the save stands on these, each set-based, all before the first
+    // write.
     const std::vector<Lot_Change> changes = Read_Stored_Lots(c, company, writer, lots);
     Keep_Drawn_Lots_Whole(changes, equityId);
     Keep_Weighted_Costs(c, company, writer, changes, equityId);
     Keep_Standing_Sales(c, company, changes, lots, equityId);
-    // A stored lot changed where a holding reads it (its shares, amount, day
-    // or holding) is a trade of its equity year as it stands and as the save
-    // makes it: neither may be a closed year (the writer weighs the second).
-    std::vector<qint64> changed;
-    for (const Lot_Change& s : changes)
-        if (s.Moved(equityId) || s.Figures_Changed() || s.Redated()) changed.push_back(s.lot->trxId);
-    if (!changed.empty()) {
-        orv::server::Refuse_Rows_In_Closed_Equity_Years(
-            c, company, orv::db::In(QStringLiteral("ET_TRXID"), QVariantList(changed.begin(), changed.end())), {QString(), true});
-    }
+    const std::vector<qint64> changed = Refuse_Changes_In_Closed_Years(c, company, changes, equityId);
+    // A lot moved to another holding is written to it now: it takes its
+    // place there after every row written before (none, in a holding that
+    // is not weighted).
     std::vector<orv::db::Row> kept, moved;
     for (const Lot_Change& s : changes) {
-        const Opening_Lot& lot = *s.lot;
-        const qint64 openUnits = Share_Units(lot.qty) - Share_Units(s.draws.drawn.qty);
-        const qint64 openPaise = lot.amountPaise - s.draws.drawn.costPaise;
-        if (openUnits < 0 || openPaise < 0)
-            Refuse(QStringLiteral("Opening lot %1: sales have taken %2 shares costing %3 from it, more than %4 shares "
-                                  "of %5")
-                       .arg(lot.trxId)
-                       .arg(Figure_Value(s.draws.drawn.qty))
-                       .arg(orv::money::PlainPaiseText(s.draws.drawn.costPaise))
-                       .arg(Figure_Value(lot.qty))
-                       .arg(orv::money::PlainPaiseText(lot.amountPaise)));
-        orv::db::Row update = Lot_Fields(lot, equityId, docDate);
-        update.Set({{"ET_TRXID", lot.trxId},
-                    {"ET_BALQTY", Figure_Value(orv::money::Figure{openUnits, Share_Scale})},
-                    {"ET_BALAMT", orv::money::DbAmount(openPaise)}});
-        // A lot moved to another holding is written to it now: it takes its
-        // place there after every row written before (none, in a holding
-        // that is not weighted).
+        orv::db::Row update = Stored_Lot_Update(s, equityId, docDate);
         if (s.Moved(equityId)) moved.push_back(update.Set(QStringLiteral("ET_WRITE_ORDER"), QVariant()));
         else kept.push_back(update);
     }
 
     // The writes, a few statements for all the lots: the new lots, then the
     // stored ones.
-    std::vector<Opening_Lot*> fresh;
-    for (Opening_Lot& lot : lots)
-        if (lot.trxId == 0) fresh.push_back(&lot);
-    if (!fresh.empty()) {
-        writer.Writes(equityId);
-        const std::vector<qint64> ids = Next_Lot_Ids(c, fresh.size());
-        std::vector<orv::db::Row> rows;
-        for (size_t i = 0; i < fresh.size(); ++i) {
-            Opening_Lot& lot = *fresh[i];
-            lot.trxId = ids[i];
-            rows.push_back(Lot_Fields(lot, equityId, docDate)
-                               .Set({{"ET_TRXID", lot.trxId},
-                                     {"ET_LINK_TRXID", lot.trxId},
-                                     {"ET_COMPANY", company},
-                                     {"ET_BALQTY", Figure_Value(lot.qty)},
-                                     {"ET_BALAMT", orv::money::DbAmount(lot.amountPaise)},
-                                     {"ET_EQUITY_TRX", QStringLiteral("P")},
-                                     {"ET_OPENING_YN", QStringLiteral("Y")}}));
-            writer.Wrote_Row(lot.trxId);
-        }
-        orv::db::Row::Insert_Bulk(c, rows);
-    }
+    Insert_New_Lots(c, writer, company, equityId, docDate, lots);
     for (const std::vector<orv::db::Row>* rows : {&kept, &moved})
         if (orv::db::Row::Update_Bulk(c, *rows, QStringLiteral("ET_TRXID")) != static_cast<long>(rows->size()))
             Refuse(QStringLiteral("An opening lot of the grid is no longer on file: show the lots again"));

@@ -117,7 +117,7 @@ std::vector<Valuation_Row> Read_Open_Lot_Rows(Connection& c, const Sheet_Selecti
         cat.And(orv::db::In(QStringLiteral("EM_TYPE"), codes));
     }
     QVariantList values{s.company, s.group, s.to.addDays(1)};  // contracts on or before the day
-    values += cat.values;
+    values += cat.Values();
     Recordset rs(c);
     rs.Open(QStringLiteral(
                 "SELECT p.ET_LINK_TRXID, p.ET_EQCONTRACT_DATE, p.ET_EQUITY_ID, p.ET_BILLNO, p.ET_BILLDATE,"
@@ -127,7 +127,7 @@ std::vector<Valuation_Row> Read_Open_Lot_Rows(Connection& c, const Sheet_Selecti
                 " JOIN ZB_EQUITY_TRX p ON p.ET_TRXID = b.ET_LINK_TRXID AND p.ET_LINK_TRXID = p.ET_TRXID"
                 " JOIN ZB_EQUITYMST ON EM_ID = p.ET_EQUITY_ID"
                 " WHERE 1 = 1") +
-                cat.text + QStringLiteral(" ORDER BY EM_SHORTNAME, p.ET_EQCONTRACT_DATE, p.ET_LINK_TRXID"),
+                cat.Sql() + QStringLiteral(" ORDER BY EM_SHORTNAME, p.ET_EQCONTRACT_DATE, p.ET_LINK_TRXID"),
             values);
     std::vector<Valuation_Row> out;
     out.reserve(rs.RecordCount());

@@ -23,7 +23,7 @@ std::vector<Market_Rate> Market_Rates_On(Connection& c, const QDate& asOn) {
     const orv::db::Sql_Filter day = orv::db::On_Day(QStringLiteral("EM_AS_ON_DATE"), asOn);
     rs.Open(QStringLiteral("SELECT EM_EQUITY_ID, EM_RATE FROM ZB_EQUITY_MARKET_RATES WHERE ") + orv::db::Days(day) +
                 QStringLiteral(" ORDER BY EM_EQUITY_ID"),
-            day.values);
+            day.Values());
     std::vector<Market_Rate> out;
     for (; !rs.Eof(); rs.MoveNext()) out.push_back({rs["EM_EQUITY_ID"].Lng(), rs["EM_RATE"].Str()});
     return out;

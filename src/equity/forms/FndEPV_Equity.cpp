@@ -113,14 +113,14 @@ void FndEPV_Equity::Find_Click() {
     if (!Tag(TxtSupplier).isEmpty()) f.And_Equal(QStringLiteral("TM_PARTYCODE"), Tag(TxtSupplier));
     if (const QString status = Status_Flag(); !status.isEmpty()) f.And_Equal(QStringLiteral("TM_FINALISED_FLG"), status);
     if (!txt_EnterBy->text().isEmpty())
-        f.And(QStringLiteral("UPPER(TM_ENTERED_BY) = ?"), {txt_EnterBy->text().toUpper()});
+        f.And(orv::db::Sql_Filter::Literal("UPPER(TM_ENTERED_BY) = ?", {txt_EnterBy->text().toUpper()}));
     const QString sql = QStringLiteral("SELECT M.*, S.SM_NAME FROM ZB_FIN_TRXMAIN M JOIN ZB_TRXTYPE T"
                                        " ON T.TRX_TYPE = M.TM_TRXTYPE AND T.TRX_COMPANY = M.TM_SRC_COMPANY"
                                        " JOIN ZB_SUPLMST S ON S.SM_SUPPLIER_CODE = M.TM_PARTYCODE"
                                        " WHERE M.TM_SRNO = 0 AND T.TRX_DOCCODE = '%1'").arg(orv::server::Bill_Doc_Code) +
-                        f.text + QStringLiteral(" ORDER BY TM_TRXTYPE, TM_DOCNO");
+                        f.Sql() + QStringLiteral(" ORDER BY TM_TRXTYPE, TM_DOCNO");
     orv::db::Recordset rs(App_Conn());
-    Open_Finder_Search(rs, sql, f.values);
+    Open_Finder_Search(rs, sql, f.Values());
     Fill_Finder_Grid(*Vsf1, rs, [](orv::db::Recordset& row) {
         const QString flag = row["TM_FINALISED_FLG"].Str();
         return Doc_Key_Cells(row) +

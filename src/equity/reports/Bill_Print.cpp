@@ -75,9 +75,11 @@ QString Get_Equity_Desc(qint64 equityId) {
            rs["EM_ISIN_NO"].Str() + QStringLiteral(")");
 }
 
-bool Write_Bill_File(const Bill_Print_Run& run, const QString& path) {
-    Init_Printer_Codes();
-    auto& c = orv::db::Shared();
+namespace {
+
+// The broker's posted, unreversed bills the run picks, bill by bill, each
+// bill's equity lines first and its broker line among them.
+void Open_Bills(Recordset& rs, const Bill_Print_Run& run) {
     const QString typed = run.billNo.trimmed().toUpper();
     QString sql = QStringLiteral(
         "SELECT t.*, p.CP_NAME, s.SM_NAME AS Broker, UPPER(TRIM(t.TM_BILLNO)) AS Billno FROM ZB_FIN_TRXMAIN t"
@@ -92,8 +94,75 @@ bool Write_Bill_File(const Bill_Print_Run& run, const QString& path) {
     }
     sql += QStringLiteral(" ORDER BY t.TM_BILLDATE, UPPER(TRIM(t.TM_BILLNO)),"
                           " CASE WHEN t.TM_EQUITY_ID IS NULL THEN 1 ELSE 0 END, t.TM_EQUITY_ID, t.TM_SRNO");
-    Recordset rs(c);
     rs.Open(sql, values);
+}
+
+// One line of a bill, its equity's name wrapped onto lines of its own.
+void Write_Bill_Line(orv::shell::Report_File& f, Recordset& rs, qint64 amount, int& printLine) {
+    At(f, 3, rs[QStringLiteral("TM_TRXTYPE")].Str() + QStringLiteral("/") + QString::number(rs[QStringLiteral("TM_DOCNO")].Lng()));
+    At(f, 19, Day(rs[QStringLiteral("TM_DOCDATE")].Date()).leftJustified(11));
+    At(f, 32, Printable_Text(Get_Sundry_Desc(24, rs[QStringLiteral("TM_EQUITYGRP")].Str())));
+    const QStringList pieces =
+        Wrap_Text(Printable_Text(Get_Equity_Desc(rs[QStringLiteral("TM_EQUITY_ID")].Lng())) + QStringLiteral("."), 30);
+    At(f, 46, pieces.value(0));
+    At(f, 78, Day(rs[QStringLiteral("TM_EQCONTRACT_DATE")].Date()).leftJustified(11));
+    At(f, 91, rs[QStringLiteral("TM_GLCODE")].Str());
+    const bool sale = rs[QStringLiteral("TM_EQUITY_TRX")].Str() == QLatin1String("S");
+    // The shares and the rate printed from the figures stored (none as 0).
+    const auto figure = [&](const QString& column) { return rs[column].IsNull() ? QStringLiteral("0") : rs[column].Str(); };
+    At(f, sale ? 123 : 99, Format_Amount(figure(QStringLiteral("TM_QTY")), 7, QStringLiteral("0")));
+    At(f, sale ? 131 : 108, Format_Amount(figure(QStringLiteral("TM_RATE")), 13, QStringLiteral("4")));
+    At(f, 146, Format_Amount(orv::money::PaiseText(amount), 13, QStringLiteral("2")) + rs[QStringLiteral("TM_DRCR_FLG")].Str());
+    f.Print_Line();
+    ++printLine;
+    for (int i = 1; i < pieces.size(); ++i) {
+        At(f, 46, pieces[i]);
+        f.Print_Line();
+        ++printLine;
+    }
+}
+
+// The bill's net amount, its broker line's, kept exactly (never as a double).
+void Write_Net(orv::shell::Report_File& f, qint64 netPaise) {
+    At(f, 3, Rule);
+    f.Print_Line();
+    At(f, 3, QStringLiteral("Net Amount"));
+    const qint64 absNet = netPaise < 0 ? -netPaise : netPaise;
+    const QString netText = QStringLiteral("%1.%2").arg(absNet / 100).arg(absNet % 100, 2, 10, QLatin1Char('0'));
+    At(f, 146, netText.rightJustified(13) + (netPaise < 0 ? QStringLiteral("C") : QStringLiteral("D")));
+    f.Print_Line();
+    At(f, 3, Rule);
+    f.Print_Line();
+}
+
+// One bill, from the row `rs` stands on to its last, headed again on a
+// full page.
+void Write_Bill(orv::shell::Report_File& f, Recordset& rs, int& printLine) {
+    const QString key = rs[QStringLiteral("Billno")].Str();
+    qint64 netPaise = 0;
+    Write_Bill_Header(f, rs, printLine);
+    Write_Column_Heads(f);
+    for (; !rs.Eof() && rs[QStringLiteral("Billno")].Str() == key; rs.MoveNext()) {
+        if (printLine > 65) {
+            Write_Bill_Header(f, rs, printLine);
+            Write_Column_Heads(f);
+        }
+        const qint64 amount = rs[QStringLiteral("TM_AMOUNT_CONVERTED")].Paise();
+        if (rs[QStringLiteral("TM_SRNO")].Int() == 0) {
+            netPaise += rs[QStringLiteral("TM_DRCR_FLG")].Str() == QLatin1String("D") ? amount : -amount;
+            continue;
+        }
+        Write_Bill_Line(f, rs, amount, printLine);
+    }
+    Write_Net(f, netPaise);
+}
+
+} // namespace
+
+bool Write_Bill_File(const Bill_Print_Run& run, const QString& path) {
+    Init_Printer_Codes();
+    Recordset rs(orv::db::Shared());
+    Open_Bills(rs, run);
     if (rs.Eof()) return false;
 
     Init_Printer_Codes();
@@ -101,56 +170,7 @@ bool Write_Bill_File(const Bill_Print_Run& run, const QString& path) {
     f.Print_Coded_Line(QStringLiteral("   ") + g_PrnCondensedOn);
     int printLine = 0;
     while (!rs.Eof()) {
-        const QString key = rs[QStringLiteral("Billno")].Str();
-        qint64 netPaise = 0;  // kept exactly, never as a double
-        Write_Bill_Header(f, rs, printLine);
-        Write_Column_Heads(f);
-        for (; !rs.Eof() && rs[QStringLiteral("Billno")].Str() == key; rs.MoveNext()) {
-            if (printLine > 65) {
-                Write_Bill_Header(f, rs, printLine);
-                Write_Column_Heads(f);
-            }
-            const qint64 amount = rs[QStringLiteral("TM_AMOUNT_CONVERTED")].Paise();
-            const bool debit = rs[QStringLiteral("TM_DRCR_FLG")].Str() == QLatin1String("D");
-            if (rs[QStringLiteral("TM_SRNO")].Int() == 0) {
-                netPaise += debit ? amount : -amount;
-                continue;
-            }
-            At(f, 3, rs[QStringLiteral("TM_TRXTYPE")].Str() + QStringLiteral("/") +
-                         QString::number(rs[QStringLiteral("TM_DOCNO")].Lng()));
-            At(f, 19, Day(rs[QStringLiteral("TM_DOCDATE")].Date()).leftJustified(11));
-            At(f, 32, Printable_Text(Get_Sundry_Desc(24, rs[QStringLiteral("TM_EQUITYGRP")].Str())));
-            const QStringList pieces =
-                Wrap_Text(Printable_Text(Get_Equity_Desc(rs[QStringLiteral("TM_EQUITY_ID")].Lng())) + QStringLiteral("."), 30);
-            At(f, 46, pieces.value(0));
-            At(f, 78, Day(rs[QStringLiteral("TM_EQCONTRACT_DATE")].Date()).leftJustified(11));
-            At(f, 91, rs[QStringLiteral("TM_GLCODE")].Str());
-            const bool sale = rs[QStringLiteral("TM_EQUITY_TRX")].Str() == QLatin1String("S");
-            // The shares and the rate printed from the figures stored (none as 0).
-            const auto figure = [&](const QString& column) {
-                return rs[column].IsNull() ? QStringLiteral("0") : rs[column].Str();
-            };
-            At(f, sale ? 123 : 99, Format_Amount(figure(QStringLiteral("TM_QTY")), 7, QStringLiteral("0")));
-            At(f, sale ? 131 : 108, Format_Amount(figure(QStringLiteral("TM_RATE")), 13, QStringLiteral("4")));
-            At(f, 146, Format_Amount(orv::money::PaiseText(amount), 13, QStringLiteral("2")) +
-                           rs[QStringLiteral("TM_DRCR_FLG")].Str());
-            f.Print_Line();
-            ++printLine;
-            for (int i = 1; i < pieces.size(); ++i) {
-                At(f, 46, pieces[i]);
-                f.Print_Line();
-                ++printLine;
-            }
-        }
-        At(f, 3, Rule);
-        f.Print_Line();
-        At(f, 3, QStringLiteral("Net Amount"));
-        const qint64 absNet = netPaise < 0 ? -netPaise : netPaise;
-        const QString netText = QStringLiteral("%1.%2").arg(absNet / 100).arg(absNet % 100, 2, 10, QLatin1Char('0'));
-        At(f, 146, netText.rightJustified(13) + (netPaise < 0 ? QStringLiteral("C") : QStringLiteral("D")));
-        f.Print_Line();
-        At(f, 3, Rule);
-        f.Print_Line();
+        Write_Bill(f, rs, printLine);
         f.Print_Coded_Line(Coded_Text(QStringLiteral("   ")) + (run.pageBreak ? g_PrnFormFeed : Printer_Code()));
     }
     f.Print_Coded_Line(g_PrnCondensedOff + (run.pageBreak ? Printer_Code() : g_PrnFormFeed));

@@ -10,6 +10,8 @@
 
 #include <QLocale>
 
+#include <functional>
+
 namespace orv::equity {
 
 namespace {
@@ -161,15 +163,12 @@ std::vector<Borrow_Ledger_Line> Query_Borrow_Lines(orv::db::Connection& c, qint6
     return out;
 }
 
-void Write_Borrow_Transactions(const QString& path, const Borrow_Report_Deal& d, const std::vector<Borrow_Ledger_Line>& lines,
-                               const QDateTime& runDate) {
-    Init_Printer_Codes();
-    Report_File f(path);
-    Pager page(f);
-    Heading(f, d.company, QStringLiteral("Borrowing Transactions"), runDate);
-    page.Start();
-    page.Check(24);
-    const QString b3(3, QLatin1Char(' '));
+namespace {
+
+const QString b3(3, QLatin1Char(' '));
+
+// The deal, its trades and its interest periods.
+void Print_Deal(Report_File& f, const Borrow_Report_Deal& d) {
     f.Print_Line(b3 + QStringLiteral("Borrowing Deal No  : ") + d.dealNo.trimmed());
     f.Print_Line(b3 + QStringLiteral("Company Name       : ") + d.company.trimmed());
     f.Print_Line(b3 + QStringLiteral("Lendor Name        : ") + d.lendor.trimmed());
@@ -196,56 +195,149 @@ void Write_Borrow_Transactions(const QString& path, const Borrow_Report_Deal& d,
     f.Print_Line(b3 + QString(61, QLatin1Char('-')));
     Grid_Lines(f, d.periods, 4, {{0, Cell::Date}, {16, Cell::Date}, {28, Cell::Number, 0, 4}, {36, Cell::Number, 2, 5},
                                  {42, Cell::Number, 2, 11}, {54, Cell::Number, 2, 11}});
-    if (!lines.empty()) {
-        page.Check(7);
-        f.Print_Line();
-        f.Print_Line();
-        f.Print_Line(b3 + QStringLiteral("Financial Transaction Details"));
-        f.Print_Line(b3 + QString(137, QLatin1Char('-')));
-        f.Print_Line(b3 + QStringLiteral("Trx    Doc No Doc Date    GL    Party                          Particulars                    Pur/    No Of       Rate   Amount(Rs.) Dr/"));
-        f.Print_Line(b3 + QStringLiteral("Type                      Code                                                                Sell   Shares                          Cr "));
-        f.Print_Line(b3 + QString(137, QLatin1Char('-')));
-    }
-    for (const auto& l : lines) {
-        page.Check(1);
-        f.Print(b3 + l.trxType);
-        At(f, 10);
-        f.Print(QLatin1Char(' ') + l.docNo + QLatin1Char(' '));
-        At(f, 18);
-        f.Print(Dmy(l.docDate));
-        At(f, 30);
-        f.Print(l.glCode);
-        const QStringList name = Wrapped(l.supplierName), part = Wrapped(l.particulars);
-        At(f, 36);
-        f.Print(name.isEmpty() ? QString(30, QLatin1Char(' ')) : name[0]);
-        At(f, 67);
-        f.Print(part.isEmpty() ? QString(30, QLatin1Char(' ')) : part[0]);
-        At(f, 98);
-        f.Print(l.equityTrx == QLatin1String("P") ? QStringLiteral("Pur") : l.equityTrx == QLatin1String("S") ? QStringLiteral("Sell") : QString());
-        At(f, 103);
-        f.Print(l.qty ? Fixed(*l.qty, 0, 8) : QString(8, QLatin1Char(' ')));
-        At(f, 112);
-        f.Print(l.rate ? Fixed(*l.rate, 2, 10) : QString(10, QLatin1Char(' ')));
-        At(f, 123);
-        f.Print(Paise(l.amountPaise, 13));
-        At(f, 137);
-        f.Print_Line(l.drcr);
-        page.Check(1);
-        Continue(f, name, 36, part, 67);
-    }
+}
+
+// One ledger line of the deal, its long party and particulars continued
+// below.
+void Print_Ledger_Line(Report_File& f, Pager& page, const Borrow_Ledger_Line& l) {
+    page.Check(1);
+    f.Print(b3 + l.trxType);
+    At(f, 10);
+    f.Print(QLatin1Char(' ') + l.docNo + QLatin1Char(' '));
+    At(f, 18);
+    f.Print(Dmy(l.docDate));
+    At(f, 30);
+    f.Print(l.glCode);
+    const QStringList name = Wrapped(l.supplierName), part = Wrapped(l.particulars);
+    At(f, 36);
+    f.Print(name.isEmpty() ? QString(30, QLatin1Char(' ')) : name[0]);
+    At(f, 67);
+    f.Print(part.isEmpty() ? QString(30, QLatin1Char(' ')) : part[0]);
+    At(f, 98);
+    f.Print(l.equityTrx == QLatin1String("P") ? QStringLiteral("Pur") : l.equityTrx == QLatin1String("S") ? QStringLiteral("Sell") : QString());
+    At(f, 103);
+    f.Print(l.qty ? Fixed(*l.qty, 0, 8) : QString(8, QLatin1Char(' ')));
+    At(f, 112);
+    f.Print(l.rate ? Fixed(*l.rate, 2, 10) : QString(10, QLatin1Char(' ')));
+    At(f, 123);
+    f.Print(Paise(l.amountPaise, 13));
+    At(f, 137);
+    f.Print_Line(l.drcr);
+    page.Check(1);
+    Continue(f, name, 36, part, 67);
+}
+
+// A deal's report: its heading, what `body` prints, its end.
+void Write_Deal_Report(const QString& path, const QString& company, const QString& title, const QDateTime& runDate,
+                       const std::function<void(Report_File&, Pager&)>& body) {
+    Init_Printer_Codes();
+    Report_File f(path);
+    Pager page(f);
+    Heading(f, company, title, runDate);
+    page.Start();
+    body(f, page);
     End(f);
     f.Close();
 }
 
+} // namespace
+
+void Write_Borrow_Transactions(const QString& path, const Borrow_Report_Deal& d, const std::vector<Borrow_Ledger_Line>& lines,
+                               const QDateTime& runDate) {
+    Write_Deal_Report(path, d.company, QStringLiteral("Borrowing Transactions"), runDate, [&](Report_File& f, Pager& page) {
+        page.Check(24);
+        Print_Deal(f, d);
+        if (!lines.empty()) {
+            page.Check(7);
+            f.Print_Line();
+            f.Print_Line();
+            f.Print_Line(b3 + QStringLiteral("Financial Transaction Details"));
+            f.Print_Line(b3 + QString(137, QLatin1Char('-')));
+            f.Print_Line(b3 + QStringLiteral("Trx    Doc No Doc Date    GL    Party                          Particulars                    Pur/    No Of       Rate   Amount(Rs.) Dr/"));
+            f.Print_Line(b3 + QStringLiteral("Type                      Code                                                                Sell   Shares                          Cr "));
+            f.Print_Line(b3 + QString(137, QLatin1Char('-')));
+        }
+        for (const auto& l : lines) Print_Ledger_Line(f, page, l);
+    });
+}
+
+namespace {
+
+// The deal's purchases and sales, each side signed by its ledger side: a
+// purchase is a debit, a sale a credit, so a reversing line takes its
+// amount back out.
+struct Pl_Sums {
+    qint64 purQty = 0, saleQty = 0;  // in Qty_Decimals
+    qint64 purValue = 0, saleValue = 0;
+};
+
+Pl_Sums Print_Pl_Lines(Report_File& f, Pager& page, const std::vector<Borrow_Ledger_Line>& lines, const QStringList& lendor,
+                       const QStringList& equity) {
+    Pl_Sums sums;
+    bool first = true;
+    for (const auto& l : lines) {
+        page.Check(1);
+        At(f, 75);
+        f.Print(Dmy(l.contractDate));
+        const bool debit = l.drcr.trimmed() == QLatin1String("D");
+        if (l.equityTrx == QLatin1String("P") || l.equityTrx == QLatin1String("S")) {
+            const bool purchase = l.equityTrx == QLatin1String("P");
+            const int sign = (purchase == debit) ? 1 : -1;
+            const qint64 qty = sign * l.qty.value_or(orv::money::Figure{}).Units(Qty_Decimals);
+            const qint64 value = sign * l.amountPaise;
+            At(f, purchase ? 87 : 108);
+            f.Print(Fixed_Qty(qty, 8));
+            At(f, purchase ? 96 : 117);
+            f.Print(Paise(value, 11));
+            (purchase ? sums.purQty : sums.saleQty) += qty;
+            (purchase ? sums.purValue : sums.saleValue) += value;
+        }
+        page.Check(1);
+        if (first) Continue(f, lendor, 13, equity, 44);
+        first = false;
+    }
+    return sums;
+}
+
+void Print_Pl_Rule(Report_File& f) {
+    f.Print(b3);
+    At(f, 87);
+    f.Print(QString(8, QLatin1Char('-')));
+    At(f, 96);
+    f.Print(QString(11, QLatin1Char('-')));
+    At(f, 108);
+    f.Print(QString(8, QLatin1Char('-')));
+    At(f, 117);
+    f.Print_Line(QString(11, QLatin1Char('-')));
+}
+
+void Print_Pl_Totals(Report_File& f, const Pl_Sums& sums) {
+    Print_Pl_Rule(f);
+    f.Print(b3);
+    At(f, 87);
+    f.Print(Fixed_Qty(sums.purQty, 8));
+    At(f, 96);
+    f.Print(Paise(sums.purValue, 11));
+    At(f, 108);
+    f.Print(Fixed_Qty(sums.saleQty, 8));
+    At(f, 117);
+    f.Print_Line(Paise(sums.saleValue, 11));
+    Print_Pl_Rule(f);
+    f.Print_Line();
+    const qint64 result = sums.saleValue - sums.purValue;
+    f.Print(b3);
+    At(f, 117);
+    f.Print(result < 0 ? QStringLiteral("       Loss") : result > 0 ? QStringLiteral("     Profit") : QStringLiteral(" No Pr/Loss"));
+    At(f, 128);
+    f.Print_Line(Paise(result, 11));
+}
+
+} // namespace
+
 void Write_Borrow_PL(const QString& path, const Borrow_Report_Deal& d, const std::vector<Borrow_Ledger_Line>& lines,
                      const QDateTime& runDate) {
-    Init_Printer_Codes();
-    Report_File f(path);
-    Pager page(f);
-    Heading(f, d.company, QStringLiteral("Borrowing Dealwise Profit / Loss"), runDate);
-    page.Start();
-    const QString b3(3, QLatin1Char(' '));
-    if (!lines.empty()) {
+    Write_Deal_Report(path, d.company, QStringLiteral("Borrowing Dealwise Profit / Loss"), runDate, [&](Report_File& f, Pager& page) {
+        if (lines.empty()) return;
         page.Check(4);
         f.Print_Line(b3 + QStringLiteral("Deal No  Lendor Name                    Equity Description             Contract         Purchase               Sell          Profit/Loss"));
         f.Print_Line(b3 + QString(71, QLatin1Char(' ')) + QStringLiteral("Date") + QString(8, QLatin1Char(' ')) + QString(20, QLatin1Char('-')) +
@@ -259,65 +351,10 @@ void Write_Borrow_PL(const QString& path, const Borrow_Report_Deal& d, const std
         f.Print(lendor.isEmpty() ? QString(30, QLatin1Char(' ')) : lendor[0]);
         At(f, 44);
         f.Print(equity.isEmpty() ? QString(30, QLatin1Char(' ')) : equity[0]);
-        // Each side is signed by its ledger side: a purchase is a debit, a
-        // sale a credit, so a reversing line takes its amount back out.
-        qint64 purQty = 0, saleQty = 0;  // in Qty_Decimals
-        qint64 purValue = 0, saleValue = 0;
-        bool first = true;
-        for (const auto& l : lines) {
-            page.Check(1);
-            At(f, 75);
-            f.Print(Dmy(l.contractDate));
-            const bool debit = l.drcr.trimmed() == QLatin1String("D");
-            if (l.equityTrx == QLatin1String("P") || l.equityTrx == QLatin1String("S")) {
-                const bool purchase = l.equityTrx == QLatin1String("P");
-                const int sign = (purchase == debit) ? 1 : -1;
-                const qint64 qty = sign * l.qty.value_or(orv::money::Figure{}).Units(Qty_Decimals);
-                const qint64 value = sign * l.amountPaise;
-                At(f, purchase ? 87 : 108);
-                f.Print(Fixed_Qty(qty, 8));
-                At(f, purchase ? 96 : 117);
-                f.Print(Paise(value, 11));
-                (purchase ? purQty : saleQty) += qty;
-                (purchase ? purValue : saleValue) += value;
-            }
-            page.Check(1);
-            if (first) Continue(f, lendor, 13, equity, 44);
-            first = false;
-        }
+        const Pl_Sums sums = Print_Pl_Lines(f, page, lines, lendor, equity);
         page.Check(5);
-        const auto rule = [&] {
-            f.Print(b3);
-            At(f, 87);
-            f.Print(QString(8, QLatin1Char('-')));
-            At(f, 96);
-            f.Print(QString(11, QLatin1Char('-')));
-            At(f, 108);
-            f.Print(QString(8, QLatin1Char('-')));
-            At(f, 117);
-            f.Print_Line(QString(11, QLatin1Char('-')));
-        };
-        rule();
-        f.Print(b3);
-        At(f, 87);
-        f.Print(Fixed_Qty(purQty, 8));
-        At(f, 96);
-        f.Print(Paise(purValue, 11));
-        At(f, 108);
-        f.Print(Fixed_Qty(saleQty, 8));
-        At(f, 117);
-        f.Print_Line(Paise(saleValue, 11));
-        rule();
-        f.Print_Line();
-        const qint64 result = saleValue - purValue;
-        f.Print(b3);
-        At(f, 117);
-        f.Print(result < 0 ? QStringLiteral("       Loss") : result > 0 ? QStringLiteral("     Profit") : QStringLiteral(" No Pr/Loss"));
-        At(f, 128);
-        f.Print_Line(Paise(result, 11));
-    }
-    End(f);
-    f.Close();
+        Print_Pl_Totals(f, sums);
+    });
 }
 
 } // namespace orv::equity

@@ -19,6 +19,8 @@ std::optional<qint64> Opt_Paise(const orv::db::Field& f) {
 
 } // namespace
 
+// Kept whole, over 60 lines: one read walked once, each sale met with its
+// lot and the running holding sharing the walk's state.
 Cardex Query_Cardex(orv::db::Connection& c, const Cardex_Criteria& m) {
     orv::db::Recordset rs(c);
     rs.Open(QStringLiteral("SELECT ET_EQCONTRACT_DATE, ET_BILLNO, SM_NAME, ET_EQUITY_TRX, ET_QTY, ET_RATE, ET_COST,"

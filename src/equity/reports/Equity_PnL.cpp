@@ -29,40 +29,42 @@ std::optional<qint64> Tax_Estimate(qint64 plPaise, int rate) {
     return orv::money::Reckoning(plPaise).Times(rate).Over(10000).Rupee_Paise(orv::money::Rounding::Half_Even);
 }
 
-std::vector<Pnl_Sale> Query_Equity_PnL(orv::db::Connection& c, const Pnl_Criteria& m) {
-    // The lots and the sales are read apart and met here: two plain reads
-    // of the lot table, whatever plan the database would make of joining it
-    // with itself.
+namespace {
+
+struct Pnl_Lot {
+    std::optional<orv::money::Figure> rate;
+    QDate date;  // original purchase date, else the contract date
+};
+
+// The lots the criteria pick, by id.
+QHash<qint64, Pnl_Lot> Read_Pnl_Lots(orv::db::Connection& c, const Pnl_Criteria& m) {
     Sql_Filter lot;
     lot.And(orv::db::In(QStringLiteral("ET_COMPANY"), m.companies));
-    lot.And(QStringLiteral("ET_EQUITYGRP = ?"), {m.group});
-    if (m.equityId) lot.And(QStringLiteral("ET_EQUITY_ID = ?"), {*m.equityId});
-    struct Lot {
-        std::optional<orv::money::Figure> rate;
-        QDate date;  // original purchase date, else the contract date
-    };
-    QHash<qint64, Lot> lots;
-    {
-        Recordset rs(c);
-        rs.Open(QStringLiteral("SELECT ET_TRXID, ET_RATE, ET_ORGPUR_DATE, ET_EQCONTRACT_DATE FROM ZB_EQUITY_TRX"
-                               " WHERE ET_EQUITY_TRX = 'P'") +
-                    lot.text,
-                lot.values);
-        lots.reserve(rs.RecordCount());
-        for (; !rs.Eof(); rs.MoveNext())
-            lots.insert(rs["ET_TRXID"].Lng(), Lot{rs["ET_RATE"].IsNull() ? std::optional<orv::money::Figure>() : rs["ET_RATE"].Figure(),
-                                         rs["ET_ORGPUR_DATE"].IsNull() ? rs["ET_EQCONTRACT_DATE"].Date() : rs["ET_ORGPUR_DATE"].Date()});
-    }
+    lot.And(orv::db::Sql_Filter::Literal("ET_EQUITYGRP = ?", {m.group}));
+    if (m.equityId) lot.And(orv::db::Sql_Filter::Literal("ET_EQUITY_ID = ?", {*m.equityId}));
+    QHash<qint64, Pnl_Lot> lots;
+    Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT ET_TRXID, ET_RATE, ET_ORGPUR_DATE, ET_EQCONTRACT_DATE FROM ZB_EQUITY_TRX WHERE ET_EQUITY_TRX = 'P'") +
+                lot.Sql(),
+            lot.Values());
+    lots.reserve(rs.RecordCount());
+    for (; !rs.Eof(); rs.MoveNext())
+        lots.insert(rs["ET_TRXID"].Lng(), Pnl_Lot{rs["ET_RATE"].IsNull() ? std::optional<orv::money::Figure>() : rs["ET_RATE"].Figure(),
+                                             rs["ET_ORGPUR_DATE"].IsNull() ? rs["ET_EQCONTRACT_DATE"].Date() : rs["ET_ORGPUR_DATE"].Date()});
+    return lots;
+}
 
+// The sales the criteria pick, each with its cost by the method that values
+// it (the weighted report's), else the cost recorded.
+void Open_Pnl_Sales(Recordset& rs, orv::db::Connection& c, const Pnl_Criteria& m) {
     Sql_Filter sale;
     sale.And(orv::db::In(QStringLiteral("S.ET_COMPANY"), m.companies));
-    sale.And(QStringLiteral("S.ET_EQUITYGRP = ?"), {m.group});
-    if (m.equityId) sale.And(QStringLiteral("S.ET_EQUITY_ID = ?"), {*m.equityId});
+    sale.And(orv::db::Sql_Filter::Literal("S.ET_EQUITYGRP = ?", {m.group}));
+    if (m.equityId) sale.And(orv::db::Sql_Filter::Literal("S.ET_EQUITY_ID = ?", {*m.equityId}));
     sale.And(orv::db::Days_Between(QStringLiteral("S.ET_EQCONTRACT_DATE"), m.from, m.to));
     // A sale without a broker is no conversion.
     if (m.excludeConversion)
-        sale.And(QStringLiteral("COALESCE(S.ET_BROKER, ' ') NOT IN (?, ?)"), {Conversion_Broker, Split_Broker});
-    Recordset rs(c);
+        sale.And(orv::db::Sql_Filter::Literal("COALESCE(S.ET_BROKER, ' ') NOT IN (?, ?)", {Conversion_Broker, Split_Broker}));
     rs.Open(QStringLiteral("SELECT S.ET_EQUITY_ID, EM_SHORTNAME, CP_COMPANYID, CP_SHORTNAME, S.ET_EQCONTRACT_DATE,"
                            " S.ET_BILLNO, S.ET_QTY, S.ET_RATE, S.ET_AMOUNT, S.ET_LINK_TRXID, S.ET_RATE_WTAVG,"
                            " ") +
@@ -73,41 +75,39 @@ std::vector<Pnl_Sale> Query_Equity_PnL(orv::db::Connection& c, const Pnl_Criteri
                                " FROM ZB_EQUITY_TRX S JOIN ZB_EQUITYMST ON EM_ID = S.ET_EQUITY_ID"
                                " JOIN ZB_COMPANYMST ON CP_COMPANYID = S.ET_COMPANY"
                                " WHERE S.ET_EQUITY_TRX = 'S' AND S.ET_TRXID_MAIN IS NOT NULL") +
-                sale.text + QStringLiteral(" ORDER BY EM_SHORTNAME, S.ET_EQUITY_ID, S.ET_EQCONTRACT_DATE, S.ET_TRXID"),
-            sale.values);
-    std::vector<Pnl_Sale> out;
-    out.reserve(rs.RecordCount());
-    for (; !rs.Eof(); rs.MoveNext()) {
-        const auto found = lots.constFind(rs["ET_LINK_TRXID"].Lng());
-        if (found == lots.constEnd()) continue;  // no lot within the criteria
-        Pnl_Sale s;
-        s.equityId = rs["ET_EQUITY_ID"].Lng();
-        s.shortName = rs["EM_SHORTNAME"].Str();
-        s.company = rs["CP_SHORTNAME"].Str().isEmpty() ? rs["CP_COMPANYID"].Str() : rs["CP_SHORTNAME"].Str();
-        s.saleDate = rs["ET_EQCONTRACT_DATE"].Date();
-        s.billNo = rs["ET_BILLNO"].Str();
-        s.qty4 = Qty4(rs["ET_QTY"].Figure());
-        s.rate = rs["ET_RATE"].Figure();
-        s.amountPaise = rs["ET_AMOUNT"].Paise();
-        // A sale of a year closed under first in, first out keeps its lot's
-        // rate, as its method costs it.
-        if (m.weighted && orv::server::Row_Method(rs["ROW_METHOD"].Str(), rs["ET_EQUITYGRP"].Str()).Weighted()) {
-            if (!rs["ET_RATE_WTAVG"].IsNull()) s.purRate = rs["ET_RATE_WTAVG"].Figure();
-        } else {
-            s.purRate = found->rate;
-        }
-        s.purDate = found->date;
-        // The sale's cost by the method that values it (the weighted
-        // report's), else the cost recorded.
-        s.costPaise = rs["SALE_COST"].Paise();
-        s.listedYn = rs["EM_LISTED_UNLISTED"].Str();
-        s.offMarketYn = rs["ET_OFFMARKET_YN"].Str().isEmpty() ? QStringLiteral("N") : rs["ET_OFFMARKET_YN"].Str();
-        s.listed = s.listedYn == QLatin1String("L");
-        s.offMarket = s.offMarketYn == QLatin1String("Y");
-        out.push_back(std::move(s));
+                sale.Sql() + QStringLiteral(" ORDER BY EM_SHORTNAME, S.ET_EQUITY_ID, S.ET_EQCONTRACT_DATE, S.ET_TRXID"),
+            sale.Values());
+}
+
+Pnl_Sale Pnl_Sale_Of(Recordset& rs, const Pnl_Lot& lot, bool weighted) {
+    Pnl_Sale s;
+    s.equityId = rs["ET_EQUITY_ID"].Lng();
+    s.shortName = rs["EM_SHORTNAME"].Str();
+    s.company = rs["CP_SHORTNAME"].Str().isEmpty() ? rs["CP_COMPANYID"].Str() : rs["CP_SHORTNAME"].Str();
+    s.saleDate = rs["ET_EQCONTRACT_DATE"].Date();
+    s.billNo = rs["ET_BILLNO"].Str();
+    s.qty4 = Qty4(rs["ET_QTY"].Figure());
+    s.rate = rs["ET_RATE"].Figure();
+    s.amountPaise = rs["ET_AMOUNT"].Paise();
+    // A sale of a year closed under first in, first out keeps its lot's
+    // rate, as its method costs it.
+    if (weighted && orv::server::Row_Method(rs["ROW_METHOD"].Str(), rs["ET_EQUITYGRP"].Str()).Weighted()) {
+        if (!rs["ET_RATE_WTAVG"].IsNull()) s.purRate = rs["ET_RATE_WTAVG"].Figure();
+    } else {
+        s.purRate = lot.rate;
     }
-    // Within an equity's sale day, the older purchase first (undated last,
-    // then in the order read).
+    s.purDate = lot.date;
+    s.costPaise = rs["SALE_COST"].Paise();
+    s.listedYn = rs["EM_LISTED_UNLISTED"].Str();
+    s.offMarketYn = rs["ET_OFFMARKET_YN"].Str().isEmpty() ? QStringLiteral("N") : rs["ET_OFFMARKET_YN"].Str();
+    s.listed = s.listedYn == QLatin1String("L");
+    s.offMarket = s.offMarketYn == QLatin1String("Y");
+    return s;
+}
+
+// Within an equity's sale day, the older purchase first (undated last, then
+// in the order read).
+void Older_Purchase_First(std::vector<Pnl_Sale>& out) {
     for (auto run = out.begin(); run != out.end();) {
         auto end = std::find_if(run, out.end(), [&](const Pnl_Sale& s) {
             return s.equityId != run->equityId || s.saleDate != run->saleDate;
@@ -118,6 +118,25 @@ std::vector<Pnl_Sale> Query_Equity_PnL(orv::db::Connection& c, const Pnl_Criteri
         });
         run = end;
     }
+}
+
+} // namespace
+
+std::vector<Pnl_Sale> Query_Equity_PnL(orv::db::Connection& c, const Pnl_Criteria& m) {
+    // The lots and the sales are read apart and met here: two plain reads
+    // of the lot table, whatever plan the database would make of joining it
+    // with itself.
+    const QHash<qint64, Pnl_Lot> lots = Read_Pnl_Lots(c, m);
+    Recordset rs(c);
+    Open_Pnl_Sales(rs, c, m);
+    std::vector<Pnl_Sale> out;
+    out.reserve(rs.RecordCount());
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const auto found = lots.constFind(rs["ET_LINK_TRXID"].Lng());
+        if (found == lots.constEnd()) continue;  // no lot within the criteria
+        out.push_back(Pnl_Sale_Of(rs, *found, m.weighted));
+    }
+    Older_Purchase_First(out);
     return out;
 }
 

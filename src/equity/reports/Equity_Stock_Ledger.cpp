@@ -93,6 +93,9 @@ Rows Without_Equities(const Rows& in, Pred drop) {
 
 } // namespace
 
+// Kept whole, over 60 lines: one read walked once, the breaks of a lot and
+// of an equity and the running balance sharing the walk's state; the passes
+// after the walk are functions of their own.
 std::vector<Ledger_Row> Query_Stock_Ledger(orv::db::Connection& c, const Ledger_Criteria& m) {
     QString sql = QStringLiteral(
         "SELECT ET_LINK_TRXID, ET_EQUITY_ID, EM_SHORTNAME, EQ_DESC, TM_TRXTYPE, TM_DOCNO, TM_DOCDATE,"

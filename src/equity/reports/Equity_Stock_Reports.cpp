@@ -44,7 +44,7 @@ std::vector<Stock_Row> Query_Equity_Stock(Connection& c, int company, const QDat
     orv::db::Sql_Filter f;
     f.And_Equal(QStringLiteral("ET_EQUITYGRP"), group.isEmpty() ? QVariant() : QVariant(group));
     QVariantList values{company, asOn.addDays(1)};  // contracts on or before the day
-    values += f.values;
+    values += f.Values();
     // A group's holding in ten-thousandths of a share and its value in paise:
     // purchases less sales at their cost.
     const auto groupQty = [](const QString& grp) {
@@ -65,7 +65,7 @@ std::vector<Stock_Row> Query_Equity_Stock(Connection& c, int company, const QDat
                 " WHERE ET_COMPANY = ? AND ET_EQCONTRACT_DATE < ? AND ET_EQUITYGRP IN ('01', '03')")
                     .arg(groupQty(QStringLiteral("03")), groupPaise(QStringLiteral("03")), groupQty(QStringLiteral("01")),
                          groupPaise(QStringLiteral("01"))) +
-                f.text +
+                f.Sql() +
                 QStringLiteral(" GROUP BY ET_EQUITY_ID, EM_SHORTNAME) s"
                                " WHERE INV_QTY > 0 OR INV_AMT > 0 OR INS_QTY > 0 OR INS_AMT > 0"
                                " ORDER BY EM_SHORTNAME, ET_EQUITY_ID"),
@@ -91,14 +91,14 @@ std::vector<Day_Stock> Query_Stock_By_Day(Connection& c, int company, const QDat
     orv::db::Sql_Filter f;
     f.And_Equal(QStringLiteral("ET_EQUITYGRP"), group.isEmpty() ? QVariant() : QVariant(group));
     QVariantList values{company, to.addDays(1)};  // contracts on or before the last day
-    values += f.values;
+    values += f.Values();
     Recordset rs(c);
     rs.Open(QStringLiteral("SELECT ET_EQCONTRACT_DATE, ET_EQUITYGRP, ET_EQUITY_TRX, COALESCE(ET_QTY, 0) AS QTY,"
                            " COALESCE(ET_AMOUNT, 0) AS AMOUNT, COALESCE(ET_COST, 0) AS COST,"
                            " CASE WHEN EM_TYPE = '14' THEN 1 ELSE 0 END AS MUTUAL_FUND"
                            " FROM ZB_EQUITY_TRX JOIN ZB_EQUITYMST ON EM_ID = ET_EQUITY_ID"
                            " WHERE ET_COMPANY = ? AND ET_EQCONTRACT_DATE < ? AND ET_EQUITYGRP IN ('01', '03')") +
-                f.text + QStringLiteral(" ORDER BY ET_EQCONTRACT_DATE"),
+                f.Sql() + QStringLiteral(" ORDER BY ET_EQCONTRACT_DATE"),
             values);
     Day_Stock running;
     out.reserve(static_cast<size_t>(from.daysTo(to) + 1));
@@ -129,11 +129,11 @@ std::vector<Company_Stock> Query_Companywise_Stock(Connection& c, const QVariant
     orv::db::Sql_Filter f = Company_Filter(companies);
     f.And_Equal(QStringLiteral("ET_EQUITYGRP"), group.isEmpty() ? QVariant() : QVariant(group));
     QVariantList values{asOn.addDays(1)};  // contracts on or before the day
-    values += f.values;
+    values += f.Values();
     Recordset rs(c);
     rs.Open(QStringLiteral("SELECT p.ET_COMPANY, b.STOCK, EM_ID, EM_SHORTNAME, EM_ISIN_NO,"
                            " COALESCE(p.ET_ORGPUR_DATE, p.ET_EQCONTRACT_DATE) AS BOUGHT, p.ET_PLEDGED_LOC FROM (") +
-                Open_Lots_Sql(f.text) +
+                Open_Lots_Sql(f.Sql()) +
                 QStringLiteral(") b JOIN ZB_EQUITY_TRX p ON p.ET_TRXID = b.ET_LINK_TRXID"
                                " JOIN ZB_EQUITYMST ON EM_ID = p.ET_EQUITY_ID"),
             values);
@@ -161,17 +161,17 @@ std::vector<Company_Stock> Query_Companywise_Stock(Connection& c, const QVariant
 std::vector<Valued_Stock> Query_Stock_Valuation(Connection& c, const QVariantList& companies, const QString& equity,
                                                 const QString& group, const QDate& asOn) {
     orv::db::Sql_Filter f = Company_Filter(companies);
-    f.And(QStringLiteral("CAST(ET_EQUITY_ID AS VARCHAR(20)) LIKE ?"),
-          {equity.trimmed().isEmpty() ? QStringLiteral("%") : equity.trimmed()});
-    if (group.isEmpty()) f.And(QStringLiteral("ET_EQUITYGRP IS NOT NULL"));
+    f.And(orv::db::Sql_Filter::Literal("CAST(ET_EQUITY_ID AS VARCHAR(20)) LIKE ?",
+          {equity.trimmed().isEmpty() ? QStringLiteral("%") : equity.trimmed()}));
+    if (group.isEmpty()) f.And(orv::db::Sql_Filter::Literal("ET_EQUITYGRP IS NOT NULL"));
     else f.And_Equal(QStringLiteral("ET_EQUITYGRP"), group);
     QVariantList values{asOn.addDays(1)};  // contracts on or before the day
-    values += f.values;
+    values += f.Values();
     Recordset rs(c);
     // Each open lot's stock at its own rate, added exactly: the holding's
     // cost is rounded to the paisa once, not once a lot.
     rs.Open(QStringLiteral("SELECT EM_ID, EM_SHORTNAME, p.ET_COMPANY, b.STOCK, p.ET_RATE FROM (") +
-                Open_Lots_Sql(f.text) +
+                Open_Lots_Sql(f.Sql()) +
                 QStringLiteral(") b JOIN ZB_EQUITY_TRX p ON p.ET_TRXID = b.ET_LINK_TRXID"
                                " JOIN ZB_EQUITYMST ON EM_ID = p.ET_EQUITY_ID ORDER BY EM_ID, p.ET_COMPANY"),
             values);

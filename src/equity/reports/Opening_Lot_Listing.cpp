@@ -123,6 +123,80 @@ public:
     int lines_ = 0;
 };
 
+// An equity's name, underlined, above its lots.
+void Print_Equity_Name(Report_File& f, Listing& report, const QString& name) {
+    report.Page_Break(3);
+    f.Print(QStringLiteral("   "));
+    f.Tab(4);
+    f.Print_Line(name);
+    f.Print(QStringLiteral("   "));
+    f.Tab(4);
+    f.Print_Line(QString(name.size(), QLatin1Char('-')));
+}
+
+// One lot's line, the further lines of a long broker name under it.
+void Print_Lot(Report_File& f, Listing& report, orv::db::Recordset& rs) {
+    const QString broker = rs["ET_BROKER"].Str().trimmed();
+    QStringList brokerLines;
+    if (!broker.isEmpty()) brokerLines = Wrap_Text(Printable_Text(Get_Supplier_Name(broker)), 40);
+    report.Page_Break(std::max(1, static_cast<int>(brokerLines.size())));
+    f.Print(QStringLiteral("   "));
+    f.Tab(4);
+    f.Print(brokerLines.isEmpty() ? QString(37, QLatin1Char(' ')) : brokerLines[0]);
+    f.Tab(45); f.Print(Printable_Text(Lookup_By_Number(18, rs["ET_STKEXCH"].Str())));
+    f.Tab(61); f.Print(Printable_Text(rs["ET_VALLANNO"].Str()));
+    f.Tab(77); f.Print(Printable_Text(Lookup_By_Number(24, rs["ET_EQUITYGRP"].Str())));
+    f.Tab(118);
+    f.Print(rs["ET_EQUITY_TRX"].Str() == QLatin1String("P") ? QStringLiteral("Pur")
+            : rs["ET_EQUITY_TRX"].Str() == QLatin1String("S") ? QStringLiteral("Sell") : QString());
+    f.Tab(123); f.Print(Day_Text(rs["ET_EQCONTRACT_DATE"].Date()));
+    f.Tab(135); f.Print(Printable_Text(rs["ET_BILLNO"].Str()));
+    f.Tab(161); f.Print(Day_Text(rs["ET_BILLDATE"].Date()));
+    // The figures stored, printed from their decimal text (none as 0).
+    const auto figure = [&](const char* column, int decimals) {
+        const QString text = rs[column].IsNull() ? QStringLiteral("0") : rs[column].Str();
+        return Fixed_Decimal_Text(text, decimals).value_or(text);
+    };
+    Put_Right(f, 173, 8, figure("ET_QTY", 0));
+    Put_Right(f, 182, 10, figure("ET_RATE", 2));
+    Put_Right(f, 193, 10, rs["ET_ORGPUR_RATE"].IsNull() ? QString() : figure("ET_ORGPUR_RATE", 2));
+    Put_Right(f, 204, 15, orv::money::PaiseText(rs["ET_AMOUNT"].Paise()));
+    f.Print_Line();
+    for (int i = 1; i < brokerLines.size(); ++i) {
+        f.Print(QStringLiteral("   "));
+        f.Tab(4);
+        f.Print_Line(brokerLines[i]);
+    }
+}
+
+// The lots equity by equity, each equity's total under it, the grand total
+// last.
+void Print_Lots(Report_File& f, Listing& report, orv::db::Recordset& rs) {
+    qint64 equityTotal = 0, grandTotal = 0;
+    QString lastName;
+    bool first = true;
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const QString name = Printable_Text(rs["EM_SHORTNAME"].Str());
+        if (first || name != lastName) {
+            if (!first) {
+                report.Page_Break(3);
+                report.Total_Block(QStringLiteral("Total"), 161, equityTotal);
+                equityTotal = 0;
+            }
+            Print_Equity_Name(f, report, name);
+            lastName = name;
+            first = false;
+        }
+        Print_Lot(f, report, rs);
+        equityTotal += rs["ET_AMOUNT"].Paise();
+        grandTotal += rs["ET_AMOUNT"].Paise();
+    }
+    report.Page_Break(7);
+    report.Total_Block(QStringLiteral("Total"), 161, equityTotal);
+    f.Print_Line();
+    report.Total_Block(QStringLiteral("Grand Total"), 161, grandTotal);
+}
+
 } // namespace
 
 QString Opening_Lot_Listing_Path() { return orv::shell::Report_Path(g_AppDataPath + QStringLiteral("\\OpEqt.txt")); }
@@ -140,70 +214,8 @@ bool Write_Opening_Lot_Listing(int company, const QString& companyName) {
     Listing report(f, companyName);
     report.Heading();
     const bool any = rs.RecordCount() > 0;
-    if (!any) {
-        orv::ui::MsgBox(QStringLiteral("No Record Found"), orv::ui::vbExclamation, QStringLiteral("Warning "));
-    } else {
-        qint64 equityTotal = 0, grandTotal = 0;
-        QString lastName;
-        bool first = true;
-        for (; !rs.Eof(); rs.MoveNext()) {
-            const QString name = Printable_Text(rs["EM_SHORTNAME"].Str());
-            if (first || name != lastName) {
-                if (!first) {
-                    report.Page_Break(3);
-                    report.Total_Block(QStringLiteral("Total"), 161, equityTotal);
-                    equityTotal = 0;
-                }
-                report.Page_Break(3);
-                f.Print(QStringLiteral("   "));
-                f.Tab(4);
-                f.Print_Line(name);
-                f.Print(QStringLiteral("   "));
-                f.Tab(4);
-                f.Print_Line(QString(name.size(), QLatin1Char('-')));
-                lastName = name;
-                first = false;
-            }
-            const QString broker = rs["ET_BROKER"].Str().trimmed();
-            QStringList brokerLines;
-            if (!broker.isEmpty()) brokerLines = Wrap_Text(Printable_Text(Get_Supplier_Name(broker)), 40);
-            report.Page_Break(std::max(1, static_cast<int>(brokerLines.size())));
-            f.Print(QStringLiteral("   "));
-            f.Tab(4);
-            f.Print(brokerLines.isEmpty() ? QString(37, QLatin1Char(' ')) : brokerLines[0]);
-            f.Tab(45); f.Print(Printable_Text(Lookup_By_Number(18, rs["ET_STKEXCH"].Str())));
-            f.Tab(61); f.Print(Printable_Text(rs["ET_VALLANNO"].Str()));
-            f.Tab(77); f.Print(Printable_Text(Lookup_By_Number(24, rs["ET_EQUITYGRP"].Str())));
-            f.Tab(118);
-            f.Print(rs["ET_EQUITY_TRX"].Str() == QLatin1String("P") ? QStringLiteral("Pur")
-                    : rs["ET_EQUITY_TRX"].Str() == QLatin1String("S") ? QStringLiteral("Sell") : QString());
-            f.Tab(123); f.Print(Day_Text(rs["ET_EQCONTRACT_DATE"].Date()));
-            f.Tab(135); f.Print(Printable_Text(rs["ET_BILLNO"].Str()));
-            f.Tab(161); f.Print(Day_Text(rs["ET_BILLDATE"].Date()));
-            // The figures stored, printed from their decimal text (none as 0).
-            const auto figure = [&](const char* column, int decimals) {
-                const QString text = rs[column].IsNull() ? QStringLiteral("0") : rs[column].Str();
-                return Fixed_Decimal_Text(text, decimals).value_or(text);
-            };
-            Put_Right(f, 173, 8, figure("ET_QTY", 0));
-            Put_Right(f, 182, 10, figure("ET_RATE", 2));
-            Put_Right(f, 193, 10, rs["ET_ORGPUR_RATE"].IsNull() ? QString() : figure("ET_ORGPUR_RATE", 2));
-            Put_Right(f, 204, 15, orv::money::PaiseText(rs["ET_AMOUNT"].Paise()));
-            f.Print_Line();
-            // Further lines of a long broker name under the first.
-            for (int i = 1; i < brokerLines.size(); ++i) {
-                f.Print(QStringLiteral("   "));
-                f.Tab(4);
-                f.Print_Line(brokerLines[i]);
-            }
-            equityTotal += rs["ET_AMOUNT"].Paise();
-            grandTotal += rs["ET_AMOUNT"].Paise();
-        }
-        report.Page_Break(7);
-        report.Total_Block(QStringLiteral("Total"), 161, equityTotal);
-        f.Print_Line();
-        report.Total_Block(QStringLiteral("Grand Total"), 161, grandTotal);
-    }
+    if (!any) orv::ui::MsgBox(QStringLiteral("No Record Found"), orv::ui::vbExclamation, QStringLiteral("Warning "));
+    else Print_Lots(f, report, rs);
     f.Print_Line(QStringLiteral("   ****End of Report****"));
     f.Print_Coded_Line(g_PrnCondensedOff);
     f.Print_Coded_Line(g_PrnFormFeed);

@@ -23,18 +23,19 @@ const QString kEmpKey = QStringLiteral(
 // term written so that no index is taken for it.
 orv::db::Sql_Filter Selection(const Emp_Exp_Query& q, bool scan = false) {
     orv::db::Sql_Filter f;
-    f.And(scan ? QStringLiteral("t.TM_CHARGE_COMPANY + 0 = ?") : QStringLiteral("t.TM_CHARGE_COMPANY = ?"), {q.company});
+    f.And(scan ? orv::db::Sql_Filter::Literal("t.TM_CHARGE_COMPANY + 0 = ?", {q.company})
+               : orv::db::Sql_Filter::Literal("t.TM_CHARGE_COMPANY = ?", {q.company}));
     f.And_Equal(QStringLiteral("t.TM_GLCODE"), q.glCode);
     f.And_Equal(QStringLiteral("t.TM_CHARGE_TEAM"), q.team);
     f.And_Equal(QStringLiteral("t.TM_CHARGE_LOC"), q.loc);
-    f.And(QStringLiteral("COALESCE(x.TRX_DOCCODE, '') <> '21'"));
-    f.And(QStringLiteral("t.TM_DOCDATE >= ? AND t.TM_DOCDATE < ?"), {q.from, q.to.addDays(1)});
-    f.And(QStringLiteral("g.GM_DUMMY_FLG = 'N'"));
-    if (q.glCode.isEmpty()) f.And(QStringLiteral("g.GM_ACC_TYPE = 'E'"));
-    f.And(QStringLiteral("t.TM_FINALISED_FLG = 'Y' AND t.TM_BUDG_ACTUAL_FLG = 'A' AND COALESCE(t.TM_SUPL_NO, '00') <> '99'"));
+    f.And(orv::db::Sql_Filter::Literal("COALESCE(x.TRX_DOCCODE, '') <> '21'"));
+    f.And(orv::db::Sql_Filter::Literal("t.TM_DOCDATE >= ? AND t.TM_DOCDATE < ?", {q.from, q.to.addDays(1)}));
+    f.And(orv::db::Sql_Filter::Literal("g.GM_DUMMY_FLG = 'N'"));
+    if (q.glCode.isEmpty()) f.And(orv::db::Sql_Filter::Literal("g.GM_ACC_TYPE = 'E'"));
+    f.And(orv::db::Sql_Filter::Literal("t.TM_FINALISED_FLG = 'Y' AND t.TM_BUDG_ACTUAL_FLG = 'A' AND COALESCE(t.TM_SUPL_NO, '00') <> '99'"));
     f.And(q.hidden);
     if (!q.employee.isEmpty())
-        f.And(QStringLiteral("((t.TM_PARTYTYPE = 'E' AND t.TM_PARTYCODE = ?) OR t.TM_EMP_NO = ?)"), {q.employee, q.employee});
+        f.And(orv::db::Sql_Filter::Literal("((t.TM_PARTYTYPE = 'E' AND t.TM_PARTYCODE = ?) OR t.TM_EMP_NO = ?)", {q.employee, q.employee}));
     return f;
 }
 
@@ -118,8 +119,8 @@ void Read_Emp_Expense_Lines(orv::db::Connection& c, const Emp_Exp_Query& q,
                        "JOIN ZB_TRXTYPE x ON x.TRX_COMPANY = t.TM_SRC_COMPANY AND x.TRX_TYPE = t.TM_TRXTYPE "
                        "LEFT JOIN ZB_EMPMST e ON e.EM_EMP_CODE = %1 WHERE g.GM_GLCODE = t.TM_GLCODE")
             .arg(kEmpKey) +
-        f.text;
-    orv::db::For_Each_Row(c, sql, f.values, [&](const orv::db::Row_Values& r) {
+        f.Sql();
+    orv::db::For_Each_Row(c, sql, f.Values(), [&](const orv::db::Row_Values& r) {
         Line l;
         const auto key = r["EMPKEY"];
         if (key.IsNull()) {
@@ -231,7 +232,7 @@ std::vector<Emp_Exp_Sum> Read_Emp_Expense_Summary(orv::db::Connection& c, const 
                   .arg(sums) +
               kFrom +
               QStringLiteral("LEFT JOIN ZB_SUNDRYMST s ON s.SM_RECTYPE = 10 AND s.SM_CODE = t.TM_CHARGE_TEAM WHERE 1 = 1") +
-              f.text +
+              f.Sql() +
               QStringLiteral(" GROUP BY t.TM_CHARGE_TEAM, t.TM_GLCODE, g.GM_GLDESC, s.SM_DESC "
                              "ORDER BY CASE WHEN COALESCE(t.TM_CHARGE_TEAM, '') = '' THEN 1 ELSE 0 END, "
                              "t.TM_CHARGE_TEAM, t.TM_GLCODE");
@@ -239,13 +240,13 @@ std::vector<Emp_Exp_Sum> Read_Emp_Expense_Summary(orv::db::Connection& c, const 
         sql = QStringLiteral("SELECT %1 AS KEY_CODE, COALESCE(e.EM_NAME, 'No Employee') AS KEY_NAME, t.TM_GLCODE, "
                              "g.GM_GLDESC, %2 ")
                   .arg(kEmpKey, sums) +
-              kFrom + QStringLiteral("LEFT JOIN ZB_EMPMST e ON e.EM_EMP_CODE = %1 WHERE 1 = 1").arg(kEmpKey) + f.text +
+              kFrom + QStringLiteral("LEFT JOIN ZB_EMPMST e ON e.EM_EMP_CODE = %1 WHERE 1 = 1").arg(kEmpKey) + f.Sql() +
               QStringLiteral(" GROUP BY %1, t.TM_GLCODE, g.GM_GLDESC, e.EM_NAME "
                              "ORDER BY CASE WHEN e.EM_NAME IS NULL THEN 1 ELSE 0 END, e.EM_NAME, 1, t.TM_GLCODE")
                   .arg(kEmpKey);
     }
     std::vector<Emp_Exp_Sum> out;
-    orv::db::For_Each_Row(c, sql, f.values, [&](const orv::db::Row_Values& r) {
+    orv::db::For_Each_Row(c, sql, f.Values(), [&](const orv::db::Row_Values& r) {
         Emp_Exp_Sum s{r["KEY_CODE"].Str().trimmed(), r["KEY_NAME"].Str(), r["TM_GLCODE"].Str(), r["GM_GLDESC"].Str(),
                       r["AMOUNT"].Lng()};
         if (s.amount == 0 || (onlyCredit && s.amount > 0)) return;

@@ -16,17 +16,17 @@ QString Sums(const orv::db::Connection& c) {
            orv::money::Sum_Paise_Sql(c, QStringLiteral("CASE WHEN t.TM_DRCR_FLG = 'C' THEN COALESCE(t.TM_AMOUNT_CONVERTED, 0) ELSE 0 END")) +
            QStringLiteral(" AS CRAMT");
 }
-const QString kExpKey = QStringLiteral("COALESCE(NULLIF(t.TM_EXP_TYPE, ''), '0')");
+constexpr char kExpKey[] = "COALESCE(NULLIF(t.TM_EXP_TYPE, ''), '0')";
 
 // What every level shares: the company, the months, posted actual lines
 // outside run "99", and the team and location chosen.
 Sql_Filter Common(const Exp_Criteria& q) {
     Sql_Filter f;
-    f.And(QStringLiteral("t.TM_SRC_COMPANY = ?"), {q.company});
-    f.And(QStringLiteral("t.TM_PERIOD >= ? AND t.TM_PERIOD <= ?"), {q.from, q.to});
-    f.And(QStringLiteral("t.TM_FINALISED_FLG = 'Y'"));
-    f.And(QStringLiteral("t.TM_BUDG_ACTUAL_FLG = 'A'"));
-    f.And(QStringLiteral("COALESCE(t.TM_SUPL_NO, '00') <> '99'"));
+    f.And(orv::db::Sql_Filter::Literal("t.TM_SRC_COMPANY = ?", {q.company}));
+    f.And(orv::db::Sql_Filter::Literal("t.TM_PERIOD >= ? AND t.TM_PERIOD <= ?", {q.from, q.to}));
+    f.And(orv::db::Sql_Filter::Literal("t.TM_FINALISED_FLG = 'Y'"));
+    f.And(orv::db::Sql_Filter::Literal("t.TM_BUDG_ACTUAL_FLG = 'A'"));
+    f.And(orv::db::Sql_Filter::Literal("COALESCE(t.TM_SUPL_NO, '00') <> '99'"));
     f.And_Equal(QStringLiteral("t.TM_CHARGE_TEAM"), q.team);
     f.And_Equal(QStringLiteral("t.TM_CHARGE_LOC"), q.loc);
     return f;
@@ -62,37 +62,37 @@ std::vector<Exp_Total> Totals(orv::db::Connection& c, const QString& sql, const 
 
 std::vector<Exp_Total> Read_Exp_Gl_Level(orv::db::Connection& c, const Exp_Criteria& q) {
     Sql_Filter f = Common(q);
-    f.And(QStringLiteral("g.GM_EXP_GROUP IS NOT NULL"));
+    f.And(orv::db::Sql_Filter::Literal("g.GM_EXP_GROUP IS NOT NULL"));
     f.And_Equal(QStringLiteral("t.TM_GLCODE"), q.glCode);
     f.And_Equal(QStringLiteral("t.TM_EXP_TYPE"), q.expType);
     f.And(q.hidden);
     const QString sql = QStringLiteral("SELECT t.TM_GLCODE AS KEYCODE, g.GM_GLDESC AS KEYDESC, ") + Sums(c) +
                         QStringLiteral(" FROM ZB_FIN_TRXMAIN t JOIN ZB_GLMST g ON g.GM_GLCODE = t.TM_GLCODE WHERE 1 = 1") +
-                        f.text + QStringLiteral(" GROUP BY t.TM_GLCODE, g.GM_GLDESC ORDER BY t.TM_GLCODE");
-    return Totals(c, sql, f.values, false);
+                        f.Sql() + QStringLiteral(" GROUP BY t.TM_GLCODE, g.GM_GLDESC ORDER BY t.TM_GLCODE");
+    return Totals(c, sql, f.Values(), false);
 }
 
 std::vector<Exp_Total> Read_Exp_Type_Level(orv::db::Connection& c, const Exp_Criteria& q, const QString& glCode) {
     Sql_Filter f = Common(q);
-    f.And(QStringLiteral("t.TM_GLCODE = ?"), {glCode});
+    f.And(orv::db::Sql_Filter::Literal("t.TM_GLCODE = ?", {glCode}));
     f.And_Equal(QStringLiteral("t.TM_EXP_TYPE"), q.expType);
     const QString sql =
-        QStringLiteral("SELECT %1 AS KEYCODE, COALESCE(e.EP_DESC, 'Not Defined') AS KEYDESC, ").arg(kExpKey) + Sums(c) +
+        QStringLiteral("SELECT %1 AS KEYCODE, COALESCE(e.EP_DESC, 'Not Defined') AS KEYDESC, ").arg(QLatin1String(kExpKey)) + Sums(c) +
         QStringLiteral(" FROM ZB_FIN_TRXMAIN t LEFT JOIN ZB_FIN_EXPTYPES e ON e.EP_EXPCODE = t.TM_EXP_TYPE WHERE 1 = 1") +
-        f.text + QStringLiteral(" GROUP BY %1, e.EP_DESC ORDER BY 2, 1").arg(kExpKey);
-    return Totals(c, sql, f.values, false);
+        f.Sql() + QStringLiteral(" GROUP BY %1, e.EP_DESC ORDER BY 2, 1").arg(QLatin1String(kExpKey));
+    return Totals(c, sql, f.Values(), false);
 }
 
 std::vector<Exp_Total> Read_Exp_Breakdown(orv::db::Connection& c, const Exp_Criteria& q, const QString& glCode,
                                           const QString& expType, Exp_Breakdown by) {
     Sql_Filter f = Common(q);
-    f.And(QStringLiteral("t.TM_GLCODE = ?"), {glCode});
-    f.And(kExpKey + QStringLiteral(" = ?"), {expType});
+    f.And(orv::db::Sql_Filter::Literal("t.TM_GLCODE = ?", {glCode}));
+    f.And(orv::db::Sql_Filter::Literal("%1 = ?", {kExpKey}, {expType}));
     if (by == Exp_Breakdown::Period) {
         const QString sql = QStringLiteral("SELECT t.TM_PERIOD AS KEYCODE, '' AS KEYDESC, ") + Sums(c) +
-                            QStringLiteral(" FROM ZB_FIN_TRXMAIN t WHERE 1 = 1") + f.text +
+                            QStringLiteral(" FROM ZB_FIN_TRXMAIN t WHERE 1 = 1") + f.Sql() +
                             QStringLiteral(" GROUP BY t.TM_PERIOD ORDER BY t.TM_PERIOD");
-        auto rows = Totals(c, sql, f.values, true);
+        auto rows = Totals(c, sql, f.Values(), true);
         for (Exp_Total& r : rows) r.desc = r.period.toString(QStringLiteral("MMM-yyyy"));
         return rows;
     }
@@ -103,25 +103,26 @@ std::vector<Exp_Total> Read_Exp_Breakdown(orv::db::Connection& c, const Exp_Crit
         QStringLiteral(" FROM ZB_FIN_TRXMAIN t LEFT JOIN ZB_SUNDRYMST s ON s.SM_RECTYPE = ? AND s.SM_CODE <> '00' "
                        "AND s.SM_CODE = %1 WHERE 1 = 1")
             .arg(QLatin1String(l.column)) +
-        f.text + QStringLiteral(" GROUP BY %1, s.SM_DESC ORDER BY 2, 1").arg(key);
-    return Totals(c, sql, QVariantList{l.rectype} + f.values, false);
+        f.Sql() + QStringLiteral(" GROUP BY %1, s.SM_DESC ORDER BY 2, 1").arg(key);
+    return Totals(c, sql, QVariantList{l.rectype} + f.Values(), false);
 }
 
 std::vector<Exp_Line> Read_Exp_Lines(orv::db::Connection& c, const Exp_Criteria& q, const QString& glCode,
                                      const QString& expType, Exp_Breakdown by, const QString& code, const QDate& period) {
     Sql_Filter f = Common(q);
-    f.And(QStringLiteral("t.TM_GLCODE = ?"), {glCode});
-    f.And(kExpKey + QStringLiteral(" = ?"), {expType});
+    f.And(orv::db::Sql_Filter::Literal("t.TM_GLCODE = ?", {glCode}));
+    f.And(orv::db::Sql_Filter::Literal("%1 = ?", {kExpKey}, {expType}));
     if (by == Exp_Breakdown::Period) {
-        f.And(QStringLiteral("t.TM_PERIOD = ?"), {period});
+        f.And(orv::db::Sql_Filter::Literal("t.TM_PERIOD = ?", {period}));
     } else {
         const Lookup_Of l = Lookup(by);
         // "0" is the row of lines whose code names no lookup row.
-        const QString named = QStringLiteral("EXISTS (SELECT 1 FROM ZB_SUNDRYMST s WHERE s.SM_RECTYPE = ? AND "
-                                             "s.SM_CODE <> '00' AND s.SM_CODE = %1)")
-                                  .arg(QLatin1String(l.column));
-        if (code == QLatin1String("0")) f.And(QStringLiteral("NOT ") + named, {l.rectype});
-        else f.And(QStringLiteral("%1 = ? AND ").arg(QLatin1String(l.column)) + named, {code, l.rectype});
+        const QString column = QLatin1String(l.column);
+        const orv::db::Sql_Filter named = orv::db::Sql_Filter::Of_Columns(
+            "EXISTS (SELECT 1 FROM ZB_SUNDRYMST s WHERE s.SM_RECTYPE = ? AND s.SM_CODE <> '00' AND s.SM_CODE = %1)", {column},
+            {l.rectype});
+        if (code == QLatin1String("0")) f.And(orv::db::Not(named));
+        else f.And(orv::db::Equal(column, code)).And(named);
     }
     const QString sql = QStringLiteral(
         "SELECT t.TM_TRXID, t.TM_PARTYTYPE, t.TM_DEAL_TYPE, t.TM_TRXTYPE, t.TM_DOCNO, t.TM_PARTICULARS, t.TM_IP_FROM, "
@@ -130,10 +131,10 @@ std::vector<Exp_Line> Read_Exp_Lines(orv::db::Connection& c, const Exp_Criteria&
         "t.TM_DRCR_FLG, t.TM_JVTRX FROM ZB_FIN_TRXMAIN t "
         "LEFT JOIN ZB_EMPMST emp ON emp.EM_EMP_CODE = t.TM_EMP_NO "
         "LEFT JOIN ZB_EQUITYMST eq ON eq.EM_ID = t.TM_EQUITY_ID WHERE 1 = 1") +
-                        f.text + QStringLiteral(" ORDER BY t.TM_TRXTYPE, t.TM_DOCNO, t.TM_TRXID, t.TM_SRNO");
+                        f.Sql() + QStringLiteral(" ORDER BY t.TM_TRXTYPE, t.TM_DOCNO, t.TM_TRXID, t.TM_SRNO");
     std::vector<Exp_Line> out;
     orv::db::Recordset rs(c);
-    rs.Open(sql, f.values);
+    rs.Open(sql, f.Values());
     for (; !rs.Eof(); rs.MoveNext()) {
         Exp_Line l;
         l.trxId = rs[QStringLiteral("TM_TRXID")].Lng();

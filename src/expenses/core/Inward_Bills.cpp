@@ -71,8 +71,8 @@ std::optional<qint64> Find_Duplicate_Bill(orv::db::Connection& c, const QString&
     const orv::db::Sql_Filter day = orv::db::On_Day(QStringLiteral("IB_BILL_DATE"), billDate);
     orv::db::Recordset rs(c);
     rs.Open(QStringLiteral("SELECT IB_INWARD_NO FROM ZB_INWARD_BILLS WHERE IB_PARTY_CODE = ? AND IB_BILL_NO = ?") +
-                day.text + QStringLiteral(" ORDER BY IB_INWARD_NO"),
-            QVariantList{partyCode, billNo} + day.values);
+                day.Sql() + QStringLiteral(" ORDER BY IB_INWARD_NO"),
+            QVariantList{partyCode, billNo} + day.Values());
     if (rs.RecordCount() == 0) return std::nullopt;
     return rs["IB_INWARD_NO"].Lng();
 }

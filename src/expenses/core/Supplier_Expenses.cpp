@@ -10,13 +10,13 @@ namespace {
 
 orv::db::Sql_Filter Selection(const Supl_Exp_Query& q) {
     orv::db::Sql_Filter f;
-    f.And(QStringLiteral("t.TM_PARTYTYPE = 'S' AND t.TM_PARTYCODE IS NOT NULL"));
+    f.And(orv::db::Sql_Filter::Literal("t.TM_PARTYTYPE = 'S' AND t.TM_PARTYCODE IS NOT NULL"));
     f.And_Equal(QStringLiteral("t.TM_PARTYCODE"), q.supplier);
-    f.And(QStringLiteral("t.TM_CHARGE_COMPANY = ?"), {q.company});
+    f.And(orv::db::Sql_Filter::Literal("t.TM_CHARGE_COMPANY = ?", {q.company}));
     f.And_Equal(QStringLiteral("t.TM_GLCODE"), q.glCode);
-    f.And(QStringLiteral("t.TM_DOCDATE >= ? AND t.TM_DOCDATE < ?"), {q.from, q.to.addDays(1)});
-    f.And(QStringLiteral("g.GM_ACC_TYPE = 'E' AND g.GM_DUMMY_FLG = 'N'"));
-    f.And(QStringLiteral("t.TM_FINALISED_FLG = 'Y' AND t.TM_BUDG_ACTUAL_FLG = 'A'"));
+    f.And(orv::db::Sql_Filter::Literal("t.TM_DOCDATE >= ? AND t.TM_DOCDATE < ?", {q.from, q.to.addDays(1)}));
+    f.And(orv::db::Sql_Filter::Literal("g.GM_ACC_TYPE = 'E' AND g.GM_DUMMY_FLG = 'N'"));
+    f.And(orv::db::Sql_Filter::Literal("t.TM_FINALISED_FLG = 'Y' AND t.TM_BUDG_ACTUAL_FLG = 'A'"));
     f.And(q.hidden);
     return f;
 }
@@ -47,9 +47,9 @@ std::vector<Supl_Exp_Row> Read_Supplier_Summary(orv::db::Connection& c, const Su
         orv::money::Sum_Paise_Sql(c, QStringLiteral("CASE WHEN t.TM_DRCR_FLG = 'D' THEN COALESCE(t.TM_AMOUNT_CONVERTED, 0) "
                                                     "WHEN t.TM_DRCR_FLG = 'C' THEN -COALESCE(t.TM_AMOUNT_CONVERTED, 0) ELSE 0 END")) +
         QStringLiteral(" AS NET_AMOUNT") +
-        kFrom + f.text + QStringLiteral(" GROUP BY t.TM_PARTYCODE, t.TM_GLCODE, g.GM_GLDESC, s.SM_NAME") + Order(q);
+        kFrom + f.Sql() + QStringLiteral(" GROUP BY t.TM_PARTYCODE, t.TM_GLCODE, g.GM_GLDESC, s.SM_NAME") + Order(q);
     std::vector<Supl_Exp_Row> out;
-    c.Walk(sql, f.values, [&](const orv::db::Row_Values& r) {
+    c.Walk(sql, f.Values(), [&](const orv::db::Row_Values& r) {
         Supl_Exp_Row row;
         Read_Party_Gl(r, row);
         row.amount = r["NET_AMOUNT"].Lng();
@@ -61,12 +61,12 @@ std::vector<Supl_Exp_Row> Read_Supplier_Summary(orv::db::Connection& c, const Su
 void Read_Supplier_Lines(orv::db::Connection& c, const Supl_Exp_Query& q,
                          const std::function<void(const Supl_Exp_Row&)>& onRow) {
     orv::db::Sql_Filter f = Selection(q);
-    f.And(QStringLiteral("t.TM_AMOUNT_CONVERTED > 0"));
+    f.And(orv::db::Sql_Filter::Literal("t.TM_AMOUNT_CONVERTED > 0"));
     const QString sql =
         QStringLiteral("SELECT t.TM_PARTYCODE, t.TM_GLCODE, g.GM_GLDESC, s.SM_NAME, t.TM_TRXTYPE, t.TM_DOCNO, "
                        "t.TM_DOCDATE, t.TM_PARTICULARS, t.TM_AMOUNT_CONVERTED, t.TM_DRCR_FLG") +
-        kFrom + f.text + Order(q) + QStringLiteral(", t.TM_DOCDATE, t.TM_TRXID, t.TM_SRNO");
-    c.Walk(sql, f.values, [&](const orv::db::Row_Values& r) {
+        kFrom + f.Sql() + Order(q) + QStringLiteral(", t.TM_DOCDATE, t.TM_TRXID, t.TM_SRNO");
+    c.Walk(sql, f.Values(), [&](const orv::db::Row_Values& r) {
         Supl_Exp_Row row;
         Read_Party_Gl(r, row);
         row.trxType = r["TM_TRXTYPE"].Str();

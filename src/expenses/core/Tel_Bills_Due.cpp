@@ -31,7 +31,7 @@ std::vector<Tel_Due_Telephone> Query_Tel_Bills_Due(orv::db::Connection& c, const
 
     orv::db::Sql_Filter f;
     f.And_Equal(QStringLiteral("t.DT_AUTHORITY"), s.authority);
-    if (s.type.isEmpty()) f.And(QStringLiteral("t.DT_TEL_TYPE IS NOT NULL"));
+    if (s.type.isEmpty()) f.And(orv::db::Sql_Filter::Literal("t.DT_TEL_TYPE IS NOT NULL"));
     else f.And_Equal(QStringLiteral("t.DT_TEL_TYPE"), s.type);
     f.And_Equal(QStringLiteral("t.DT_ACTIVE_FLG"), s.active);
     orv::db::Recordset rs(c);
@@ -39,8 +39,8 @@ std::vector<Tel_Due_Telephone> Query_Tel_Bills_Due(orv::db::Connection& c, const
                            "t.DT_COMMENCEMENT_DATE, t.DT_SURRENDER_DATE, t.DT_FREQUENCY, t.DT_LIMIT "
                            "FROM ZB_TELEPHONES t JOIN ZB_SUPLMST sm ON sm.SM_SUPPLIER_CODE = t.DT_AUTHORITY "
                            "WHERE t.DT_COMPANY = ?") +
-                f.text + QStringLiteral(" ORDER BY sm.SM_NAME, t.DT_TELE_NO, t.DT_ID"),
-            QVariantList{s.company} + f.values);
+                f.Sql() + QStringLiteral(" ORDER BY sm.SM_NAME, t.DT_TELE_NO, t.DT_ID"),
+            QVariantList{s.company} + f.Values());
     std::vector<Tel_Due_Telephone> out;
     out.reserve(rs.RecordCount());
     for (; !rs.Eof(); rs.MoveNext()) {

@@ -27,11 +27,11 @@ QString Tel_Charge_Report_Type_Name(const QString& letter) {
 std::vector<Tel_Charge_Record> Query_Tel_Charge_Records(orv::db::Connection& c, const Tel_Charge_Selection& s) {
     orv::db::Sql_Filter f;
     f.And_Equal(QStringLiteral("h.BH_AUTHORITY"), s.authority);
-    if (s.type == QLatin1String("*")) f.And(QStringLiteral("t.DT_TEL_TYPE IS NOT NULL"));
-    else if (s.type == QLatin1String("-M")) f.And(QStringLiteral("t.DT_TEL_TYPE IS NOT NULL AND t.DT_TEL_TYPE <> 'M'"));
-    else f.And(QStringLiteral("t.DT_TEL_TYPE = ?"), {s.type});
-    if (s.byBillDate) f.And(QStringLiteral("h.BH_BILL_DATE >= ? AND h.BH_BILL_DATE < ?"), {s.from, s.to.addDays(1)});
-    else f.And(QStringLiteral("h.BH_PERIOD_MAIN BETWEEN ? AND ?"), {s.from, s.to});
+    if (s.type == QLatin1String("*")) f.And(orv::db::Sql_Filter::Literal("t.DT_TEL_TYPE IS NOT NULL"));
+    else if (s.type == QLatin1String("-M")) f.And(orv::db::Sql_Filter::Literal("t.DT_TEL_TYPE IS NOT NULL AND t.DT_TEL_TYPE <> 'M'"));
+    else f.And(orv::db::Sql_Filter::Literal("t.DT_TEL_TYPE = ?", {s.type}));
+    if (s.byBillDate) f.And(orv::db::Sql_Filter::Literal("h.BH_BILL_DATE >= ? AND h.BH_BILL_DATE < ?", {s.from, s.to.addDays(1)}));
+    else f.And(orv::db::Sql_Filter::Literal("h.BH_PERIOD_MAIN BETWEEN ? AND ?", {s.from, s.to}));
     // The database sums each row's charges per type: one record per row and type.
     const QString common = QStringLiteral("t.DT_TELE_NO, h.BH_AUTHORITY, d.BD_CHARGE_TYPE, sm.SM_NAME, t.DT_TEL_TYPE, "
                                           "t.DT_COMMENCEMENT_DATE, t.DT_SURRENDER_DATE");
@@ -48,8 +48,8 @@ std::vector<Tel_Charge_Record> Query_Tel_Charge_Records(orv::db::Connection& c, 
                                                                 "JOIN ZB_SUPLMST sm ON sm.SM_SUPPLIER_CODE = h.BH_AUTHORITY "
                                                                 "JOIN ZB_TELEPHONES t ON t.DT_ID = h.BH_TEL_ID "
                                                                 "WHERE h.BH_COMPANY = ? AND h.BH_STATUS = 'F'") +
-                f.text + QStringLiteral(" GROUP BY ") + groups + order,
-            QVariantList{s.company} + f.values);
+                f.Sql() + QStringLiteral(" GROUP BY ") + groups + order,
+            QVariantList{s.company} + f.Values());
     std::vector<Tel_Charge_Record> records;
     records.reserve(rs.RecordCount());
     // A period's charges of every telephone: the columns are found once.
@@ -96,8 +96,8 @@ QHash<qint64, Tel_Payment> Query_Tel_Payments(orv::db::Connection& c, int compan
                            "WHERE TM_GLCODE IN (SELECT DISTINCT TA_CRGL_CODE FROM ZB_TEL_CHARGES) "
                            "AND TM_TRXID <> TM_LINK_TRXID AND TM_BANK_CODE IS NOT NULL AND TM_REV_TRXID IS NULL "
                            "AND TM_SRC_COMPANY = ? AND TM_PARTYTYPE = 'S' AND TM_PERIOD >= ?") +
-                f.text + QStringLiteral(" ORDER BY TM_LINK_TRXID, TM_DOCDATE, TM_TRXID"),
-            QVariantList{company, fromPeriod} + f.values);
+                f.Sql() + QStringLiteral(" ORDER BY TM_LINK_TRXID, TM_DOCDATE, TM_TRXID"),
+            QVariantList{company, fromPeriod} + f.Values());
     QHash<qint64, Tel_Payment> payments;
     for (; !rs.Eof(); rs.MoveNext()) {
         const qint64 link = rs["TM_LINK_TRXID"].Lng();

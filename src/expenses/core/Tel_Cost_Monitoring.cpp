@@ -47,12 +47,12 @@ void Complete_Tel_Cost_Row(Tel_Cost_Row& row) {
 std::vector<Tel_Cost_Row> Query_Tel_Cost_Monitoring(orv::db::Connection& c, const Tel_Cost_Selection& s) {
     const QString amount = s.deposit ? QStringLiteral("BH_DEPOSIT_AMOUNT") : QStringLiteral("BH_BILL_AMOUNT");
     orv::db::Sql_Filter f;
-    if (s.company) f.And(QStringLiteral("h.BH_COMPANY = ?"), {s.company});
+    if (s.company) f.And(orv::db::Sql_Filter::Literal("h.BH_COMPANY = ?", {s.company}));
     f.And_Equal(QStringLiteral("h.BH_LOCATION"), s.location);
     f.And_Equal(QStringLiteral("h.BH_AUTHORITY"), s.authority);
-    if (s.telId) f.And(QStringLiteral("h.BH_TEL_ID = ?"), {s.telId});
+    if (s.telId) f.And(orv::db::Sql_Filter::Literal("h.BH_TEL_ID = ?", {s.telId}));
     f.And_Equal(QStringLiteral("t.DT_TEL_TYPE"), s.type);
-    if (s.frequency) f.And(QStringLiteral("t.DT_FREQUENCY = ?"), {*s.frequency});
+    if (s.frequency) f.And(orv::db::Sql_Filter::Literal("t.DT_FREQUENCY = ?", {*s.frequency}));
     f.And_Equal(QStringLiteral("t.DT_ACTIVE_FLG"), s.active);
     // Each telephone's two averages, from the sums and counts of its confirmed
     // bills that carry an amount (exact in paise), each read once and found by
@@ -80,8 +80,8 @@ std::vector<Tel_Cost_Row> Query_Tel_Cost_Monitoring(orv::db::Connection& c, cons
                 QStringLiteral(" AS BILL_AMT FROM ZB_TEL_BILLS_HEADER h JOIN ZB_TELEPHONES t ON t.DT_ID = h.BH_TEL_ID "
                                "LEFT JOIN ZB_SUNDRYMST loc ON loc.SM_RECTYPE = 6 AND loc.SM_CODE = h.BH_LOCATION "
                                "WHERE h.BH_STATUS = 'F' AND h.BH_PERIOD_TO >= ? AND h.BH_PERIOD_TO < ?") +
-                f.text + QStringLiteral(" ORDER BY h.BH_TEL_ID, h.BH_PERIOD_TO, h.BH_ID"),
-            QVariantList{s.yearFirst, s.yearLast.addDays(1)} + f.values);  // both days included
+                f.Sql() + QStringLiteral(" ORDER BY h.BH_TEL_ID, h.BH_PERIOD_TO, h.BH_ID"),
+            QVariantList{s.yearFirst, s.yearLast.addDays(1)} + f.Values());  // both days included
     const auto found = [](const QHash<qint64, qint64>& h, qint64 id) -> std::optional<qint64> {
         const auto it = h.constFind(id);
         if (it == h.constEnd()) return std::nullopt;

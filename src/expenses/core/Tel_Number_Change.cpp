@@ -23,20 +23,20 @@ QString Tel_Bill_Status_Word(const QString& status, bool hasJournal) {
 
 std::vector<Tel_Change_Bill> Query_Tel_Change_Bills(orv::db::Connection& c, const Tel_Change_Selection& s) {
     orv::db::Sql_Filter f;
-    f.And(QStringLiteral("h.BH_TEL_NO LIKE ? ESCAPE '!'"), {Tel_Typed_Pattern(s.telNo)});
-    f.And(QStringLiteral("h.BH_BILL_NO LIKE ? ESCAPE '!'"), {Tel_Typed_Pattern(s.billNo)});
+    f.And(orv::db::Sql_Filter::Literal("h.BH_TEL_NO LIKE ? ESCAPE '!'", {Tel_Typed_Pattern(s.telNo)}));
+    f.And(orv::db::Sql_Filter::Literal("h.BH_BILL_NO LIKE ? ESCAPE '!'", {Tel_Typed_Pattern(s.billNo)}));
     f.And_Equal(QStringLiteral("h.BH_AUTHORITY"), s.authority);
     f.And_Equal(QStringLiteral("h.BH_STATUS"), s.status);
-    if (s.company) f.And(QStringLiteral("h.BH_COMPANY = ?"), {s.company});
-    else f.And(QStringLiteral("h.BH_COMPANY IS NOT NULL"));
+    if (s.company) f.And(orv::db::Sql_Filter::Literal("h.BH_COMPANY = ?", {s.company}));
+    else f.And(orv::db::Sql_Filter::Literal("h.BH_COMPANY IS NOT NULL"));
     if (s.from.isValid() && s.to.isValid()) f.And(orv::db::Days_Between(QStringLiteral("h.BH_BILL_DATE"), s.from, s.to));
     orv::db::Recordset rs(c);
     rs.Open(QStringLiteral("SELECT h.BH_AUTHORITY, sm.SM_NAME, h.BH_BILL_NO, h.BH_BILL_DATE, h.BH_TEL_NO, "
                            "h.BH_PERIOD_FROM, h.BH_PERIOD_TO, h.BH_BILL_AMOUNT, h.BH_ID, h.BH_STATUS, h.BH_TRXID_MAIN, "
                            "h.BH_PERIOD_MAIN FROM ZB_TEL_BILLS_HEADER h "
                            "JOIN ZB_SUPLMST sm ON sm.SM_SUPPLIER_CODE = h.BH_AUTHORITY WHERE 1 = 1") +
-                f.text + QStringLiteral(" ORDER BY h.BH_ID"),
-            f.values);
+                f.Sql() + QStringLiteral(" ORDER BY h.BH_ID"),
+            f.Values());
     std::vector<Tel_Change_Bill> bills;
     bills.reserve(rs.RecordCount());
     // A company's whole bill register: the columns are found once, not per bill.

@@ -500,10 +500,10 @@ void Enter_Bill_Inwards::Load_Inward_List() {
     else if (opt_sup_find->isChecked()) f.And_Equal(QStringLiteral("IB_PARTY_TYPE"), QStringLiteral("S"));
     if (!txt_party_find->text().isEmpty()) f.And_Equal(QStringLiteral("IB_PARTY_CODE"), Tag(txt_party_find));
     if (!txt_company_find->text().isEmpty()) f.And_Equal(QStringLiteral("IB_COMPANY"), Tag(txt_company_find).toInt());
-    if (pending) f.And(QStringLiteral("IB_TRXMAIN_ID IS NULL"), {});
+    if (pending) f.And(orv::db::Sql_Filter::Literal("IB_TRXMAIN_ID IS NULL"));
     orv::db::Recordset rs(App_Conn());
-    rs.Open(QStringLiteral("SELECT * FROM ZB_INWARD_BILLS WHERE 1 = 1") + f.text + QStringLiteral(" ORDER BY IB_INWARD_NO"),
-            f.values);
+    rs.Open(QStringLiteral("SELECT * FROM ZB_INWARD_BILLS WHERE 1 = 1") + f.Sql() + QStringLiteral(" ORDER BY IB_INWARD_NO"),
+            f.Values());
     if (rs.RecordCount() == 0) return;
     vsf_inward->SetRows(1);
     Grow_Grid_Rows(*vsf_inward, rs.RecordCount(), 0);

@@ -215,30 +215,30 @@ void Fnd_EPV_General::Find_Click() {
     // Each filter is an equality on a bound value: a typed or picked value
     // never acts as a pattern.
     orv::db::Sql_Filter f;
-    f.And(QStringLiteral("TM_DOCNO >= ?"), {lower});
-    f.And(QStringLiteral("TM_DOCNO <= ?"), {upper});
+    f.And(orv::db::Sql_Filter::Literal("TM_DOCNO >= ?", {lower}));
+    f.And(orv::db::Sql_Filter::Literal("TM_DOCNO <= ?", {upper}));
     if (!txtTrxtype->text().isEmpty()) f.And_Equal(QStringLiteral("TM_TRXTYPE"), txtTrxtype->text());
     if (!Tag(TxtSupplier).isEmpty()) {
         f.And_Equal(QStringLiteral("TM_PARTYTYPE"), Tag(cmb_Party));
         f.And_Equal(QStringLiteral("TM_PARTYCODE"), Tag(TxtSupplier));
     } else {
-        f.And(QStringLiteral("TM_PARTYCODE IS NOT NULL"), {});
+        f.And(orv::db::Sql_Filter::Literal("TM_PARTYCODE IS NOT NULL"));
     }
     if (!Tag(txtCompanyCode).isEmpty()) f.And_Equal(QStringLiteral("TM_SRC_COMPANY"), Tag(txtCompanyCode).toInt());
     if (const QString status = Status_Flag(); !status.isEmpty()) f.And_Equal(QStringLiteral("TM_FINALISED_FLG"), status);
-    else f.And(QStringLiteral("TM_FINALISED_FLG IS NOT NULL"), {});
+    else f.And(orv::db::Sql_Filter::Literal("TM_FINALISED_FLG IS NOT NULL"));
     if (!txt_EnterBy->text().isEmpty())
-        f.And(QStringLiteral("UPPER(TM_ENTERED_BY) = ?"), {txt_EnterBy->text().toUpper()});
+        f.And(orv::db::Sql_Filter::Literal("UPPER(TM_ENTERED_BY) = ?", {txt_EnterBy->text().toUpper()}));
     if (DTP_FromDt->Has_Value()) {
-        f.And(QStringLiteral("TM_DOCDATE >= ?"), {DTP_FromDt->Value()});
-        f.And(QStringLiteral("TM_DOCDATE < ?"), {DTP_ToDt->Value().addDays(1)});
+        f.And(orv::db::Sql_Filter::Literal("TM_DOCDATE >= ?", {DTP_FromDt->Value()}));
+        f.And(orv::db::Sql_Filter::Literal("TM_DOCDATE < ?", {DTP_ToDt->Value().addDays(1)}));
     }
     const QString sql = QStringLiteral("SELECT M.* FROM ZB_FIN_TRXMAIN M JOIN ZB_TRXTYPE ON TRX_TYPE = TM_TRXTYPE "
                                        "AND TRX_COMPANY = TM_SRC_COMPANY WHERE TM_SRNO = 0 AND TRX_DOCCODE = '") + Doc_Code_Text() +
                         QStringLiteral("' AND ") + (refund_ ? QStringLiteral("TM_JVTRX = 27") : QStringLiteral("TM_JVTRX IS NULL")) +
-                        f.text + QStringLiteral(" ORDER BY TM_TRXTYPE, TM_DOCNO");
+                        f.Sql() + QStringLiteral(" ORDER BY TM_TRXTYPE, TM_DOCNO");
     orv::db::Recordset rs(App_Conn());
-    Open_Finder_Search(rs, sql, f.values);
+    Open_Finder_Search(rs, sql, f.Values());
     if (rs.RecordCount() == 0)
         throw orv::db::Refusal(QStringLiteral("There are no documents matching your query criteria"), vbInformation);
     for (int r = 1; r < VSF_EPV->Rows(); ++r)

@@ -384,20 +384,20 @@ void Mst_Telephone::cmd_view_Click() {
         if (type.isEmpty() && t.first->isChecked()) type = t.second;
     orv::db::Sql_Filter f;
     // Every filter is a code a pick left (or the type's letter): it matches itself only.
-    const auto like = [&f](const char* column, const QString& value) {
-        if (!value.isEmpty()) f.And(QLatin1String(column) + QStringLiteral(" LIKE ? ESCAPE '!'"), {Like_Literal(value)});
+    const auto like = [&f](orv::db::Sql_Literal condition, const QString& value) {
+        if (!value.isEmpty()) f.And(orv::db::Sql_Filter::Literal(condition, {Like_Literal(value)}));
     };
-    like("CAST(t.DT_COMPANY AS VARCHAR(10))", Tag(Txt_List_Comp));
-    like("t.DT_LOCATION", Tag(txt_list_loc));
-    like("t.DT_EMPLOYEE", Tag(Txt_Prn_Emp));
-    like("t.DT_TEAM", Tag(txt_list_team));
-    like("t.DT_TEL_TYPE", type);
-    if (Opt_Active->isChecked()) f.And(QStringLiteral("t.DT_ACTIVE_FLG = 'Y'"));
-    if (Opt_Inactive->isChecked()) f.And(QStringLiteral("t.DT_ACTIVE_FLG = 'N'"));
+    like("CAST(t.DT_COMPANY AS VARCHAR(10)) LIKE ? ESCAPE '!'", Tag(Txt_List_Comp));
+    like("t.DT_LOCATION LIKE ? ESCAPE '!'", Tag(txt_list_loc));
+    like("t.DT_EMPLOYEE LIKE ? ESCAPE '!'", Tag(Txt_Prn_Emp));
+    like("t.DT_TEAM LIKE ? ESCAPE '!'", Tag(txt_list_team));
+    like("t.DT_TEL_TYPE LIKE ? ESCAPE '!'", type);
+    if (Opt_Active->isChecked()) f.And(orv::db::Sql_Filter::Literal("t.DT_ACTIVE_FLG = 'Y'"));
+    if (Opt_Inactive->isChecked()) f.And(orv::db::Sql_Filter::Literal("t.DT_ACTIVE_FLG = 'N'"));
     orv::db::Recordset rs(App_Conn());
     rs.Open(QStringLiteral("SELECT t.*, e.EM_NAME FROM ZB_TELEPHONES t LEFT JOIN ZB_EMPMST e ON e.EM_EMP_CODE = t.DT_EMPLOYEE "
-                           "WHERE 1 = 1") + f.text + QStringLiteral(" ORDER BY t.DT_ID"),
-            f.values);
+                           "WHERE 1 = 1") + f.Sql() + QStringLiteral(" ORDER BY t.DT_ID"),
+            f.Values());
     VSFlexGrid& g = *PG->Inner_Grid;
     const auto yesNo = [](const QString& v) {
         return v == QLatin1String("Y") ? QStringLiteral("Yes") : v == QLatin1String("N") ? QStringLiteral("No") : QString();

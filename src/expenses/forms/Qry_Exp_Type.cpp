@@ -300,8 +300,8 @@ void Qry_Exp_Type::Cmd_GLCode_Click() {
     const auto pick = Pick_Into(Txt_GLDesc,
                                 QStringLiteral("SELECT GM_GLCODE AS \"GLCode\", GM_GLDESC AS \"Description\", GM_EXP_GROUP "
                                                "FROM ZB_GLMST WHERE GM_EXP_GROUP IS NOT NULL") +
-                                    hidden.text + QStringLiteral(" ORDER BY GM_GLCODE"),
-                                hidden.values, QStringLiteral("Select GL Code"), 1, 2, 2);
+                                    hidden.Sql() + QStringLiteral(" ORDER BY GM_GLCODE"),
+                                hidden.Values(), QStringLiteral("Select GL Code"), 1, 2, 2);
     Txt_GLCode->setText(pick.Get_Column_1());
     mExpGroup = pick.Get_Column_1().isEmpty() ? QString() : pick.Get_Column_3();
 }

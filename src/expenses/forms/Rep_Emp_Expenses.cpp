@@ -120,8 +120,8 @@ Rep_Emp_Expenses::Rep_Emp_Expenses() {
         Pick_Into(txt_glcode,
                   QStringLiteral("SELECT GM_GLCODE AS \"Code\", GM_GLDESC AS \"Description\" FROM ZB_GLMST "
                                  "WHERE GM_DUMMY_FLG = 'N'") +
-                      hidden.text + QStringLiteral(" ORDER BY GM_GLCODE"),
-                  hidden.values, QStringLiteral("Select GL Code"));
+                      hidden.Sql() + QStringLiteral(" ORDER BY GM_GLCODE"),
+                  hidden.Values(), QStringLiteral("Select GL Code"));
     });
     // A name typed after a pick is a filter for the next list, not a choice.
     On(txt_emp, &QLineEdit::textEdited, this, [this] { Set_Tag(txt_emp, QString()); });

@@ -86,8 +86,8 @@ Rep_Supplier_Expenses::Rep_Supplier_Expenses() {
         Pick_Into(Txt_GLCode,
                   QStringLiteral("SELECT GM_GLCODE AS \"Code\", GM_GLDESC AS \"Description\" FROM ZB_GLMST "
                                  "WHERE GM_ACC_TYPE = 'E'") +
-                      hidden.text + QStringLiteral(" ORDER BY GM_GLCODE"),
-                  hidden.values, QStringLiteral("Select GL Code"));
+                      hidden.Sql() + QStringLiteral(" ORDER BY GM_GLCODE"),
+                  hidden.Values(), QStringLiteral("Select GL Code"));
     });
     // A name typed after a pick is a filter for the next list, not a choice.
     On(Txt_Supplier, &QLineEdit::textEdited, this, [this] { Set_Tag(Txt_Supplier, QString()); });

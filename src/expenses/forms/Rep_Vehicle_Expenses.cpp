@@ -100,8 +100,8 @@ Rep_Vehicle_Expenses::Rep_Vehicle_Expenses() {
         Pick_Into(txt_glcode,
                   QStringLiteral("SELECT GM_GLCODE AS \"Code\", GM_GLDESC AS \"Description\" FROM ZB_GLMST "
                                  "WHERE GM_ACC_TYPE = 'E' AND GM_DUMMY_FLG = 'N'") +
-                      hidden.text + QStringLiteral(" ORDER BY GM_GLCODE"),
-                  hidden.values, QStringLiteral("Select GLCode"));
+                      hidden.Sql() + QStringLiteral(" ORDER BY GM_GLCODE"),
+                  hidden.Values(), QStringLiteral("Select GLCode"));
     });
     On(cmd_vehicle, &QPushButton::clicked, this, [this] {
         Clear_Choice(txt_vehicle);

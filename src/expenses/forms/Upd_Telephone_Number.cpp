@@ -69,12 +69,12 @@ Upd_Telephone_Number::Upd_Telephone_Number() {
     On(tel.button, &QPushButton::clicked, this, [this] {
         init_grid();
         orv::db::Sql_Filter f;
-        if (Tag(Txt_Authority).isEmpty()) f.And(QStringLiteral("DT_AUTHORITY IS NOT NULL"));
+        if (Tag(Txt_Authority).isEmpty()) f.And(orv::db::Sql_Filter::Literal("DT_AUTHORITY IS NOT NULL"));
         else f.And_Equal(QStringLiteral("DT_AUTHORITY"), Tag(Txt_Authority));
         Lov_Picker pick;
         pick.Show_List(QStringLiteral("SELECT DT_TELE_NO AS \"Telephone Number\" FROM ZB_TELEPHONES WHERE 1 = 1") +
-                           f.text + QStringLiteral(" ORDER BY DT_ID"),
-                       f.values, App_Conn(), 1, QStringLiteral("Select Telephone"), 500, 500);
+                           f.Sql() + QStringLiteral(" ORDER BY DT_ID"),
+                       f.Values(), App_Conn(), 1, QStringLiteral("Select Telephone"), 500, 500);
         Txt_Tel_No->setText(Get_Lov_Object().Get_Column_1());
     });
     On(VSF, &VSFlexGrid::KeyDown, this, [this](int& key, int) { New_Telephone_Key(key); });

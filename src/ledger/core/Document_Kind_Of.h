@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/db/Sql_Filter.h"
 #include "schema/Document_Kind_Table.h"
 
 #include <QString>
@@ -29,4 +30,4 @@ QString No_Kind_Refusal();
 // own mark (Equity_Trade, Jv_Trx), with its values; empty for a kind told by
 // its code or header party alone. The finder searches by it and the reading
 // above tells the kind by it.
-QString Mark_Sql(const Document_Kind_Row& kind, QVariantList& values);
+orv::db::Sql_Filter Mark_Filter(const Document_Kind_Row& kind);

@@ -162,7 +162,7 @@ namespace {
 // the GL master too, as it always did.
 orv::ledger::Gl_Selection Group_Gls(int groupId, const orv::db::Sql_Filter& glFilter) {
     orv::ledger::Gl_Selection gls;
-    gls.master.And(QStringLiteral("GB_GLCODE IN (SELECT GG_GLCODE FROM ZB_FIN_GLGROUPS WHERE GG_GROUPID = ?)"), {groupId});
+    gls.master.And(orv::db::Sql_Filter::Literal("GB_GLCODE IN (SELECT GG_GLCODE FROM ZB_FIN_GLGROUPS WHERE GG_GROUPID = ?)", {groupId}));
     gls.master.And(glFilter);
     gls.dummies = gls.unlisted = true;
     return gls;

@@ -49,8 +49,8 @@ void Refuse_Wrong_Codes(Connection& c, const std::vector<Gl_Opening>& rows) {
         const QVariantList slice = codes.mid(from, 500);
         const orv::db::Sql_Filter in = orv::db::In(QStringLiteral("GM_GLCODE"), slice);
         Recordset rs(c);
-        rs.Open(QStringLiteral("SELECT GM_GLCODE FROM ZB_GLMST WHERE GM_ACC_TYPE IN ('A', 'L') AND GM_DUMMY_FLG = 'N'") + in.text,
-                in.values);
+        rs.Open(QStringLiteral("SELECT GM_GLCODE FROM ZB_GLMST WHERE GM_ACC_TYPE IN ('A', 'L') AND GM_DUMMY_FLG = 'N'") + in.Sql(),
+                in.Values());
         for (; !rs.Eof(); rs.MoveNext()) fit.insert(rs["GM_GLCODE"].Str());
     }
     for (const QString& code : wanted)

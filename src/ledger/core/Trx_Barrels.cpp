@@ -4,6 +4,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Row.h"
+#include "server/Document_Codes.h"
 
 namespace {
 
@@ -82,8 +83,8 @@ void Write_Barrel(orv::db::Connection& c, const Barrel_Edit& b) {
 
 QString Generated_Jv_Type(orv::db::Connection& c, int company) {
     orv::db::Recordset rs(c);
-    rs.Open(QStringLiteral("SELECT TRX_TYPE FROM ZB_TRXTYPE WHERE TRX_DOCCODE = '15' AND TRX_COMPANY = ? "
+    rs.Open(QStringLiteral("SELECT TRX_TYPE FROM ZB_TRXTYPE WHERE TRX_DOCCODE = ? AND TRX_COMPANY = ? "
                            "AND TRX_ACTIVE_YN = 'Y' ORDER BY TRX_TYPE"),
-            {company});
+            {QString::number(orv::server::Journal_Doc_Code), company});
     return rs.RecordCount() ? rs["TRX_TYPE"].Str() : QString();
 }

@@ -231,8 +231,8 @@ PnL_JV Create_PnL_JV(Connection& c, qint64 document, const orv::server::Valuatio
     orv::db::Row(QStringLiteral("ZB_EQUITY_TRX"))
         .Set(QStringLiteral("ET_TRXID_PLJV"), out.trxId)
         .Update_Any(c, QStringLiteral("ET_TRXID_MAIN = ? AND ET_EQUITY_TRX = 'S' AND ET_TRXID_PLJV IS NULL AND ET_EQUITYGRP = ?") +
-                           mine.text,
-                    QVariantList{document, orv::server::Wtavg_Group} + mine.values);
+                           mine.Sql(),
+                    QVariantList{document, orv::server::Wtavg_Group} + mine.Values());
     return out;
 }
 

@@ -51,8 +51,8 @@ void Pick_GL_Of_Types(const QStringList& types, QLineEdit* box, QLineEdit* alsoI
     Pick_Into(box,
               QStringLiteral("SELECT GM_GLCODE AS \"GLCode\", GM_GLDESC AS \"Description\" FROM ZB_GLMST "
                              "WHERE (GM_DUMMY_FLG = 'N' OR GM_DUMMY_FLG IS NULL)") +
-                  f.text + QStringLiteral(" ORDER BY GM_GLCODE"),
-              f.values, QStringLiteral("Select GL Code"), 1, 1);
+                  f.Sql() + QStringLiteral(" ORDER BY GM_GLCODE"),
+              f.Values(), QStringLiteral("Select GL Code"), 1, 1);
     if (alsoInto) {
         alsoInto->setText(box->text());
         Set_Tag(alsoInto, Tag(box));

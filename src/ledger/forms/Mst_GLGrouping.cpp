@@ -437,8 +437,8 @@ void Mst_GLGrouping::Refuse_System_Groups(orv::db::Connection& c, bool withSourc
     const orv::db::Sql_Filter groups = orv::db::In(QStringLiteral("GR_GROUPID"), ids);
     orv::db::Recordset rs(c);
     rs.Open(QStringLiteral("SELECT COUNT(*) AS SYSTEM_GROUPS FROM ZB_FIN_GLGROUP_MST WHERE (GR_TYPE IS NULL OR GR_TYPE <> 'U')") +
-                groups.text,
-            groups.values);
+                groups.Sql(),
+            groups.Values());
     if (rs["SYSTEM_GROUPS"].Lng() > 0) Require_Administrator(c, *this);
 }
 

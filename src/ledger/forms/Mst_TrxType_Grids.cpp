@@ -262,32 +262,32 @@ void Mst_TrxType::Pick_Allowed_GL(int row) {
     const QString docCode = Doc_Code();
     if (docCode == QLatin1String("17")) return;  // no GL list for these types
     orv::db::Sql_Filter f;
-    f.And(QStringLiteral("GM_BANK_CODE IS NULL"));
-    if (Tag(Txt_Comp).isEmpty()) f.And(QStringLiteral("GM_COMPANY_LOCK IS NULL"));
-    else f.And(QStringLiteral("(GM_COMPANY_LOCK IS NULL OR GM_COMPANY_LOCK = ?)"), {Company()});
-    f.And(QStringLiteral("GM_ACTIVE_YN = 'Y'"));
+    f.And(orv::db::Sql_Filter::Literal("GM_BANK_CODE IS NULL"));
+    if (Tag(Txt_Comp).isEmpty()) f.And(orv::db::Sql_Filter::Literal("GM_COMPANY_LOCK IS NULL"));
+    else f.And(orv::db::Sql_Filter::Literal("(GM_COMPANY_LOCK IS NULL OR GM_COMPANY_LOCK = ?)", {Company()}));
+    f.And(orv::db::Sql_Filter::Literal("GM_ACTIVE_YN = 'Y'"));
     f.And(orv::db::Not_In(QStringLiteral("GM_GLCODE"), Security_GL_Codes()));
     const QSet<QString> journals = {QStringLiteral("14"), QStringLiteral("19"), QStringLiteral("21"),
                                     QStringLiteral("25")};
     if (journals.contains(docCode)) {
-        f.And(QStringLiteral("(GM_JV_LOCK IS NULL OR GM_JV_LOCK = 'N')"));
-        f.And(QStringLiteral("(GM_MAINTAIN_INV IS NULL OR GM_MAINTAIN_INV = 'N')"));
-        f.And(QStringLiteral("(GM_ASSET_ADDITION IS NULL OR GM_ASSET_ADDITION = 'N')"));
+        f.And(orv::db::Sql_Filter::Literal("(GM_JV_LOCK IS NULL OR GM_JV_LOCK = 'N')"));
+        f.And(orv::db::Sql_Filter::Literal("(GM_MAINTAIN_INV IS NULL OR GM_MAINTAIN_INV = 'N')"));
+        f.And(orv::db::Sql_Filter::Literal("(GM_ASSET_ADDITION IS NULL OR GM_ASSET_ADDITION = 'N')"));
     } else {
-        f.And(QStringLiteral("(GM_PARTY_APPL IS NULL OR GM_PARTY_APPL = 'N')"));
-        f.And(QStringLiteral("(GM_DUMMY_FLG IS NULL OR GM_DUMMY_FLG = 'N')"));
+        f.And(orv::db::Sql_Filter::Literal("(GM_PARTY_APPL IS NULL OR GM_PARTY_APPL = 'N')"));
+        f.And(orv::db::Sql_Filter::Literal("(GM_DUMMY_FLG IS NULL OR GM_DUMMY_FLG = 'N')"));
         if (docCode == QString::number(orv::server::Bill_Doc_Code))
-            f.And(QStringLiteral("(GM_ASSET_ADDITION IS NULL OR GM_ASSET_ADDITION = 'N')"));
+            f.And(orv::db::Sql_Filter::Literal("(GM_ASSET_ADDITION IS NULL OR GM_ASSET_ADDITION = 'N')"));
         else
-            f.And(QStringLiteral("(GM_MAINTAIN_INV IS NULL OR GM_MAINTAIN_INV = 'N')"));
+            f.And(orv::db::Sql_Filter::Literal("(GM_MAINTAIN_INV IS NULL OR GM_MAINTAIN_INV = 'N')"));
     }
     {
         Lov_Picker lov;
         lov.Show_List(QStringLiteral("SELECT GM_GLCODE AS GLCode, GM_GLDESC AS Description, GM_TAXTYPE, GM_PARTY_APPL, "
                                      "GM_DUMMY_FLG, GM_MAINTAIN_INV, GM_ACC_TYPE, GM_LOCK_ACTIVITY, GM_STD_NARRATION, "
                                      "GM_LOCK_TEAM FROM ZB_GLMST WHERE 1 = 1") +
-                          f.text + QStringLiteral(" ORDER BY GM_GLCODE"),
-                      f.values, App_Conn(), 2, QStringLiteral("Select GLCode"), 500, 500);
+                          f.Sql() + QStringLiteral(" ORDER BY GM_GLCODE"),
+                      f.Values(), App_Conn(), 2, QStringLiteral("Select GLCode"), 500, 500);
     }
     const Lov_Picker pick = Get_Lov_Object();
     if (!pick.Chosen()) return;

@@ -349,12 +349,12 @@ bool Qry_TB::Load_Document_Grid() {
     Wait_Cursor wait;
     const bool memo = chk_memjv->isChecked();
     orv::db::Sql_Filter f;
-    f.And(QStringLiteral("TM_GLCODE = ?"), {Gl_Code()});
-    f.And(QStringLiteral("TM_CHARGE_COMPANY = ?"), {Company()});
-    if (memo) f.And(QStringLiteral("TM_YEAR = ? AND TM_PERIOD <= ?"), {mYear, upto});
-    f.And(QStringLiteral("TM_FINALISED_FLG = 'Y'"));
-    if (memo) f.And(QStringLiteral("(COALESCE(TRX_DOCCODE, '') <> '21' OR TM_PERIOD = ?)"), {upto});
-    else f.And(QStringLiteral("COALESCE(TRX_DOCCODE, '') <> '21'"));
+    f.And(orv::db::Sql_Filter::Literal("TM_GLCODE = ?", {Gl_Code()}));
+    f.And(orv::db::Sql_Filter::Literal("TM_CHARGE_COMPANY = ?", {Company()}));
+    if (memo) f.And(orv::db::Sql_Filter::Literal("TM_YEAR = ? AND TM_PERIOD <= ?", {mYear, upto}));
+    f.And(orv::db::Sql_Filter::Literal("TM_FINALISED_FLG = 'Y'"));
+    if (memo) f.And(orv::db::Sql_Filter::Literal("(COALESCE(TRX_DOCCODE, '') <> '21' OR TM_PERIOD = ?)", {upto}));
+    else f.And(orv::db::Sql_Filter::Literal("COALESCE(TRX_DOCCODE, '') <> '21'"));
 
     // The lines of a team or location row; the "Not Defined" row ("0")
     // stands for the lines without a code or with one the lookup lacks.
@@ -362,36 +362,36 @@ bool Qry_TB::Load_Document_Grid() {
         const QString column = team ? QStringLiteral("TM_CHARGE_TEAM") : QStringLiteral("TM_CHARGE_LOC");
         const int lookup = team ? 10 : 6;
         if (code == QLatin1String("0"))
-            f.And(QStringLiteral("(%1 IS NULL OR %1 = '0' OR NOT EXISTS (SELECT 1 FROM ZB_SUNDRYMST "
-                                 "WHERE SM_RECTYPE = ? AND SM_CODE = %1))").arg(column),
-                  {lookup});
+            f.And(orv::db::Sql_Filter::Of_Columns("(%1 IS NULL OR %1 = '0' OR NOT EXISTS (SELECT 1 FROM ZB_SUNDRYMST "
+                                                  "WHERE SM_RECTYPE = ? AND SM_CODE = %1))",
+                                                  {column}, {lookup}));
         else
-            f.And(column + QStringLiteral(" = ?"), {code});
+            f.And(orv::db::Equal(column, code));
     };
     const QString perSupl = VSF_Per->TextMatrix(pr, per_cols::Supl);
     if (Opt_Team->isChecked() || Opt_Location->isChecked()) {
         groupLines(Opt_Team->isChecked(), VSF_Per->TextMatrix(pr, per_cols::GroupCode));
         // The runs the totals of the row counted, so that the lines add up to it.
-        f.And(QStringLiteral("TM_SUPL_NO <= ?"), {Txt_Supl->text()});
-        if (!memo) f.And(QStringLiteral("TM_YEAR = ? AND TM_PERIOD <= ?"), {mYear, upto});
+        f.And(orv::db::Sql_Filter::Literal("TM_SUPL_NO <= ?", {Txt_Supl->text()}));
+        if (!memo) f.And(orv::db::Sql_Filter::Literal("TM_YEAR = ? AND TM_PERIOD <= ?", {mYear, upto}));
     } else if (opt_prd_team->isChecked() || opt_prd_loc->isChecked()) {
         const int tr = vsf_team->Row();
         if (tr < 1 || tr >= vsf_team->Rows() || vsf_team->IsSubtotal(tr)) throw orv::db::Refusal(kNoRecords, vbInformation);
         groupLines(opt_prd_team->isChecked(), vsf_team->TextMatrix(tr, team_cols::Code));
-        f.And(QStringLiteral("TM_PERIOD = ? AND TM_SUPL_NO = ?"), {Row_Period(pr), perSupl});
+        f.And(orv::db::Sql_Filter::Literal("TM_PERIOD = ? AND TM_SUPL_NO = ?", {Row_Period(pr), perSupl}));
     } else if (Opt_prd->isChecked()) {
-        f.And(QStringLiteral("TM_PERIOD = ? AND TM_SUPL_NO = ?"), {Row_Period(pr), perSupl});
+        f.And(orv::db::Sql_Filter::Literal("TM_PERIOD = ? AND TM_SUPL_NO = ?", {Row_Period(pr), perSupl}));
     } else {
-        f.And(QStringLiteral("TM_PERIOD >= ? AND TM_PERIOD <= ? AND TM_SUPL_NO = ?"),
-              {Row_Period(1), upto, perSupl});
+        f.And(orv::db::Sql_Filter::Literal("TM_PERIOD >= ? AND TM_PERIOD <= ? AND TM_SUPL_NO = ?",
+              {Row_Period(1), upto, perSupl}));
     }
     orv::db::Recordset rs(App_Conn());
     rs.Open(QStringLiteral("SELECT TM_TRXID, TM_TRXTYPE, TM_DOCNO, TM_DOCDATE, TM_PARTYCODE, TM_PARTICULARS, "
                            "TM_DRCR_FLG, COALESCE(TM_AMOUNT_CONVERTED, 0) AS LINE_AMOUNT, TM_PARTYTYPE, TM_JVTRX, TM_ENTERED_BY, "
                            "TM_ENTRYDATE, TM_STORY, TM_STATUS FROM ZB_FIN_TRXMAIN JOIN ZB_TRXTYPE "
                            "ON TRX_COMPANY = TM_SRC_COMPANY AND TRX_TYPE = TM_TRXTYPE WHERE 1 = 1") +
-                f.text + QStringLiteral(" ORDER BY TM_TRXTYPE, TM_DOCNO, TM_TRXID, TM_SRNO"),
-            f.values);
+                f.Sql() + QStringLiteral(" ORDER BY TM_TRXTYPE, TM_DOCNO, TM_TRXID, TM_SRNO"),
+            f.Values());
     if (rs.RecordCount() == 0) throw orv::db::Refusal(kNoRecords, vbInformation);
     Grow_Grid_Rows(*VSF_Det, rs.RecordCount(), 0);
     for (int row = 1; !rs.Eof(); rs.MoveNext(), ++row) {

@@ -231,7 +231,7 @@ void Rep_Cash_Flow::Populate(int company, int group, const QDate& from, const QD
     // Users who may not see the salary GL codes get them merged into one
     // row per cash-flow code, so that the totals still reconcile.
     std::set<QString> restricted;
-    for (const QVariant& v : Get_Salary_GL_Filter(QStringLiteral("GM")).values) restricted.insert(v.toString());
+    for (const QVariant& v : Get_Salary_GL_Filter(QStringLiteral("GM")).Values()) restricted.insert(v.toString());
 
     // Per column, the opening (row 5) in paise, for the closing balance.
     std::vector<qint64> opening(VSF->Cols() + 1, 0);

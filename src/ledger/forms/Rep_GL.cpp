@@ -103,8 +103,8 @@ void Rep_GL::GL_Pick(bool from) {
     Pick_Into(from ? txt_glcode_from : txt_glcode_to,
               QStringLiteral("SELECT GM_GLCODE AS \"GLCode\", GM_GLDESC AS \"Description\" FROM ZB_GLMST "
                              "WHERE COALESCE(GM_DUMMY_FLG, 'N') = 'N'") +
-                  f.text + QStringLiteral(" ORDER BY GM_GLCODE"),
-              f.values, QStringLiteral("Select GL Code"), 1, 1, 2);
+                  f.Sql() + QStringLiteral(" ORDER BY GM_GLCODE"),
+              f.Values(), QStringLiteral("Select GL Code"), 1, 1, 2);
     if (from) txt_glcode_to->setText(txt_glcode_from->text());
 }
 

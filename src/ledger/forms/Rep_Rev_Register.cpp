@@ -169,9 +169,9 @@ void Rep_Rev_Register::Print_End_Of_Report() {
 void Rep_Rev_Register::Print_RevReg_Body() {
     orv::db::Sql_Filter f;
     f.And_Equal(QStringLiteral("TM_BANK_CODE"), Tag(txtBankCode));
-    f.And(QStringLiteral("TM_DOCDATE >= ? AND TM_DOCDATE < ?"), {QDateTime(DTP_From->Value(), QTime(0, 0)),
-                                                                 QDateTime(DTP_To->Value().addDays(1), QTime(0, 0))});
-    f.And(QStringLiteral("TM_SRC_COMPANY = ?"), {Tag(txtCompany).toInt()});
+    f.And(orv::db::Sql_Filter::Literal("TM_DOCDATE >= ? AND TM_DOCDATE < ?", {QDateTime(DTP_From->Value(), QTime(0, 0)),
+                                                                 QDateTime(DTP_To->Value().addDays(1), QTime(0, 0))}));
+    f.And(orv::db::Sql_Filter::Literal("TM_SRC_COMPANY = ?", {Tag(txtCompany).toInt()}));
     // The picked user is the one whose short name the lines carry.
     f.And_Equal(QStringLiteral("US_USERID"), Tag(txt_ENTERED_by));
     QVariantList codes;
@@ -187,8 +187,8 @@ void Rep_Rev_Register::Print_RevReg_Body() {
                            "JOIN ZB_TRXTYPE ON TM_TRXTYPE = TRX_TYPE AND TM_SRC_COMPANY = TRX_COMPANY "
                            "JOIN APPL_USERS ON UPPER(TM_ENTERED_BY) = UPPER(US_USER_SHORTNAME) AND US_MODULE_CODE = 3 "
                            "WHERE TM_STATUS = 'R'") +
-                f.text + QStringLiteral(" ORDER BY US_NAME, TM_DOCDATE, TM_TRXID, TM_SRNO"),
-            f.values);
+                f.Sql() + QStringLiteral(" ORDER BY US_NAME, TM_DOCDATE, TM_TRXID, TM_SRNO"),
+            f.Values());
     if (rs.RecordCount() == 0) {
         MsgBox(QStringLiteral("No Record Found"), vbInformation, QStringLiteral("Warning "));
         return;

@@ -83,8 +83,8 @@ Rep_Trx_Listing::Rep_Trx_Listing() {
         const orv::db::Sql_Filter salary = Get_Salary_GL_Filter(QStringLiteral("GM"));
         Pick_Into(txt_Glcode,
                   QStringLiteral("SELECT GM_GLCODE AS \"GLCode\", GM_GLDESC AS \"Description\" FROM ZB_GLMST WHERE 1 = 1") +
-                      salary.text + QStringLiteral(" ORDER BY GM_GLCODE"),
-                  salary.values, QStringLiteral("Select Gl Code"));
+                      salary.Sql() + QStringLiteral(" ORDER BY GM_GLCODE"),
+                  salary.Values(), QStringLiteral("Select Gl Code"));
     });
     On(Cmd_User, &QPushButton::clicked, this, [this] {
         // The typed part of a name is a bound value of the pattern.
@@ -127,20 +127,20 @@ void Rep_Trx_Listing::Cmd_View_Click() {
     if (Tag(Txt_Comp).isEmpty()) throw orv::db::Refusal(QStringLiteral("Select Company"), vbCritical).Focus(Cmd_Comp);
     Wait_Cursor wait;
     orv::db::Sql_Filter f;
-    f.And(QStringLiteral("TM_PERIOD >= ? AND TM_PERIOD <= ?"), {DTP_From->Value(), DTP_To->Value()});
-    f.And(QStringLiteral("TM_SRC_COMPANY = ?"), {Tag(Txt_Comp).toInt()});
+    f.And(orv::db::Sql_Filter::Literal("TM_PERIOD >= ? AND TM_PERIOD <= ?", {DTP_From->Value(), DTP_To->Value()}));
+    f.And(orv::db::Sql_Filter::Literal("TM_SRC_COMPANY = ?", {Tag(Txt_Comp).toInt()}));
     // Entered after the day: from the next day's midnight on.
-    f.And(QStringLiteral("TM_ENTRYDATE >= ?"), {QDateTime(Dtp_Entrydt->Value().addDays(1), QTime(0, 0))});
+    f.And(orv::db::Sql_Filter::Literal("TM_ENTRYDATE >= ?", {QDateTime(Dtp_Entrydt->Value().addDays(1), QTime(0, 0))}));
     f.And_Equal(QStringLiteral("TM_GLCODE"), Tag(txt_Glcode));
-    if (!Tag(Txt_user).isEmpty()) f.And(QStringLiteral("UPPER(TM_ENTERED_BY) = ?"), {Tag(Txt_user).toUpper()});
+    if (!Tag(Txt_user).isEmpty()) f.And(orv::db::Sql_Filter::Literal("UPPER(TM_ENTERED_BY) = ?", {Tag(Txt_user).toUpper()}));
     f.And(Get_Salary_GL_Filter(QStringLiteral("GM")));
-    if (!Chk_Reversal->isChecked()) f.And(QStringLiteral("TM_REV_TRXID IS NULL"));
+    if (!Chk_Reversal->isChecked()) f.And(orv::db::Sql_Filter::Literal("TM_REV_TRXID IS NULL"));
     orv::db::Recordset rs(App_Conn());
     rs.Open(QStringLiteral("SELECT TM_TRXTYPE, TM_DOCNO, TM_DOCDATE, TM_PARTICULARS, TM_GLCODE, GM_GLDESC, TM_PARTYCODE, "
                            "COALESCE(TM_AMOUNT_CONVERTED, 0) AS AMOUNT, TM_DRCR_FLG, TM_ENTERED_BY, TM_ENTRYDATE, TM_JVTRX "
                            "FROM ZB_FIN_TRXMAIN JOIN ZB_GLMST ON TM_GLCODE = GM_GLCODE WHERE 1 = 1") +
-                f.text + QStringLiteral(" ORDER BY TM_DOCDATE, TM_TRXID, TM_SRNO"),
-            f.values);
+                f.Sql() + QStringLiteral(" ORDER BY TM_DOCDATE, TM_TRXID, TM_SRNO"),
+            f.Values());
     init_grid();
     if (rs.RecordCount() == 0) throw orv::db::Refusal(QStringLiteral("No Record Found"), vbCritical);
     VSFlexGrid& g = *PG->Inner_Grid;

@@ -13,8 +13,8 @@ std::vector<Group_TB_Row> Group_Trial_Balance(orv::db::Connection& c, int compan
     // A GL code whose dummy flag is not set is left out of the group's
     // trial balance, as it always was.
     Gl_Selection gls;
-    gls.master.And(QStringLiteral("GM_DUMMY_FLG = 'N' AND GB_GLCODE IN (SELECT GG_GLCODE FROM ZB_FIN_GLGROUPS WHERE GG_GROUPID = ?)"),
-                   {groupId});
+    gls.master.And(orv::db::Sql_Filter::Literal("GM_DUMMY_FLG = 'N' AND GB_GLCODE IN (SELECT GG_GLCODE FROM ZB_FIN_GLGROUPS WHERE GG_GROUPID = ?)",
+                   {groupId}));
     gls.master.And(glFilter);
     const Run_Key run{period, suplNo};
     std::vector<Group_TB_Row> out;
@@ -37,23 +37,22 @@ Calendar_Year Year_Of_Period(orv::db::Connection& c, int company, const QDate& p
 orv::db::Sql_Filter Breakdown_Line_Filter(const Breakdown_Scope& s, const Breakdown_Row& row) {
     orv::db::Sql_Filter f;
     // The GL's own lines first, so that the GL code index serves.
-    f.And(QStringLiteral("TM_GLCODE = ? AND TM_CHARGE_COMPANY = ? AND TM_YEAR = ?"), {s.glCode, s.company, s.year});
-    f.And(QStringLiteral("(TM_PERIOD < ? OR (TM_PERIOD = ? AND TM_SUPL_NO <= ?))"), {s.upto, s.upto, s.suplNo});
-    if (row.period.isValid()) f.And(QStringLiteral("TM_PERIOD = ? AND TM_SUPL_NO = ?"), {row.period, row.suplNo});
-    f.And(QStringLiteral("TM_FINALISED_FLG = 'Y'"));
+    f.And(orv::db::Sql_Filter::Literal("TM_GLCODE = ? AND TM_CHARGE_COMPANY = ? AND TM_YEAR = ?", {s.glCode, s.company, s.year}));
+    f.And(orv::db::Sql_Filter::Literal("(TM_PERIOD < ? OR (TM_PERIOD = ? AND TM_SUPL_NO <= ?))", {s.upto, s.upto, s.suplNo}));
+    if (row.period.isValid()) f.And(orv::db::Sql_Filter::Literal("TM_PERIOD = ? AND TM_SUPL_NO = ?", {row.period, row.suplNo}));
+    f.And(orv::db::Sql_Filter::Literal("TM_FINALISED_FLG = 'Y'"));
     // Opening documents are openings, never movements.
-    f.And(QStringLiteral("COALESCE(TRX_DOCCODE, '') <> '16'"));
-    if (!s.memo) f.And(QStringLiteral("COALESCE(TRX_DOCCODE, '') <> '21'"));
+    f.And(orv::db::Sql_Filter::Literal("COALESCE(TRX_DOCCODE, '') <> '16'"));
+    if (!s.memo) f.And(orv::db::Sql_Filter::Literal("COALESCE(TRX_DOCCODE, '') <> '21'"));
     if (row.group != Breakdown_Row::Group::None) {
         const bool team = row.group == Breakdown_Row::Group::Team;
         const QString column = team ? QStringLiteral("TM_CHARGE_TEAM") : QStringLiteral("TM_CHARGE_LOC");
         if (row.code == QLatin1String("0"))
-            f.And(QStringLiteral("(%1 IS NULL OR NOT EXISTS (SELECT 1 FROM ZB_SUNDRYMST WHERE SM_RECTYPE = ? "
-                                 "AND SM_CODE = %1))")
-                      .arg(column),
-                  {team ? 10 : 6});
+            f.And(orv::db::Sql_Filter::Of_Columns("(%1 IS NULL OR NOT EXISTS (SELECT 1 FROM ZB_SUNDRYMST WHERE SM_RECTYPE = ? "
+                                                  "AND SM_CODE = %1))",
+                                                  {column}, {team ? 10 : 6}));
         else
-            f.And(column + QStringLiteral(" = ?"), {row.code});
+            f.And(orv::db::Equal(column, row.code));
     }
     return f;
 }
@@ -77,10 +76,10 @@ std::vector<Code_Total> Code_Totals(orv::db::Connection& c, const Breakdown_Scop
                              c, QStringLiteral("CASE WHEN TM_DRCR_FLG = 'C' THEN COALESCE(TM_AMOUNT_CONVERTED, 0) ELSE 0 END"))) +
                 QString::fromLatin1(kLineTables) +
                 QStringLiteral(" LEFT JOIN ZB_SUNDRYMST ON SM_RECTYPE = ? AND SM_CODE = %1 WHERE 1 = 1").arg(column) +
-                f.text +
+                f.Sql() +
                 QStringLiteral(" GROUP BY COALESCE(SM_CODE, '0'), COALESCE(SM_DESC, 'Not Defined') "
                                "ORDER BY COALESCE(SM_DESC, 'Not Defined'), COALESCE(SM_CODE, '0')"),
-            QVariantList{team ? 10 : 6} + f.values);
+            QVariantList{team ? 10 : 6} + f.Values());
     std::vector<Code_Total> out;
     for (; !rs.Eof(); rs.MoveNext()) out.push_back({rs["GCODE"].Str(), rs["GNAME"].Str(), rs["DR"].Lng(), rs["CR"].Lng()});
     return out;
@@ -107,9 +106,9 @@ std::vector<Breakdown_Line> Breakdown_Lines(orv::db::Connection& c, const Breakd
     orv::db::Recordset rs(c);
     rs.Open(QStringLiteral("SELECT TM_TRXID, TM_TRXTYPE, TM_DOCNO, TM_DOCDATE, TM_PARTYCODE, TM_PARTICULARS, TM_DRCR_FLG,"
                            " COALESCE(TM_AMOUNT_CONVERTED, 0) AS LINE_AMOUNT, TM_PARTYTYPE, TM_JVTRX, TM_ENTERED_BY, TRX_DOCCODE") +
-                QString::fromLatin1(kLineTables) + QStringLiteral(" WHERE 1 = 1") + f.text +
+                QString::fromLatin1(kLineTables) + QStringLiteral(" WHERE 1 = 1") + f.Sql() +
                 QStringLiteral(" ORDER BY TM_TRXTYPE, TM_DOCNO, TM_TRXID, TM_SRNO"),
-            f.values);
+            f.Values());
     std::vector<Breakdown_Line> out;
     out.reserve(static_cast<size_t>(rs.RecordCount()));
     for (; !rs.Eof(); rs.MoveNext()) {

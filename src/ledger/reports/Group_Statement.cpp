@@ -281,9 +281,9 @@ std::vector<std::pair<QString, QString>> Gl_Codes_Outside_Group(orv::db::Connect
     // A GL code whose dummy flag is not set is not listed, as it never was.
     Gl_Selection gls;
     gls.master = orv::db::In(QStringLiteral("GM_ACC_TYPE"), types);
-    gls.master.And(QStringLiteral("GM_DUMMY_FLG <> 'Y' AND NOT EXISTS (SELECT 1 FROM ZB_FIN_GLGROUPS "
-                                  "WHERE GG_GROUPID = ? AND GG_GLCODE = GM_GLCODE)"),
-                   {groupId});
+    gls.master.And(orv::db::Sql_Filter::Literal("GM_DUMMY_FLG <> 'Y' AND NOT EXISTS (SELECT 1 FROM ZB_FIN_GLGROUPS "
+                                  "WHERE GG_GROUPID = ? AND GG_GLCODE = GM_GLCODE)",
+                   {groupId}));
     gls.master.And(glFilter);
     return Gls_With_Balance(c, company, period, period, gls, memo);
 }

@@ -40,13 +40,11 @@ QVariantList Codes_Of(const std::vector<Activity_Name>& names) {
 orv::db::Sql_Filter Only_Code(const QString& column, const Activity_Query& q) {
     orv::db::Sql_Filter f;
     if (!q.onlyCode) return f;
-    if (!q.onlyCode->isEmpty() && Known(q.activities, *q.onlyCode)) return f.And(column + QStringLiteral(" = ?"), {*q.onlyCode});
+    if (!q.onlyCode->isEmpty() && Known(q.activities, *q.onlyCode)) return f.And(orv::db::Equal(column, *q.onlyCode));
     const QVariantList codes = Codes_Of(q.activities);
     if (codes.isEmpty()) return f;
     const orv::db::Sql_Filter notIn = orv::db::Not_In(column, codes);
-    // Taken inside an OR as a condition of its own.
-    return f.And(QStringLiteral("(") + column + QStringLiteral(" IS NULL OR ") + orv::db::Condition(notIn) + QStringLiteral(")"),
-                 notIn.values);
+    return f.And(orv::db::Any_Of({orv::db::Is_Null(column), notIn}));
 }
 
 // The ledger lines a figure counts (the line "t" joined to its type "x"):
@@ -55,11 +53,11 @@ orv::db::Sql_Filter Only_Code(const QString& column, const Activity_Query& q) {
 // asked.
 orv::db::Sql_Filter Counted_Ledger_Lines(int company, const QDate& from, const QDate& to, bool memo) {
     orv::db::Sql_Filter f;
-    f.And(QStringLiteral("t.TM_CHARGE_COMPANY = ?"), {company});
-    f.And(QStringLiteral("t.TM_PERIOD >= ? AND t.TM_PERIOD <= ?"), {from, to});
-    f.And(QStringLiteral("t.TM_FINALISED_FLG = 'Y' AND t.TM_SUPL_NO <> '99'"));
-    if (memo) f.And(QStringLiteral("(t.TM_PERIOD = ? OR COALESCE(x.TRX_DOCCODE, '') <> '21')"), {to});
-    else f.And(QStringLiteral("COALESCE(x.TRX_DOCCODE, '') <> '21'"));
+    f.And(orv::db::Sql_Filter::Literal("t.TM_CHARGE_COMPANY = ?", {company}));
+    f.And(orv::db::Sql_Filter::Literal("t.TM_PERIOD >= ? AND t.TM_PERIOD <= ?", {from, to}));
+    f.And(orv::db::Sql_Filter::Literal("t.TM_FINALISED_FLG = 'Y' AND t.TM_SUPL_NO <> '99'"));
+    if (memo) f.And(orv::db::Sql_Filter::Literal("(t.TM_PERIOD = ? OR COALESCE(x.TRX_DOCCODE, '') <> '21')", {to}));
+    else f.And(orv::db::Sql_Filter::Literal("COALESCE(x.TRX_DOCCODE, '') <> '21'"));
     return f;
 }
 
@@ -94,8 +92,8 @@ Part_Sql Part(const orv::db::Connection& c, const Activity_Query& q, const Perio
         expenses = Expenses(QStringLiteral("t.TM_AMOUNT_CONVERTED"), QStringLiteral("t.TM_DRCR_FLG"));
     } else {
         from = QStringLiteral(" FROM ZB_FIN_TRXMAIN_HISTORY t JOIN ZB_GLMST g ON g.GM_GLCODE = t.TM_GLCODE");
-        f.And(QStringLiteral("t.TM_CHARGE_COMPANY = ?"), {q.company});
-        f.And(QStringLiteral("t.TM_PERIOD >= ? AND t.TM_PERIOD <= ?"), {r.from, r.to});
+        f.And(orv::db::Sql_Filter::Literal("t.TM_CHARGE_COMPANY = ?", {q.company}));
+        f.And(orv::db::Sql_Filter::Literal("t.TM_PERIOD >= ? AND t.TM_PERIOD <= ?", {r.from, r.to}));
         income = Income(QStringLiteral("t.TM_AMOUNT"), QStringLiteral("t.TM_DRCR_FLG"));
         expenses = Expenses(QStringLiteral("t.TM_AMOUNT"), QStringLiteral("t.TM_DRCR_FLG"));
         if (q.memo) {
@@ -109,14 +107,14 @@ Part_Sql Part(const orv::db::Connection& c, const Activity_Query& q, const Perio
             p.values << r.to << r.to;
         }
     }
-    if (q.level != 'A') f.And(QStringLiteral("g.GM_ACC_TYPE IN ('I', 'E')"));
+    if (q.level != 'A') f.And(orv::db::Sql_Filter::Literal("g.GM_ACC_TYPE IN ('I', 'E')"));
     f.And(q.salary);
     f.And(Only_Code(code, q));
     p.text = QStringLiteral("SELECT '%1' AS YR, %2 AS CODE").arg(QLatin1String(mark), code) + keyCols +
              QStringLiteral(", ") + orv::money::Sum_Paise_Sql(c, income) + QStringLiteral(" AS INCOME, ") +
-             orv::money::Sum_Paise_Sql(c, expenses) + QStringLiteral(" AS EXPENSES") + from + QStringLiteral(" WHERE 1 = 1") + f.text +
+             orv::money::Sum_Paise_Sql(c, expenses) + QStringLiteral(" AS EXPENSES") + from + QStringLiteral(" WHERE 1 = 1") + f.Sql() +
              QStringLiteral(" GROUP BY ") + code + groupCols;
-    p.values += f.values;
+    p.values += f.Values();
     return p;
 }
 
@@ -200,8 +198,8 @@ qint64 Reconcile_Row::Total() const {
 
 orv::db::Sql_Filter Counted_Line_Filter(int company) {
     orv::db::Sql_Filter f;
-    f.And(QStringLiteral("TM_CHARGE_COMPANY = ?"), {company});
-    f.And(QStringLiteral("TM_FINALISED_FLG = 'Y' AND TM_SUPL_NO <> '99'"));
+    f.And(orv::db::Sql_Filter::Literal("TM_CHARGE_COMPANY = ?", {company}));
+    f.And(orv::db::Sql_Filter::Literal("TM_FINALISED_FLG = 'Y' AND TM_SUPL_NO <> '99'"));
     return f;
 }
 
@@ -210,14 +208,12 @@ orv::db::Sql_Filter Unallocated_Lines(const QString& column, const std::vector<A
     const QVariantList codes = Codes_Of(activities);
     if (codes.isEmpty()) return f;  // no activity named: every line is unallocated
     const orv::db::Sql_Filter notIn = orv::db::Not_In(QStringLiteral("TRIM(") + column + QStringLiteral(")"), codes);
-    // Taken inside an OR as a condition of its own.
-    return f.And(QStringLiteral("(") + column + QStringLiteral(" IS NULL OR ") + orv::db::Condition(notIn) + QStringLiteral(")"),
-                 notIn.values);
+    return f.And(orv::db::Any_Of({orv::db::Is_Null(column), notIn}));
 }
 
 std::vector<Reconcile_Row> Read_Reconcile(orv::db::Connection& c, const Reconcile_Query& q) {
     orv::db::Sql_Filter f = Counted_Ledger_Lines(q.company, q.from, q.to, q.memo);
-    f.And(QStringLiteral("g.GM_ACC_TYPE IN ('I', 'E')"));
+    f.And(orv::db::Sql_Filter::Literal("g.GM_ACC_TYPE IN ('I', 'E')"));
     f.And(q.salary);
     const QString signedAmount =
         QStringLiteral("(CASE WHEN t.TM_DRCR_FLG = 'D' THEN t.TM_AMOUNT_CONVERTED ELSE -t.TM_AMOUNT_CONVERTED END)");
@@ -228,9 +224,9 @@ std::vector<Reconcile_Row> Read_Reconcile(orv::db::Connection& c, const Reconcil
                             .arg(orv::money::Sum_Paise_Sql(c, QStringLiteral("CASE WHEN t.TM_DEAL_TRXID IS NULL THEN ") + signedAmount +
                                                                   QStringLiteral(" ELSE 0 END")),
                                  orv::money::Sum_Paise_Sql(c, signedAmount)) +
-                        f.text + QStringLiteral(" GROUP BY t.TM_GLCODE, g.GM_GLDESC, t.TM_DEAL_TYPE ORDER BY t.TM_GLCODE");
+                        f.Sql() + QStringLiteral(" GROUP BY t.TM_GLCODE, g.GM_GLDESC, t.TM_DEAL_TYPE ORDER BY t.TM_GLCODE");
     std::vector<Reconcile_Row> out;
-    orv::db::For_Each_Row(c, sql, f.values, [&](const orv::db::Row_Values& r) {
+    orv::db::For_Each_Row(c, sql, f.Values(), [&](const orv::db::Row_Values& r) {
         const QString gl = r["TM_GLCODE"].Str();
         if (out.empty() || out.back().glCode != gl) out.push_back({gl, r["GM_GLDESC"].Str().trimmed(), {}, std::nullopt});
         QString code = r["TM_DEAL_TYPE"].Str().trimmed();
@@ -246,7 +242,7 @@ std::vector<Reconcile_Row> Read_Reconcile(orv::db::Connection& c, const Reconcil
     // The balances: every run of the range but "99", the memo movements of
     // the last period only.
     orv::ledger::Gl_Selection gls;
-    gls.master.And(QStringLiteral("GM_ACC_TYPE IN ('I', 'E')"));
+    gls.master.And(orv::db::Sql_Filter::Literal("GM_ACC_TYPE IN ('I', 'E')"));
     gls.master.And(q.salaryMaster);
     std::map<QString, qint64> tbal;
     for (const auto& b : orv::ledger::Run_Balances(c, q.company, {{q.from, QStringLiteral("00")}, {q.to, QStringLiteral("99")}}, gls)) {

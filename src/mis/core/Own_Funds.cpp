@@ -76,12 +76,12 @@ qint64 Get_Director_Loans(orv::db::Connection& c, int company, const QDate& asOn
     for (const QString& gl : glCodes) codes << gl;
     const orv::db::Sql_Filter in = orv::db::In(QStringLiteral("TM_GLCODE"), codes);
     QVariantList v{company, asOn.addDays(1)};
-    v += in.values;
+    v += in.Values();
     orv::db::Recordset rs(c);
     rs.Open(QStringLiteral("SELECT ") + Net_Sql(c) +
                 QStringLiteral(" FROM ZB_FIN_TRXMAIN WHERE TM_CHARGE_COMPANY = ? AND COALESCE(TM_SUPL_NO, '') <> '99'"
                                " AND TM_DOCDATE < ? AND TM_FINALISED_FLG = 'Y'") +
-                in.text,
+                in.Sql(),
             v);
     return rs.Eof() ? 0 : rs["NET"].Lng();
 }

@@ -26,8 +26,8 @@ QString Group_Join(Expense_Split split) {
 orv::db::Sql_Filter Team_Group_Filter(const Team_Loc_Selection& s) {
     orv::db::Sql_Filter f;
     if (s.split == Expense_Split::Team && !s.teamGroup.isEmpty())
-        f.And(QStringLiteral("TM_CHARGE_TEAM IN (SELECT TG_TEAM FROM ZB_TEAM_GROUPS WHERE TG_GROUPCODE = ?)"),
-              {s.teamGroup});
+        f.And(orv::db::Sql_Filter::Literal("TM_CHARGE_TEAM IN (SELECT TG_TEAM FROM ZB_TEAM_GROUPS WHERE TG_GROUPCODE = ?)",
+              {s.teamGroup}));
     return f;
 }
 // Posted lines of the range charged to the company, outside the
@@ -59,26 +59,26 @@ Team_Loc_Result Query_Team_Loc_Expenses(orv::db::Connection& c, const Team_Loc_S
     // Columns: every line of the group's GL codes, of any company or period.
     {
         QVariantList v{s.glGroup};
-        v += groupFilter.values;
-        v += s.hiddenTm.values;
+        v += groupFilter.Values();
+        v += s.hiddenTm.Values();
         orv::db::For_Each_Row(c,
                               QStringLiteral("SELECT DISTINCT ") + teamloc +
                                   QStringLiteral(" AS TEAMLOC FROM ZB_FIN_TRXMAIN"
                                                  " JOIN ZB_FIN_GLGROUPS ON GG_GLCODE = TM_GLCODE AND GG_GROUPID = ?") +
-                                  Group_Join(s.split) + QStringLiteral(" WHERE 1 = 1") + groupFilter.text +
-                                  s.hiddenTm.text + QStringLiteral(" ORDER BY 1"),
+                                  Group_Join(s.split) + QStringLiteral(" WHERE 1 = 1") + groupFilter.Sql() +
+                                  s.hiddenTm.Sql() + QStringLiteral(" ORDER BY 1"),
                               v, [&](const orv::db::Row_Values& row) { r.columns.push_back(row["TEAMLOC"].Str()); });
     }
 
     std::map<QString, std::vector<size_t>> index;
     {
         QVariantList v{s.glGroup};
-        v += s.hiddenGm.values;
+        v += s.hiddenGm.Values();
         orv::db::For_Each_Row(c,
                               QStringLiteral("SELECT GG_GLCODE, GM_GLDESC FROM ZB_FIN_GLGROUPS"
                                              " JOIN ZB_GLMST ON GM_GLCODE = GG_GLCODE"
                                              " WHERE GG_GROUPID = ? AND GG_GLCODE IS NOT NULL") +
-                                  s.hiddenGm.text + QStringLiteral(" ORDER BY GG_LEVEL"),
+                                  s.hiddenGm.Sql() + QStringLiteral(" ORDER BY GG_LEVEL"),
                               v, [&](const orv::db::Row_Values& row) {
                                   Team_Loc_Gl gl;
                                   gl.glCode = row["GG_GLCODE"].Str();
@@ -92,7 +92,7 @@ Team_Loc_Result Query_Team_Loc_Expenses(orv::db::Connection& c, const Team_Loc_S
     // Last year: the company's closed-year summary, memo amounts when asked.
     {
         QVariantList v{s.memo ? 1 : 0, s.company, s.fromPeriod.addYears(-1), s.toPeriod.addYears(-1)};
-        v += s.hiddenTm.values;
+        v += s.hiddenTm.Values();
         orv::db::For_Each_Row(
             c,
             QStringLiteral("SELECT TM_GLCODE, COALESCE(%1, 0) + CASE WHEN ? = 1 THEN COALESCE(%2, 0) ELSE 0 END AS NET"
@@ -101,7 +101,7 @@ Team_Loc_Result Query_Team_Loc_Expenses(orv::db::Connection& c, const Team_Loc_S
                              c, QStringLiteral("CASE TM_DRCR_FLG WHEN 'D' THEN TM_AMOUNT WHEN 'C' THEN -TM_AMOUNT ELSE 0 END")),
                          orv::money::Sum_Paise_Sql(c, QStringLiteral("CASE TM_DRCR_FLG_MEMO WHEN 'D' THEN TM_AMOUNT_MEMO"
                                                                      " WHEN 'C' THEN -TM_AMOUNT_MEMO ELSE 0 END"))) +
-                s.hiddenTm.text + QStringLiteral(" GROUP BY TM_GLCODE"),
+                s.hiddenTm.Sql() + QStringLiteral(" GROUP BY TM_GLCODE"),
             v, [&](const orv::db::Row_Values& row) {
                 const auto it = index.find(row["TM_GLCODE"].Str());
                 if (it == index.end()) return;
@@ -114,14 +114,14 @@ Team_Loc_Result Query_Team_Loc_Expenses(orv::db::Connection& c, const Team_Loc_S
 
     {
         QVariantList v = Line_Values(s);
-        v += groupFilter.values;
-        v += s.hiddenTm.values;
+        v += groupFilter.Values();
+        v += s.hiddenTm.Values();
         orv::db::For_Each_Row(
             c,
             QStringLiteral("SELECT TM_GLCODE, ") + teamloc + QStringLiteral(" AS TEAMLOC, ") + Net_Sql(c) +
                 QStringLiteral(" FROM ZB_FIN_TRXMAIN"
                                " JOIN ZB_TRXTYPE ON TRX_COMPANY = TM_SRC_COMPANY AND TRX_TYPE = TM_TRXTYPE") +
-                Group_Join(s.split) + Line_Conditions() + groupFilter.text + s.hiddenTm.text +
+                Group_Join(s.split) + Line_Conditions() + groupFilter.Sql() + s.hiddenTm.Sql() +
                 QStringLiteral(" GROUP BY TM_GLCODE, ") + teamloc,
             v, [&](const orv::db::Row_Values& row) {
                 const auto it = index.find(row["TM_GLCODE"].Str());
@@ -138,14 +138,14 @@ std::vector<std::pair<QString, qint64>> Query_Team_Loc_Drill(orv::db::Connection
                                                              : Code_Or_Sentinel("TM_CHARGE_LOC", kNoLoc);
     QVariantList v = Line_Values(s);
     v << glCode << columnCode;
-    v += s.hiddenTm.values;
+    v += s.hiddenTm.Values();
     std::vector<std::pair<QString, qint64>> out;
     orv::db::For_Each_Row(c,
                           QStringLiteral("SELECT ") + other + QStringLiteral(" AS TEAMLOC, ") + Net_Sql(c) +
                               QStringLiteral(" FROM ZB_FIN_TRXMAIN"
                                              " JOIN ZB_TRXTYPE ON TRX_COMPANY = TM_SRC_COMPANY AND TRX_TYPE = TM_TRXTYPE") +
                               Group_Join(s.split) + Line_Conditions() + QStringLiteral(" AND TM_GLCODE = ? AND ") +
-                              Teamloc_Sql(s.split) + QStringLiteral(" = ?") + s.hiddenTm.text +
+                              Teamloc_Sql(s.split) + QStringLiteral(" = ?") + s.hiddenTm.Sql() +
                               QStringLiteral(" GROUP BY ") + other + QStringLiteral(" ORDER BY 1"),
                           v, [&](const orv::db::Row_Values& row) { out.emplace_back(row["TEAMLOC"].Str(), row["NET"].Lng()); });
     return out;

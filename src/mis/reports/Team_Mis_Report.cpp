@@ -56,10 +56,7 @@ std::optional<qint64> Placement_Credit(qint64 faceValue, const orv::money::Figur
     return placed.Paise();
 }
 
-QString Mis_Employee_Sql() {
-    return QStringLiteral(
-        "CASE WHEN TM_PARTYTYPE = 'E' AND COALESCE(TM_PARTYCODE, '') <> '' THEN TM_PARTYCODE ELSE TM_EMP_NO END");
-}
+QString Mis_Employee_Sql() { return QString::fromLatin1(Mis_Employee_Key); }
 
 QString Mis_Amount_Sql() {
     return QStringLiteral(
@@ -85,8 +82,8 @@ std::vector<Mis_Record> Query_Mis_Records(orv::db::Connection& c, const Mis_Sele
         orv::db::Sql_Filter f;
         f.And_Equal(QStringLiteral("TM_CHARGE_TEAM"), s.team).And_Equal(QStringLiteral("TM_CHARGE_LOC"), s.location);
         QVariantList v{s.company, s.fromMonth, s.toMonth, s.memo ? 1 : 0};
-        v += f.values;
-        v += s.hiddenTm.values;
+        v += f.Values();
+        v += s.hiddenTm.Values();
         orv::db::For_Each_Row(
             c,
             QStringLiteral("SELECT TM_CHARGE_TEAM, TM_CHARGE_LOC, ") + kEmpSql +
@@ -99,7 +96,7 @@ std::vector<Mis_Record> Query_Mis_Records(orv::db::Connection& c, const Mis_Sele
                 kEmpSql +
                 QStringLiteral(" WHERE TM_CHARGE_COMPANY = ? AND TM_FINALISED_FLG = 'Y' AND COALESCE(TM_SUPL_NO, '') <> '99'"
                                " AND TM_PERIOD BETWEEN ? AND ? AND (? = 1 OR COALESCE(TRX_DOCCODE, '') <> '21')") +
-                f.text + s.hiddenTm.text +
+                f.Sql() + s.hiddenTm.Sql() +
                 QStringLiteral(" GROUP BY TM_CHARGE_TEAM, TM_CHARGE_LOC, ") + kEmpSql +
                 QStringLiteral(", EM_NAME, TM_PERIOD, MG_GROUP_ID, MG_EXP_INC_TYPE"),
             v, [&](const orv::db::Row_Values& r) {
@@ -123,7 +120,7 @@ std::vector<Mis_Record> Query_Mis_Records(orv::db::Connection& c, const Mis_Sele
         orv::db::Sql_Filter f;
         f.And_Equal(QStringLiteral("DC_TEAM_CODE"), s.team).And_Equal(QStringLiteral("DC_LOCATION_CODE"), s.location);
         QVariantList v{static_cast<qlonglong>(s.session)};
-        v += f.values;
+        v += f.Values();
         orv::db::For_Each_Row(
             c,
             QStringLiteral("SELECT DC_DEALER_CODE AS DEALER, DC_TEAM_CODE AS TEAM, DC_LOCATION_CODE AS LOCATION,"
@@ -132,7 +129,7 @@ std::vector<Mis_Record> Query_Mis_Records(orv::db::Connection& c, const Mis_Sele
                            " TOT_EXP_S, TOT_EXP_B, OTH_INT_B"
                            " FROM ZB_DEALCREDITS JOIN ZB_INCOME_DETAILS ON LINKKEY = DC_LINK_TRXID"
                            " WHERE DC_SESSION = ? AND COALESCE(DC_TEAM_CODE, '') <> '' AND COALESCE(DC_LOCATION_CODE, '') <> ''") +
-                f.text,
+                f.Sql(),
             v, [&](const orv::db::Row_Values& r) {
                 Mis_Record m = Credit_Record(r, kBForm);
                 // a credit whose deal value is missing adds nothing; another
@@ -154,7 +151,7 @@ std::vector<Mis_Record> Query_Mis_Records(orv::db::Connection& c, const Mis_Sele
         orv::db::Sql_Filter f;
         f.And_Equal(QStringLiteral("CP_TEAM"), s.team).And_Equal(QStringLiteral("CP_LOCATION"), s.location);
         QVariantList v{s.Credit_From(), s.Credit_To().addDays(1), s.company};  // both days included
-        v += f.values;
+        v += f.Values();
         orv::db::For_Each_Row(
             c,
             QStringLiteral("SELECT CP_DEALER AS DEALER, CP_TEAM AS TEAM, CP_LOCATION AS LOCATION, EM_NAME AS DEALER_NAME,"
@@ -166,7 +163,7 @@ std::vector<Mis_Record> Query_Mis_Records(orv::db::Connection& c, const Mis_Sele
                            " LEFT JOIN ZB_EMPMST ON EM_EMP_CODE = CP_DEALER"
                            " WHERE COALESCE(DL_STATUS, '') <> 'C' AND IS_CLOSE_DATE >= ? AND IS_CLOSE_DATE < ? AND DL_COMPANY = ?"
                            " AND COALESCE(CP_TEAM, '') <> '' AND COALESCE(CP_LOCATION, '') <> ''") +
-                f.text,
+                f.Sql(),
             v, [&](const orv::db::Row_Values& r) {
                 Mis_Record m = Credit_Record(r, kPvtPlc);
                 m.paise = Credited(Placement_Credit(r["DL_FACE_VALUE"].Paise(), r["DL_EFFECTIVE_PERCENT"].Figure(),
@@ -200,7 +197,7 @@ std::map<QString, qint64> Tb_Figures(orv::db::Connection& c, int company, const 
 
 std::vector<std::pair<QString, qint64>> Query_As_Per_TB(orv::db::Connection& c, const Mis_Selection& s) {
     orv::db::Sql_Filter master;
-    master.And(QStringLiteral("GM_MIS_EXPINC_GRP IS NOT NULL"));
+    master.And(orv::db::Sql_Filter::Literal("GM_MIS_EXPINC_GRP IS NOT NULL"));
     master.And(s.hiddenGb);
     const std::map<QString, qint64> figures = Tb_Figures(c, s.company, s.fromMonth, s.toMonth, s.memo, master);
     std::map<qint64, qint64> byGroup;
@@ -221,7 +218,7 @@ QStringList Query_UnGrouped_GL(orv::db::Connection& c, int company, const QDate&
     // lists any balance row left outside the groups. A GL code whose dummy
     // flag is not set is not listed.
     orv::ledger::Gl_Selection gls;
-    gls.master.And(QStringLiteral("GM_MIS_EXPINC_GRP IS NULL AND GM_ACC_TYPE IN ('I', 'E') AND GM_DUMMY_FLG <> 'Y'"));
+    gls.master.And(orv::db::Sql_Filter::Literal("GM_MIS_EXPINC_GRP IS NULL AND GM_ACC_TYPE IN ('I', 'E') AND GM_DUMMY_FLG <> 'Y'"));
     gls.master.And(hiddenGm);
     QStringList out;
     for (const auto& [code, desc] : orv::ledger::Gls_With_Balance(c, company, from, to, gls, false))

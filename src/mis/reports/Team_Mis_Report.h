@@ -27,6 +27,8 @@ bool Is_Computed_Key(const QString& key);
 
 // The employee of a ledger line: the party of an employee party line, else
 // the line's employee number.
+inline constexpr char Mis_Employee_Key[] =
+    "CASE WHEN TM_PARTYTYPE = 'E' AND COALESCE(TM_PARTYCODE, '') <> '' THEN TM_PARTYCODE ELSE TM_EMP_NO END";
 QString Mis_Employee_Sql();
 // A line's management amount: income and expense groups both positive in
 // their normal direction (lines of other account types 0).

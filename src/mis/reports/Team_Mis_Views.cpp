@@ -25,21 +25,21 @@ std::vector<Mis_Gl_Amount> Query_Mis_Group_Gls(orv::db::Connection& c, const Mis
                                                const std::optional<Mis_Detail_Key>& detail) {
     QVariantList v = Line_Values(p);
     orv::db::Sql_Filter f;
-    f.And(QStringLiteral("GM_MIS_EXPINC_GRP = ?"), {orv::typed::Shown_Whole(groupId)});
+    f.And(orv::db::Sql_Filter::Literal("GM_MIS_EXPINC_GRP = ?", {orv::typed::Shown_Whole(groupId)}));
     if (detail) {
-        f.And(QStringLiteral("TM_PERIOD = ?"), {detail->month});
-        f.And(QStringLiteral("COALESCE(TM_CHARGE_TEAM, '') = COALESCE(?, '')"), {detail->team});
-        f.And(QStringLiteral("COALESCE(TM_CHARGE_LOC, '') = COALESCE(?, '')"), {detail->location});
-        f.And(QStringLiteral("COALESCE(") + kEmpSql + QStringLiteral(", '') = COALESCE(?, '')"), {detail->empCode});
+        f.And(orv::db::Sql_Filter::Literal("TM_PERIOD = ?", {detail->month}));
+        f.And(orv::db::Sql_Filter::Literal("COALESCE(TM_CHARGE_TEAM, '') = COALESCE(?, '')", {detail->team}));
+        f.And(orv::db::Sql_Filter::Literal("COALESCE(TM_CHARGE_LOC, '') = COALESCE(?, '')", {detail->location}));
+        f.And(orv::db::Sql_Filter::Literal("COALESCE(%1, '') = COALESCE(?, '')", {Mis_Employee_Key}, {detail->empCode}));
     } else {
-        f.And(QStringLiteral("TM_PERIOD BETWEEN ? AND ?"), {p.fromMonth, p.toMonth});
+        f.And(orv::db::Sql_Filter::Literal("TM_PERIOD BETWEEN ? AND ?", {p.fromMonth, p.toMonth}));
     }
-    v += f.values;
-    v += p.hiddenTm.values;
+    v += f.Values();
+    v += p.hiddenTm.Values();
     std::vector<Mis_Gl_Amount> out;
     orv::db::For_Each_Row(c,
-                          QStringLiteral("SELECT GM_GLCODE, GM_GLDESC, ") + Mis_Amount_Sum_Sql(c) + kLineSql + f.text +
-                              p.hiddenTm.text + QStringLiteral(" GROUP BY GM_GLCODE, GM_GLDESC ORDER BY GM_GLCODE"),
+                          QStringLiteral("SELECT GM_GLCODE, GM_GLDESC, ") + Mis_Amount_Sum_Sql(c) + kLineSql + f.Sql() +
+                              p.hiddenTm.Sql() + QStringLiteral(" GROUP BY GM_GLCODE, GM_GLDESC ORDER BY GM_GLCODE"),
                           v, [&](const orv::db::Row_Values& r) {
                               out.push_back({r["GM_GLCODE"].Str(), r["GM_GLDESC"].Str(), r["AMOUNT"].Lng()});
                           });
@@ -48,7 +48,7 @@ std::vector<Mis_Gl_Amount> Query_Mis_Group_Gls(orv::db::Connection& c, const Mis
 
 std::map<QString, qint64> Query_Mis_Group_TB(orv::db::Connection& c, const Mis_Drill_Params& p, const QString& groupId) {
     orv::db::Sql_Filter master;
-    master.And(QStringLiteral("GM_MIS_EXPINC_GRP = ?"), {orv::typed::Shown_Whole(groupId)});
+    master.And(orv::db::Sql_Filter::Literal("GM_MIS_EXPINC_GRP = ?", {orv::typed::Shown_Whole(groupId)}));
     master.And(p.hiddenGb);
     return Tb_Figures(c, p.company, p.fromMonth, p.toMonth, p.memo, master);
 }
@@ -57,11 +57,11 @@ std::vector<Mis_Period_Amount> Query_Mis_Periods(orv::db::Connection& c, const M
                                                  const std::optional<QString>& location) {
     QVariantList v = Line_Values(p);
     orv::db::Sql_Filter f;
-    f.And(QStringLiteral("TM_PERIOD BETWEEN ? AND ?"), {p.fromMonth, p.toMonth});
-    f.And(QStringLiteral("COALESCE(TM_CHARGE_TEAM, '') = COALESCE(?, '')"), {team});
-    if (location) f.And(QStringLiteral("COALESCE(TM_CHARGE_LOC, '') = COALESCE(?, '')"), {*location});
-    v += f.values;
-    v += p.hiddenTm.values;
+    f.And(orv::db::Sql_Filter::Literal("TM_PERIOD BETWEEN ? AND ?", {p.fromMonth, p.toMonth}));
+    f.And(orv::db::Sql_Filter::Literal("COALESCE(TM_CHARGE_TEAM, '') = COALESCE(?, '')", {team}));
+    if (location) f.And(orv::db::Sql_Filter::Literal("COALESCE(TM_CHARGE_LOC, '') = COALESCE(?, '')", {*location}));
+    v += f.Values();
+    v += p.hiddenTm.Values();
     std::vector<Mis_Period_Amount> out;
     orv::db::For_Each_Row(
         c,
@@ -69,7 +69,7 @@ std::vector<Mis_Period_Amount> Query_Mis_Periods(orv::db::Connection& c, const M
             QString(kLineSql).replace(QStringLiteral(" JOIN ZB_TRXTYPE"),
                                       QStringLiteral(" JOIN ZB_MIS_EXPINC_GROUPS ON MG_GROUP_ID = GM_MIS_EXPINC_GRP"
                                                      " AND MG_EXP_INC_TYPE IN ('E', 'I') JOIN ZB_TRXTYPE")) +
-            f.text + p.hiddenTm.text +
+            f.Sql() + p.hiddenTm.Sql() +
             QStringLiteral(" GROUP BY TM_PERIOD, MG_GROUP_ID, MG_EXP_INC_TYPE ORDER BY TM_PERIOD, MG_GROUP_ID, MG_EXP_INC_TYPE"),
         v, [&](const orv::db::Row_Values& r) {
             const QString type = r["MG_EXP_INC_TYPE"].Str();

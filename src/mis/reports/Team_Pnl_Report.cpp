@@ -25,8 +25,8 @@ QString Group_Join(bool groupwise) {
 orv::db::Sql_Filter Team_Group_Filter(const Team_Pnl_Selection& s) {
     orv::db::Sql_Filter f;
     if (!s.groupwise && !s.teamGroup.isEmpty())
-        f.And(QStringLiteral("TM_CHARGE_TEAM IN (SELECT TG_TEAM FROM ZB_TEAM_GROUPS WHERE TG_GROUPCODE = ?)"),
-              {s.teamGroup});
+        f.And(orv::db::Sql_Filter::Literal("TM_CHARGE_TEAM IN (SELECT TG_TEAM FROM ZB_TEAM_GROUPS WHERE TG_GROUPCODE = ?)",
+              {s.teamGroup}));
     return f;
 }
 } // namespace
@@ -44,8 +44,8 @@ Team_Pnl_Result Query_Team_Pnl(orv::db::Connection& c, const Team_Pnl_Selection&
             "SELECT GM_GLCODE, GM_GLDESC, CASE WHEN COALESCE(GM_GROUP, '') = '' THEN 'No Group' ELSE GM_GROUP END AS GL_GROUP,"
             " CASE GM_GROUP WHEN 'OPR' THEN 'A' WHEN 'INT' THEN 'B' WHEN 'EXP' THEN 'C' WHEN 'INC' THEN 'D'"
             " ELSE 'E' END AS GRORDER FROM ZB_GLMST WHERE GM_ACC_TYPE IN ('I', 'E')") +
-            s.hiddenGm.text + QStringLiteral(" ORDER BY GRORDER, GM_GLCODE"),
-        s.hiddenGm.values, [&](const orv::db::Row_Values& row) {
+            s.hiddenGm.Sql() + QStringLiteral(" ORDER BY GRORDER, GM_GLCODE"),
+        s.hiddenGm.Values(), [&](const orv::db::Row_Values& row) {
             Team_Pnl_Gl gl;
             gl.glCode = row["GM_GLCODE"].Str();
             gl.glDesc = row["GM_GLDESC"].Str();
@@ -57,14 +57,14 @@ Team_Pnl_Result Query_Team_Pnl(orv::db::Connection& c, const Team_Pnl_Selection&
     // Last year: the company's closed-year summary of the same months.
     {
         QVariantList v{s.company, s.fromPeriod.addYears(-1), s.toPeriod.addYears(-1)};
-        v += s.hiddenTm.values;
+        v += s.hiddenTm.Values();
         orv::db::For_Each_Row(
             c,
             QStringLiteral("SELECT TM_GLCODE, COALESCE(%1, 0) - COALESCE(%2, 0) AS NET"
                            " FROM ZB_FIN_TRXMAIN_HISTORY WHERE TM_CHARGE_COMPANY = ? AND TM_PERIOD BETWEEN ? AND ?")
                     .arg(orv::money::Sum_Paise_Sql(c, QStringLiteral("CASE WHEN TM_DRCR_FLG = 'C' THEN TM_AMOUNT ELSE 0 END")),
                          orv::money::Sum_Paise_Sql(c, QStringLiteral("CASE WHEN TM_DRCR_FLG = 'D' THEN TM_AMOUNT ELSE 0 END"))) +
-                s.hiddenTm.text + QStringLiteral(" GROUP BY TM_GLCODE"),
+                s.hiddenTm.Sql() + QStringLiteral(" GROUP BY TM_GLCODE"),
             v, [&](const orv::db::Row_Values& row) {
                 const auto it = index.find(row["TM_GLCODE"].Str());
                 if (it != index.end()) r.rows[it->second].lastYear = row["NET"].Lng();
@@ -78,8 +78,8 @@ Team_Pnl_Result Query_Team_Pnl(orv::db::Connection& c, const Team_Pnl_Selection&
     // when asked.
     {
         QVariantList v{s.memo ? 1 : 0, s.toPeriod, s.memo ? 1 : 0, s.toPeriod, s.fromPeriod, s.toPeriod, s.company};
-        v += groupFilter.values;
-        v += s.hiddenTm.values;
+        v += groupFilter.Values();
+        v += s.hiddenTm.Values();
         const QString counted = QStringLiteral(
             "TM_FINALISED_FLG = 'Y' AND COALESCE(TM_SUPL_NO, '') <> '99' AND TRX_COMPANY IS NOT NULL"
             " AND (COALESCE(TRX_DOCCODE, '') <> '21' OR (? = 1 AND TM_PERIOD = ?))");
@@ -98,7 +98,7 @@ Team_Pnl_Result Query_Team_Pnl(orv::db::Connection& c, const Team_Pnl_Selection&
                                " JOIN ZB_GLMST ON GM_GLCODE = TM_GLCODE AND GM_ACC_TYPE IN ('I', 'E')"
                                " LEFT JOIN ZB_TRXTYPE ON TRX_COMPANY = TM_SRC_COMPANY AND TRX_TYPE = TM_TRXTYPE") +
                 Group_Join(s.groupwise) + QStringLiteral(" WHERE TM_PERIOD BETWEEN ? AND ? AND TM_CHARGE_COMPANY = ?") +
-                groupFilter.text + s.hiddenTm.text + QStringLiteral(" GROUP BY TM_GLCODE, ") + teamloc,
+                groupFilter.Sql() + s.hiddenTm.Sql() + QStringLiteral(" GROUP BY TM_GLCODE, ") + teamloc,
             v, [&](const orv::db::Row_Values& row) {
                 const QString teamLoc = row["TEAMLOC"].Str();
                 columns.insert(teamLoc);

@@ -71,14 +71,14 @@ QVariantList Gl_Values(const QStringList& codes) {
 // The conditions every selection shares: the company charged and the GL codes.
 Sql_Filter Common_Filter(const Outstanding_Criteria& k) {
     Sql_Filter f;
-    if (k.company) f.And(QStringLiteral("t.TM_CHARGE_COMPANY = ?"), {k.company});
+    if (k.company) f.And(orv::db::Sql_Filter::Literal("t.TM_CHARGE_COMPANY = ?", {k.company}));
     f.And(orv::db::In(QStringLiteral("t.TM_GLCODE"), Gl_Values(k.glCodes)));
     return f;
 }
 
 Sql_Filter Reversed_Filter(const Outstanding_Criteria& k) {
     Sql_Filter f;
-    if (!k.showReversed) f.And(QStringLiteral("t.TM_REV_TRXID IS NULL"));
+    if (!k.showReversed) f.And(orv::db::Sql_Filter::Literal("t.TM_REV_TRXID IS NULL"));
     return f;
 }
 
@@ -157,11 +157,11 @@ std::vector<Item_Line> Read_Party_Bills(orv::db::Connection& c, const Outstandin
     if (ledger) {
         f.And(Reversed_Filter(k));
         if (k.partyType == QLatin1String("C") && !k.group.isEmpty())
-            f.And(QStringLiteral("m.CM_GROUPID = ?"), {orv::typed::Shown_Whole(k.group)});
+            f.And(orv::db::Sql_Filter::Literal("m.CM_GROUPID = ?", {orv::typed::Shown_Whole(k.group)}));
         if (k.partyType == QLatin1String("D")) {
             // Depositors are reported under their parents: one parent, or any.
-            if (k.group.isEmpty()) f.And(QStringLiteral("m.DE_PARENT_CODE IS NOT NULL"));
-            else f.And(QStringLiteral("m.DE_PARENT_CODE = ?"), {k.group});
+            if (k.group.isEmpty()) f.And(orv::db::Sql_Filter::Literal("m.DE_PARENT_CODE IS NOT NULL"));
+            else f.And(orv::db::Sql_Filter::Literal("m.DE_PARENT_CODE = ?", {k.group}));
         }
     }
     const bool byDeal = k.partyType == QLatin1String("C") || k.partyType == QLatin1String("I") ||
@@ -173,13 +173,13 @@ std::vector<Item_Line> Read_Party_Bills(orv::db::Connection& c, const Outstandin
                        "AND t.TM_BALAMT >= 0 AND t.TM_FINALISED_FLG = 'Y' AND g.GM_PARTY_APPL = ?")
             .arg(QLatin1String(kLineColumns), QLatin1String(m->shortName), QLatin1String(m->tax), Table_Of(from),
                  QLatin1String(m->table), QLatin1String(m->join)) +
-        f.text +
+        f.Sql() +
         QStringLiteral(" ORDER BY COALESCE(%1, 'No Party'), COALESCE(t.TM_PARTYCODE, '000'), t.TM_GLCODE, %2, "
                        "t.TM_TRXID, t.TM_SRNO")
             .arg(QLatin1String(m->shortName),
                  byDeal ? QStringLiteral("t.TM_DEAL_TYPE, t.TM_DEAL_TRXID") : QStringLiteral("t.TM_DOCDATE"));
     Recordset rs(c);
-    rs.Open(sql, QVariantList{k.periodBound, k.partyType} + f.values);
+    rs.Open(sql, QVariantList{k.periodBound, k.partyType} + f.Values());
     bills.reserve(rs.RecordCount());
     const Line_Columns columns(rs);
     const int shortName = rs.FieldIndex(QStringLiteral("SHORT_NAME")), taxName = rs.FieldIndex(QStringLiteral("TAX_NAME")),
@@ -196,16 +196,16 @@ std::vector<Item_Line> Read_Party_Bills(orv::db::Connection& c, const Outstandin
 Settlements Read_Party_Settlements(orv::db::Connection& c, const Outstanding_Criteria& k, Item_Source from) {
     const bool ledger = from == Item_Source::Ledger;
     Sql_Filter f = Common_Filter(k);
-    if (k.party.isEmpty()) f.And(QStringLiteral("t.TM_PARTYCODE IS NOT NULL"));
-    else f.And(QStringLiteral("t.TM_PARTYCODE = ?"), {k.party});
+    if (k.party.isEmpty()) f.And(orv::db::Sql_Filter::Literal("t.TM_PARTYCODE IS NOT NULL"));
+    else f.And(orv::db::Sql_Filter::Literal("t.TM_PARTYCODE = ?", {k.party}));
     if (ledger) f.And(Reversed_Filter(k));
     Recordset rs(c);
     rs.Open(QStringLiteral("SELECT %1 FROM %2 t JOIN ZB_GLMST g ON g.GM_GLCODE = t.TM_GLCODE "
                            "WHERE t.TM_PERIOD <= ? AND (t.TM_TRXID <> t.TM_LINK_TRXID OR t.TM_SRNO <> t.TM_LINK_SRNO) "
                            "AND t.TM_FINALISED_FLG = 'Y' AND g.GM_PARTY_APPL = ?")
                     .arg(QLatin1String(kLineColumns), Table_Of(from)) +
-                f.text + QStringLiteral(" ORDER BY t.TM_LINK_TRXID, t.TM_LINK_SRNO, t.TM_DOCDATE, t.TM_TRXID, t.TM_SRNO"),
-            QVariantList{ledger ? k.asOn : k.periodBound, k.partyType} + f.values);
+                f.Sql() + QStringLiteral(" ORDER BY t.TM_LINK_TRXID, t.TM_LINK_SRNO, t.TM_DOCDATE, t.TM_TRXID, t.TM_SRNO"),
+            QVariantList{ledger ? k.asOn : k.periodBound, k.partyType} + f.Values());
     return Read_Settlements(rs);
 }
 
@@ -214,15 +214,15 @@ namespace {
 // The security-wise conditions on a bill line b.
 Sql_Filter Security_Bill_Filter(const Outstanding_Criteria& k) {
     Sql_Filter f;
-    if (k.company) f.And(QStringLiteral("b.TM_CHARGE_COMPANY = ?"), {k.company});
-    else f.And(QStringLiteral("b.TM_CHARGE_COMPANY IS NOT NULL"));
-    f.And(QStringLiteral("g.GM_PARTY_APPL IS NOT NULL AND g.GM_PARTY_APPL <> 'N' AND b.TM_SECURITY_ID IS NOT NULL"));
-    if (k.securityId) f.And(QStringLiteral("b.TM_SECURITY_ID = ?"), {k.securityId});
+    if (k.company) f.And(orv::db::Sql_Filter::Literal("b.TM_CHARGE_COMPANY = ?", {k.company}));
+    else f.And(orv::db::Sql_Filter::Literal("b.TM_CHARGE_COMPANY IS NOT NULL"));
+    f.And(orv::db::Sql_Filter::Literal("g.GM_PARTY_APPL IS NOT NULL AND g.GM_PARTY_APPL <> 'N' AND b.TM_SECURITY_ID IS NOT NULL"));
+    if (k.securityId) f.And(orv::db::Sql_Filter::Literal("b.TM_SECURITY_ID = ?", {k.securityId}));
     f.And_Equal(QStringLiteral("b.TM_PARTYTYPE"), k.partyType);
     f.And_Equal(QStringLiteral("b.TM_PARTYCODE"), k.party);
-    f.And(QStringLiteral("b.TM_PERIOD <= ? AND b.TM_TRXID = b.TM_LINK_TRXID AND b.TM_SRNO = b.TM_LINK_SRNO "
-                         "AND b.TM_BALAMT >= 0 AND b.TM_FINALISED_FLG = 'Y'"),
-          {k.periodBound});
+    f.And(orv::db::Sql_Filter::Literal("b.TM_PERIOD <= ? AND b.TM_TRXID = b.TM_LINK_TRXID AND b.TM_SRNO = b.TM_LINK_SRNO "
+                         "AND b.TM_BALAMT >= 0 AND b.TM_FINALISED_FLG = 'Y'",
+          {k.periodBound}));
     return f;
 }
 
@@ -237,10 +237,10 @@ std::vector<Item_Line> Read_Security_Bills(orv::db::Connection& c, const Outstan
                            "JOIN ZB_GLMST g ON g.GM_GLCODE = b.TM_GLCODE "
                            "JOIN ZB_SECURITYMST s ON s.SC_SECURITY_ID = b.TM_SECURITY_ID WHERE 1 = 1")
                     .arg(columns) +
-                f.text +
+                f.Sql() +
                 QStringLiteral(" ORDER BY b.TM_SECURITY_ID, COALESCE(b.TM_PARTYCODE, '000'), b.TM_GLCODE, "
                                "b.TM_DEAL_TYPE, b.TM_DEAL_TRXID, b.TM_TRXID, b.TM_SRNO"),
-            f.values);
+            f.Values());
     std::vector<Item_Line> bills;
     bills.reserve(rs.RecordCount());
     const Line_Columns lineAt(rs);
@@ -264,8 +264,8 @@ Settlements Read_Security_Settlements(orv::db::Connection& c, const Outstanding_
                            "WHERE (t.TM_TRXID <> t.TM_LINK_TRXID OR t.TM_SRNO <> t.TM_LINK_SRNO) "
                            "AND t.TM_FINALISED_FLG = 'Y' AND t.TM_PERIOD <= ?")
                     .arg(QLatin1String(kLineColumns)) +
-                f.text + QStringLiteral(" ORDER BY t.TM_LINK_TRXID, t.TM_LINK_SRNO, t.TM_DOCDATE, t.TM_TRXID, t.TM_SRNO"),
-            QVariantList{k.periodBound} + f.values);
+                f.Sql() + QStringLiteral(" ORDER BY t.TM_LINK_TRXID, t.TM_LINK_SRNO, t.TM_DOCDATE, t.TM_TRXID, t.TM_SRNO"),
+            QVariantList{k.periodBound} + f.Values());
     return Read_Settlements(rs);
 }
 
@@ -276,11 +276,11 @@ std::vector<Balance_Group> Read_Balance_Groups(orv::db::Connection& c, const Out
     Sql_Filter f = Common_Filter(k);
     // Clients and issuers take the lines of every party type on their GL codes.
     if (k.partyType != QLatin1String("C") && k.partyType != QLatin1String("I"))
-        f.And(QStringLiteral("t.TM_PARTYTYPE = ?"), {k.partyType});
+        f.And(orv::db::Sql_Filter::Literal("t.TM_PARTYTYPE = ?", {k.partyType}));
     f.And_Equal(QStringLiteral("t.TM_PARTYCODE"), k.party);
     if (!k.group.isEmpty()) {
-        if (k.partyType == QLatin1String("C")) f.And(QStringLiteral("m.CM_GROUPID = ?"), {orv::typed::Shown_Whole(k.group)});
-        else if (k.partyType == QLatin1String("D")) f.And(QStringLiteral("m.DE_PARENT_CODE = ?"), {k.group});
+        if (k.partyType == QLatin1String("C")) f.And(orv::db::Sql_Filter::Literal("m.CM_GROUPID = ?", {orv::typed::Shown_Whole(k.group)}));
+        else if (k.partyType == QLatin1String("D")) f.And(orv::db::Sql_Filter::Literal("m.DE_PARENT_CODE = ?", {k.group}));
     }
     f.And(Reversed_Filter(k));
     // The debits less the credits as one sum of whole paise, so that a
@@ -300,13 +300,13 @@ std::vector<Balance_Group> Read_Balance_Groups(orv::db::Connection& c, const Out
                            "FROM ZB_FIN_TRXMAIN t LEFT JOIN %3 m ON %4 "
                            "WHERE t.TM_PERIOD <= ? AND t.TM_FINALISED_FLG = 'Y' AND t.TM_BUDG_ACTUAL_FLG = 'A'")
                     .arg(QLatin1String(m->shortName), diff, QLatin1String(m->table), QLatin1String(m->join)) +
-                f.text +
+                f.Sql() +
                 QStringLiteral(" GROUP BY t.TM_PARTYCODE, %1, t.TM_GLCODE, t.TM_LINK_TRXID, t.TM_LINK_SRNO")
                     .arg(QLatin1String(m->shortName)) +
                 (includeZero ? QString() : QStringLiteral(" HAVING %1 <> 0").arg(diff)) +
                 QStringLiteral(" ORDER BY %1, COALESCE(t.TM_PARTYCODE, '000'), t.TM_GLCODE, t.TM_LINK_TRXID, t.TM_LINK_SRNO")
                     .arg(nameOrder),
-            QVariantList{k.asOn} + f.values);
+            QVariantList{k.asOn} + f.Values());
     groups.reserve(rs.RecordCount());
     const int party = rs.FieldIndex(QStringLiteral("TM_PARTYCODE")), name = rs.FieldIndex(QStringLiteral("SHORT_NAME")),
               gl = rs.FieldIndex(QStringLiteral("TM_GLCODE")), linkTrx = rs.FieldIndex(QStringLiteral("TM_LINK_TRXID")),
@@ -332,8 +332,8 @@ QHash<Bill_Key, Bill_Age> Read_Bill_Ages(orv::db::Connection& c, const Outstandi
                            "WHERE t.TM_TRXID = t.TM_LINK_TRXID AND t.TM_SRNO = t.TM_LINK_SRNO AND t.TM_BALAMT >= 0 "
                            "AND t.TM_PERIOD <= ? AND t.TM_FINALISED_FLG = 'Y' AND t.TM_BUDG_ACTUAL_FLG = 'A'")
                     .arg(QLatin1String(kDocDateText)) +
-                f.text,
-            QVariantList{k.periodBound} + f.values);
+                f.Sql(),
+            QVariantList{k.periodBound} + f.Values());
     QHash<Bill_Key, Bill_Age> ages;
     ages.reserve(rs.RecordCount());
     const int trx = rs.FieldIndex(QStringLiteral("TM_TRXID")), sr = rs.FieldIndex(QStringLiteral("TM_SRNO")),

@@ -22,12 +22,12 @@ QVariantList As_Values(const QStringList& list) {
 // and the hidden GL codes: what every part of a party read shares.
 Sql_Filter Common(const Party_Query& q, bool actualOnly) {
     Sql_Filter f;
-    f.And(QStringLiteral("t.TM_SRC_COMPANY = ?"), {q.company});
-    f.And(QStringLiteral("t.TM_PARTYTYPE = ?"), {q.partyType});
+    f.And(orv::db::Sql_Filter::Literal("t.TM_SRC_COMPANY = ?", {q.company}));
+    f.And(orv::db::Sql_Filter::Literal("t.TM_PARTYTYPE = ?", {q.partyType}));
     f.And(orv::db::In(QStringLiteral("t.TM_GLCODE"), As_Values(q.glCodes)));
-    f.And(QStringLiteral("t.TM_FINALISED_FLG = 'Y'"));
-    if (actualOnly) f.And(QStringLiteral("t.TM_BUDG_ACTUAL_FLG = 'A'"));
-    if (!q.includeReversal) f.And(QStringLiteral("t.TM_REV_TRXID IS NULL"));
+    f.And(orv::db::Sql_Filter::Literal("t.TM_FINALISED_FLG = 'Y'"));
+    if (actualOnly) f.And(orv::db::Sql_Filter::Literal("t.TM_BUDG_ACTUAL_FLG = 'A'"));
+    if (!q.includeReversal) f.And(orv::db::Sql_Filter::Literal("t.TM_REV_TRXID IS NULL"));
     f.And(q.hidden);
     return f;
 }
@@ -54,7 +54,7 @@ std::vector<Party_Summary_Row> Read_Party_Summary(orv::db::Connection& c, const 
     if (!m) return out;
     Sql_Filter f = Common(q, true);
     f.And_Equal(QStringLiteral("t.TM_PARTYCODE"), q.partyCode);
-    f.And(QStringLiteral("t.TM_DOCDATE < ?"), {Read_Until(q)});
+    f.And(orv::db::Sql_Filter::Literal("t.TM_DOCDATE < ?", {Read_Until(q)}));
     const QString inRange = QStringLiteral("t.TM_DOCDATE >= ? AND t.TM_DOCDATE < ?");
     const QString sql =
         QStringLiteral("SELECT t.TM_PARTYCODE AS PCODE, %1 AS PNAME, %2 AS PTAX, "
@@ -67,12 +67,12 @@ std::vector<Party_Summary_Row> Read_Party_Summary(orv::db::Connection& c, const 
                  Sum(c, QStringLiteral("CASE WHEN %1 AND t.TM_DRCR_FLG = 'C' THEN COALESCE(t.TM_AMOUNT_CONVERTED, 0) ELSE 0 END")
                             .arg(inRange)),
                  QLatin1String(m->table), QLatin1String(m->join)) +
-        f.text + QStringLiteral(" GROUP BY t.TM_PARTYCODE, %1%2 ORDER BY t.TM_PARTYCODE")
+        f.Sql() + QStringLiteral(" GROUP BY t.TM_PARTYCODE, %1%2 ORDER BY t.TM_PARTYCODE")
                      .arg(QLatin1String(m->name), qstrcmp(m->tax, "NULL") == 0 ? QString()
                                                                                 : QStringLiteral(", ") + QLatin1String(m->tax));
     const QDate end = q.to.addDays(1);
     QVariantList values{q.from, q.from, end, q.from, end};
-    values += f.values;
+    values += f.Values();
     orv::db::Recordset rs(c);
     rs.Open(sql, values);
     for (; !rs.Eof(); rs.MoveNext()) {
@@ -97,13 +97,13 @@ std::vector<Party_Summary_Row> Read_Party_Summary(orv::db::Connection& c, const 
 std::vector<Party_Ledger_Row> Read_Party_Ledger(orv::db::Connection& c, const Party_Query& q) {
     std::vector<Party_Ledger_Row> out;
     Sql_Filter f = Common(q, true);
-    f.And(QStringLiteral("t.TM_PARTYCODE = ?"), {q.partyCode});
+    f.And(orv::db::Sql_Filter::Literal("t.TM_PARTYCODE = ?", {q.partyCode}));
     orv::db::Recordset rs(c);
     rs.Open(QStringLiteral("SELECT t.TM_GLCODE AS GL, g.GM_GLDESC AS GLDESC, %1 AS OPBAL FROM ZB_FIN_TRXMAIN t "
                            "LEFT JOIN ZB_GLMST g ON g.GM_GLCODE = t.TM_GLCODE WHERE t.TM_DOCDATE < ?")
                     .arg(Sum(c, QLatin1String(kSigned))) +
-                f.text + QStringLiteral(" GROUP BY t.TM_GLCODE, g.GM_GLDESC ORDER BY t.TM_GLCODE"),
-            QVariantList{q.from} + f.values);
+                f.Sql() + QStringLiteral(" GROUP BY t.TM_GLCODE, g.GM_GLDESC ORDER BY t.TM_GLCODE"),
+            QVariantList{q.from} + f.Values());
     for (; !rs.Eof(); rs.MoveNext()) {
         Party_Ledger_Row r;
         r.opening = true;
@@ -121,8 +121,8 @@ std::vector<Party_Ledger_Row> Read_Party_Ledger(orv::db::Connection& c, const Pa
                            "COALESCE(t.TM_AMOUNT_CONVERTED, 0) AS AMT, t.TM_JVTRX, t.TM_STATUS, t.TM_PARTICULARS, "
                            "t.TM_ENTERED_BY FROM ZB_FIN_TRXMAIN t LEFT JOIN ZB_GLMST g ON g.GM_GLCODE = t.TM_GLCODE "
                            "WHERE t.TM_DOCDATE >= ? AND t.TM_DOCDATE < ?") +
-                f.text + QStringLiteral(" ORDER BY t.TM_DOCDATE, t.TM_TRXID, t.TM_SRNO"),
-            QVariantList{q.from, q.to.addDays(1)} + f.values);
+                f.Sql() + QStringLiteral(" ORDER BY t.TM_DOCDATE, t.TM_TRXID, t.TM_SRNO"),
+            QVariantList{q.from, q.to.addDays(1)} + f.Values());
     for (; !rs.Eof(); rs.MoveNext()) {
         Party_Ledger_Row r;
         r.trxId = rs[QStringLiteral("TM_TRXID")].Lng();
@@ -156,8 +156,8 @@ Depositor_Audit Read_Depositor_Audit(orv::db::Connection& c, const Party_Query& 
     const QString from = QStringLiteral(" FROM ZB_FIN_TRXMAIN t JOIN ZB_DEPOSITORS m ON m.DE_CODE = t.TM_PARTYCODE ");
     orv::db::Recordset rs(c);
     rs.Open(QStringLiteral("SELECT m.DE_PARENT_CODE AS PARENT, %1 AS OPBAL").arg(Sum(c, QLatin1String(kSigned))) + from +
-                QStringLiteral("WHERE t.TM_DOCDATE < ?") + f.text + QStringLiteral(" GROUP BY m.DE_PARENT_CODE"),
-            QVariantList{q.from} + f.values);
+                QStringLiteral("WHERE t.TM_DOCDATE < ?") + f.Sql() + QStringLiteral(" GROUP BY m.DE_PARENT_CODE"),
+            QVariantList{q.from} + f.Values());
     for (; !rs.Eof(); rs.MoveNext()) a.openings.insert(rs["PARENT"].Str(), rs["OPBAL"].Lng());
 
     // A parent's name is its own row's; a parent code without a row of its
@@ -171,9 +171,9 @@ Depositor_Audit Read_Depositor_Audit(orv::db::Connection& c, const Party_Query& 
     rs.Open(QStringLiteral("SELECT m.DE_PARENT_CODE AS PARENT, m.DE_CODE AS DCODE, m.DE_SHORTNAME AS DNAME, t.TM_TRXTYPE, "
                            "t.TM_DOCNO, t.TM_DOCDATE, t.TM_PARTICULARS, t.TM_CHEQUE_NO, t.TM_CHEQUE_DATE, t.TM_DRCR_FLG, "
                            "COALESCE(t.TM_AMOUNT_CONVERTED, 0) AS AMT") +
-                from + QStringLiteral("WHERE t.TM_DOCDATE >= ? AND t.TM_DOCDATE < ?") + f.text +
+                from + QStringLiteral("WHERE t.TM_DOCDATE >= ? AND t.TM_DOCDATE < ?") + f.Sql() +
                 QStringLiteral(" ORDER BY m.DE_PARENT_CODE, t.TM_DOCDATE, t.TM_TRXID, t.TM_SRNO"),
-            QVariantList{q.from, q.to.addDays(1)} + f.values);
+            QVariantList{q.from, q.to.addDays(1)} + f.Values());
     a.lines.reserve(rs.RecordCount());
     for (; !rs.Eof(); rs.MoveNext()) {
         Depositor_Line l;
@@ -196,10 +196,10 @@ Depositor_Audit Read_Depositor_Audit(orv::db::Connection& c, const Party_Query& 
 std::vector<Related_Party_Line> Read_Related_Party_Trx(orv::db::Connection& c, const Related_Party_Query& q) {
     std::vector<Related_Party_Line> out;
     Sql_Filter f;
-    f.And(QStringLiteral("t.TM_SRC_COMPANY = ?"), {q.company});
-    f.And(QStringLiteral("t.TM_PERIOD >= ? AND t.TM_PERIOD <= ?"), {q.fromPeriod, q.toPeriod});
+    f.And(orv::db::Sql_Filter::Literal("t.TM_SRC_COMPANY = ?", {q.company}));
+    f.And(orv::db::Sql_Filter::Literal("t.TM_PERIOD >= ? AND t.TM_PERIOD <= ?", {q.fromPeriod, q.toPeriod}));
     f.And(orv::db::In(QStringLiteral("g.GM_ACC_TYPE"), As_Values(q.accTypes)));
-    f.And(QStringLiteral("t.TM_FINALISED_FLG = 'Y' AND t.TM_REV_TRXID IS NULL"));
+    f.And(orv::db::Sql_Filter::Literal("t.TM_FINALISED_FLG = 'Y' AND t.TM_REV_TRXID IS NULL"));
     f.And(q.hidden);
     const QString from = QStringLiteral(" FROM ZB_FIN_TRXMAIN t JOIN ZB_GLMST g ON g.GM_GLCODE = t.TM_GLCODE "
                                         "JOIN view_related_party v ON v.PARTYTYPE = t.TM_PARTYTYPE "
@@ -209,17 +209,17 @@ std::vector<Related_Party_Line> Read_Related_Party_Trx(orv::db::Connection& c, c
         rs.Open(QStringLiteral("SELECT v.RP_NAME AS RPNAME, v.RP_CODE AS RPCODE, g.GM_GLDESC AS GLDESC, t.TM_DRCR_FLG AS SIDE, "
                                "t.TM_GLCODE AS GL, %1 AS AMT")
                         .arg(Sum(c, QStringLiteral("COALESCE(t.TM_AMOUNT_CONVERTED, 0)"))) +
-                    from + f.text +
+                    from + f.Sql() +
                     QStringLiteral(" GROUP BY v.RP_NAME, v.RP_CODE, g.GM_GLDESC, t.TM_DRCR_FLG, t.TM_GLCODE "
                                    "ORDER BY v.RP_NAME, v.RP_CODE, t.TM_GLCODE, t.TM_DRCR_FLG DESC"),
-                f.values);
+                f.Values());
     else
         rs.Open(QStringLiteral("SELECT v.RP_NAME AS RPNAME, v.RP_CODE AS RPCODE, g.GM_GLDESC AS GLDESC, t.TM_DRCR_FLG AS SIDE, "
                                "t.TM_GLCODE AS GL, COALESCE(t.TM_AMOUNT_CONVERTED, 0) AS AMT, t.TM_TRXTYPE, t.TM_DOCNO, "
                                "t.TM_DOCDATE, t.TM_PARTYTYPE, t.TM_PARTYCODE, t.TM_PARTICULARS") +
-                    from + f.text +
+                    from + f.Sql() +
                     QStringLiteral(" ORDER BY v.RP_NAME, v.RP_CODE, t.TM_GLCODE, t.TM_DOCDATE, t.TM_TRXID, t.TM_SRNO"),
-                f.values);
+                f.Values());
     out.reserve(rs.RecordCount());
     for (; !rs.Eof(); rs.MoveNext()) {
         Related_Party_Line l;

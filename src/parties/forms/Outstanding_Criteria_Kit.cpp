@@ -132,9 +132,9 @@ void Gl_Selection::Load_Party_GL_Codes(const QString& partyType) {
     VSFg->SetRows(2);
     VSFg->SetCell(Grid_Cell::Checked, 1, gl_pick::Select, 2);
     orv::db::Recordset rs(App_Conn());
-    rs.Open(QStringLiteral("SELECT GM_GLCODE, GM_GLDESC FROM ZB_GLMST WHERE GM_PARTY_APPL = ?") + hidden.text +
+    rs.Open(QStringLiteral("SELECT GM_GLCODE, GM_GLDESC FROM ZB_GLMST WHERE GM_PARTY_APPL = ?") + hidden.Sql() +
                 QStringLiteral(" ORDER BY GM_GLCODE"),
-            QVariantList{partyType} + hidden.values);
+            QVariantList{partyType} + hidden.Values());
     for (int r = 1; !rs.Eof(); rs.MoveNext(), ++r) {
         if (VSFg->Rows() <= r) VSFg->SetRows(r + 1);
         VSFg->SetTextMatrix(r, gl_pick::GlCode, rs["GM_GLCODE"].Str());

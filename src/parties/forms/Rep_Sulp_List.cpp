@@ -179,16 +179,16 @@ void Rep_Sulp_List::Cmd_View_Click() {
     Init_Listing_Grid();
 
     orv::db::Sql_Filter f;
-    if (Opt_Active->isChecked()) f.And(QStringLiteral("s.SM_ACTIVE_YN = 'Y'"));
-    else if (Opt_Inactive->isChecked()) f.And(QStringLiteral("s.SM_ACTIVE_YN = 'N'"));
-    if (Opt_Approved->isChecked()) f.And(QStringLiteral("s.SM_APPROVED_YN = 'Y'"));
-    else if (Opt_Not_Approved->isChecked()) f.And(QStringLiteral("s.SM_APPROVED_YN = 'N'"));
-    if (Opt_With_Pan->isChecked()) f.And(QStringLiteral("s.SM_IT_PAN IS NOT NULL"));
-    else if (Opt_Without_Pan->isChecked()) f.And(QStringLiteral("s.SM_IT_PAN IS NULL"));
-    if (Opt_With_Stax->isChecked()) f.And(QStringLiteral("s.SM_SERVICE_TAX_YN = 'Y' AND s.SM_SERVICE_TAX_NO IS NOT NULL"));
-    else if (Opt_Without_Stax->isChecked()) f.And(QStringLiteral("s.SM_SERVICE_TAX_YN = 'Y' AND s.SM_SERVICE_TAX_NO IS NULL"));
-    if (Opt_Stax_Appl->isChecked()) f.And(QStringLiteral("s.SM_SERVICE_TAX_YN = 'Y'"));
-    else if (opt_Stax_NAppl->isChecked()) f.And(QStringLiteral("s.SM_SERVICE_TAX_YN = 'N'"));
+    if (Opt_Active->isChecked()) f.And(orv::db::Sql_Filter::Literal("s.SM_ACTIVE_YN = 'Y'"));
+    else if (Opt_Inactive->isChecked()) f.And(orv::db::Sql_Filter::Literal("s.SM_ACTIVE_YN = 'N'"));
+    if (Opt_Approved->isChecked()) f.And(orv::db::Sql_Filter::Literal("s.SM_APPROVED_YN = 'Y'"));
+    else if (Opt_Not_Approved->isChecked()) f.And(orv::db::Sql_Filter::Literal("s.SM_APPROVED_YN = 'N'"));
+    if (Opt_With_Pan->isChecked()) f.And(orv::db::Sql_Filter::Literal("s.SM_IT_PAN IS NOT NULL"));
+    else if (Opt_Without_Pan->isChecked()) f.And(orv::db::Sql_Filter::Literal("s.SM_IT_PAN IS NULL"));
+    if (Opt_With_Stax->isChecked()) f.And(orv::db::Sql_Filter::Literal("s.SM_SERVICE_TAX_YN = 'Y' AND s.SM_SERVICE_TAX_NO IS NOT NULL"));
+    else if (Opt_Without_Stax->isChecked()) f.And(orv::db::Sql_Filter::Literal("s.SM_SERVICE_TAX_YN = 'Y' AND s.SM_SERVICE_TAX_NO IS NULL"));
+    if (Opt_Stax_Appl->isChecked()) f.And(orv::db::Sql_Filter::Literal("s.SM_SERVICE_TAX_YN = 'Y'"));
+    else if (opt_Stax_NAppl->isChecked()) f.And(orv::db::Sql_Filter::Literal("s.SM_SERVICE_TAX_YN = 'N'"));
     if (Opt_Broker->isChecked() || Opt_Other->isChecked()) {
         // The category compared as a number: the codes on file that read as
         // 1 are the brokers'; every other code (one that is no number too)
@@ -203,9 +203,9 @@ void Rep_Sulp_List::Cmd_View_Click() {
         f.And(orv::db::In(QStringLiteral("s.SM_CATEGORY"), Opt_Broker->isChecked() ? broker : other));
     }
     if (optWithSince->isChecked())
-        f.And(QStringLiteral("NOT EXISTS (SELECT 1 FROM ZB_FIN_TRXMAIN t WHERE t.TM_PARTYTYPE = 'S' "
-                             "AND t.TM_PARTYCODE = s.SM_SUPPLIER_CODE AND t.TM_PERIOD >= ?)"),
-              {QDate(2004, 4, 1)});
+        f.And(orv::db::Sql_Filter::Literal("NOT EXISTS (SELECT 1 FROM ZB_FIN_TRXMAIN t WHERE t.TM_PARTYTYPE = 'S' "
+                             "AND t.TM_PARTYCODE = s.SM_SUPPLIER_CODE AND t.TM_PERIOD >= ?)",
+              {QDate(2004, 4, 1)}));
 
     orv::db::Recordset rs(App_Conn());
     rs.Open(QStringLiteral(
@@ -222,8 +222,8 @@ void Rep_Sulp_List::Cmd_View_Click() {
                 "LEFT JOIN ZB_SUNDRYMST team ON team.SM_RECTYPE = 10 AND team.SM_CODE = s.SM_TEAM "
                 "LEFT JOIN ZB_SUNDRYMST loc ON loc.SM_RECTYPE = 6 AND loc.SM_CODE = s.SM_LOCATION "
                 "LEFT JOIN ZB_TAXMST x ON x.XM_TAXTYPE = 'D' AND x.XM_TAXCODE = s.SM_TAX_CODE WHERE 1 = 1") +
-                f.text + QStringLiteral(" ORDER BY s.SM_NAME, s.SM_SUPPLIER_CODE"),
-            f.values);
+                f.Sql() + QStringLiteral(" ORDER BY s.SM_NAME, s.SM_SUPPLIER_CODE"),
+            f.Values());
     const Names_By_Supplier payTo =
         Read_Names(QStringLiteral("SELECT SP_SUPL_CODE, SP_PAYTO AS NAME FROM ZB_SUPLMST_PAYTO ORDER BY SP_SUPL_CODE, SP_PAYTO"));
 

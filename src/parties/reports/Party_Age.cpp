@@ -115,9 +115,9 @@ protected:
             return v;
         }());
         orv::db::Recordset rs(App_Conn());
-        rs.Open(QStringLiteral("SELECT GM_GLCODE, GM_GLDESC FROM ZB_GLMST WHERE 1 = 1") + f.text +
+        rs.Open(QStringLiteral("SELECT GM_GLCODE, GM_GLDESC FROM ZB_GLMST WHERE 1 = 1") + f.Sql() +
                     QStringLiteral(" ORDER BY GM_GLCODE"),
-                f.values);
+                f.Values());
         if (rs.RecordCount() == 0) return;
         F().Print_Coded_Line(g_PrnFormFeed);
         F().Print(Blanks(5) + QStringLiteral("GL Code"));

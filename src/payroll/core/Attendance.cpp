@@ -65,7 +65,7 @@ void Save_Attendance(orv::db::Connection& c, const Attendance_Save& s) {
     const QDate hrPeriod = period["GC_PERIOD"].Date();
     orv::db::Recordset holiday(c);
     const orv::db::Sql_Filter holidayDay = orv::db::On_Day(QStringLiteral("MH_DAY"), s.day);
-    holiday.Open(QStringLiteral("SELECT COUNT(*) AS HOLIDAYS FROM AS_HR_HOLIDAYS WHERE 1 = 1") + holidayDay.text, holidayDay.values);
+    holiday.Open(QStringLiteral("SELECT COUNT(*) AS HOLIDAYS FROM AS_HR_HOLIDAYS WHERE 1 = 1") + holidayDay.Sql(), holidayDay.Values());
     const QString holidayYn = holiday["HOLIDAYS"].Int() > 0 ? QStringLiteral("Y") : QStringLiteral("N");
     orv::db::Recordset next(c);
     next.Open(QStringLiteral("SELECT MAX(AD_ID) AS LAST_ID FROM AS_HR_ATTENDANCE_DETAILS WHERE AD_EMPCODE = ? AND AD_DATE = ?"), {emp, s.day});

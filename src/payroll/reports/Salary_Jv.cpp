@@ -18,16 +18,16 @@ Salary_Jv Query_Salary_Jv(orv::db::Connection& c, int company, const QDate& mont
     }
     const QString table = jv.waiting ? QStringLiteral("ZB_FIN_TRXMAIN_SAL") : QStringLiteral("ZB_FIN_TRXMAIN");
     orv::db::Sql_Filter filter;
-    if (!location.isEmpty()) filter.And(QStringLiteral("t.TM_CHARGE_LOC = ?"), {location});
+    if (!location.isEmpty()) filter.And(orv::db::Sql_Filter::Literal("t.TM_CHARGE_LOC = ?", {location}));
     filter.And(Get_Salary_GL_Filter(QStringLiteral("GM")));
     QVariantList values = keys;
-    values += filter.values;
+    values += filter.Values();
     {
         orv::db::Recordset rs(c);
         rs.Open(QStringLiteral("SELECT DISTINCT t.TM_CHARGE_LOC FROM %1 t JOIN ZB_GLMST GM ON GM.GM_GLCODE = t.TM_GLCODE")
                         .arg(table) +
                     QString(where).replace(QStringLiteral("TM_"), QStringLiteral("t.TM_")) +
-                    QStringLiteral(" AND t.TM_CHARGE_LOC IS NOT NULL") + filter.text + QStringLiteral(" ORDER BY t.TM_CHARGE_LOC"),
+                    QStringLiteral(" AND t.TM_CHARGE_LOC IS NOT NULL") + filter.Sql() + QStringLiteral(" ORDER BY t.TM_CHARGE_LOC"),
                 values);
         for (; !rs.Eof(); rs.MoveNext()) jv.locations << rs["TM_CHARGE_LOC"].Str();
     }
@@ -36,7 +36,7 @@ Salary_Jv Query_Salary_Jv(orv::db::Connection& c, int company, const QDate& mont
                            "GM.GM_GLDESC, t.TM_CHARGE_LOC, t.TM_FINALISED_DATE, t.TM_DRCR_FLG, t.TM_AMOUNT_CONVERTED "
                            "FROM %1 t JOIN ZB_GLMST GM ON GM.GM_GLCODE = t.TM_GLCODE")
                     .arg(table) +
-                QString(where).replace(QStringLiteral("TM_"), QStringLiteral("t.TM_")) + filter.text +
+                QString(where).replace(QStringLiteral("TM_"), QStringLiteral("t.TM_")) + filter.Sql() +
                 QStringLiteral(" ORDER BY 1, t.TM_GLCODE, t.TM_CHARGE_LOC"),
             values);
     // Every salary line of the month: the columns are found once.

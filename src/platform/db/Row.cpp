@@ -1,4 +1,5 @@
 #include "platform/db/Row.h"
+#include "platform/db/Sql_Filter.h"
 
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
@@ -381,6 +382,16 @@ Row::Rows_Table Row::As_Table(Connection& c, const std::vector<Row>& rows, const
     out.sql = QStringLiteral("(SELECT ") + items.join(QLatin1String(", ")) + QStringLiteral(" FROM json_each(?)) ") + alias;
     out.values << json;
     return out;
+}
+
+Sql_Filter Row::In_Table(Connection& c, const QString& column, const std::vector<Row>& rows, const QString& alias,
+                         const QString& key) {
+    const Rows_Table table = As_Table(c, rows, alias);
+    Sql_Filter f;
+    f.text_ = QStringLiteral(" AND ") + Sql_Column(column) + QStringLiteral(" IN (SELECT ") + Sql_Column(alias + QLatin1Char('.') + key) +
+              QStringLiteral(" FROM ") + table.sql + QLatin1Char(')');
+    f.values_ = table.values;
+    return f;
 }
 
 long Row::Insert_Bulk(Connection& c, const std::vector<Row>& rows) {

@@ -12,6 +12,7 @@
 namespace orv::db {
 
 class Connection;
+class Sql_Filter;
 struct Bound_Columns;
 
 // One row to write into a table, each column named once beside its value,
@@ -115,6 +116,11 @@ public:
         QVariantList values;
     };
     static Rows_Table As_Table(Connection& c, const std::vector<Row>& rows, const QString& alias);
+    // " AND column IN (SELECT alias.key FROM <the rows As_Table>)": the rows
+    // whose column holds a key of any number of rows, its text the same
+    // whatever their number.
+    static Sql_Filter In_Table(Connection& c, const QString& column, const std::vector<Row>& rows, const QString& alias,
+                               const QString& key);
 
 private:
     // A bound value is kept in `value` (its expression null, taken as

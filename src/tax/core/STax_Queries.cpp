@@ -56,7 +56,7 @@ Bound_Query Receipts_Basis_Query(const orv::db::Connection& c, int company, cons
                  sum(Signed_On("A", "AT.TRX_CESS_RECV_GL", 'D')), sum(Signed_On("A", "AT.TRX_CESS_RECV_SEC_GL", 'D')),
                  sum(Signed_On("R", "AT.TRX_INCOME_RECV_GL", 'C')), sum(Signed_On("R", "AT.TRX_STAX_RECV_GL", 'C')),
                  sum(Signed_On("R", "AT.TRX_CESS_RECV_GL", 'C')), sum(Signed_On("R", "AT.TRX_CESS_RECV_SEC_GL", 'C'))) +
-        accrual.text +
+        accrual.Sql() +
         QStringLiteral(
             " GROUP BY R.TM_TRXID, R.TM_TRXTYPE, R.TM_DOCNO, R.TM_DOCDATE, R.TM_PARTYCODE, C.CM_NAME,"
             " A.TM_TRXTYPE, A.TM_DOCNO, A.TM_DOCDATE, A.TM_BILLNO"
@@ -64,7 +64,7 @@ Bound_Query Receipts_Basis_Query(const orv::db::Connection& c, int company, cons
     // Accruals dated on or before 30 June 2011, whatever their time.
     QVariantList values{QStringLiteral("11"), QStringLiteral("25"), company, from,
                         to, company, QDate(2011, 6, 30).addDays(1)};
-    values << accrual.values;
+    values << accrual.Values();
     return {sql, values};
 }
 

@@ -18,7 +18,8 @@ using orv::db::Recordset;
 using orv::db::Sql_Filter;
 
 // Lines certified: neither reversed nor the lines of a reversal.
-const char* const kLiveLines = " AND COALESCE(m.TM_STATUS, ' ') <> 'R' AND m.TM_REV_TRXID IS NULL";
+// The lines no reversal took back.
+Sql_Filter Live_Lines() { return Sql_Filter::Literal("COALESCE(m.TM_STATUS, ' ') <> 'R' AND m.TM_REV_TRXID IS NULL"); }
 
 const QString kRowsSql = QStringLiteral(
     "SELECT m.TM_TRXID, m.TM_SRNO, m.TM_DOCNO, m.TM_PARTYTYPE, m.TM_PARTYCODE, m.TM_DOCDATE,"
@@ -167,37 +168,33 @@ void Update_Tax_Rows(orv::db::Connection& c, const QString& set, const QVariantL
 
 Sql_Filter Row_Filter(const Tds_Row_Filter& f) {
     Sql_Filter w;
-    w.And(QString::fromLatin1(kLiveLines).mid(5));
+    w.And(Live_Lines());
     switch (f.state) {
     case Cert_State::Pending:
-        w.And(QStringLiteral("x.TX_TDS_CHALLAN_NO IS NOT NULL AND x.TX_TDS_CERT_NO IS NULL"));
+        w.And(orv::db::Sql_Filter::Literal("x.TX_TDS_CHALLAN_NO IS NOT NULL AND x.TX_TDS_CERT_NO IS NULL"));
         break;
-    case Cert_State::Numbered: w.And(QStringLiteral("x.TX_TDS_CERT_NO IS NOT NULL")); break;
+    case Cert_State::Numbered: w.And(orv::db::Sql_Filter::Literal("x.TX_TDS_CERT_NO IS NOT NULL")); break;
     case Cert_State::Unprinted:
-        w.And(QStringLiteral("x.TX_TDS_CERT_NO IS NOT NULL AND COALESCE(x.TX_TDS_CERT_PRINTED, 'N') <> 'Y'"));
+        w.And(orv::db::Sql_Filter::Literal("x.TX_TDS_CERT_NO IS NOT NULL AND COALESCE(x.TX_TDS_CERT_PRINTED, 'N') <> 'Y'"));
         break;
     case Cert_State::Printed:
-        w.And(QStringLiteral("x.TX_TDS_CERT_NO IS NOT NULL AND x.TX_TDS_CERT_PRINTED = 'Y'"));
+        w.And(orv::db::Sql_Filter::Literal("x.TX_TDS_CERT_NO IS NOT NULL AND x.TX_TDS_CERT_PRINTED = 'Y'"));
         break;
     }
     w.And(orv::db::Days_Between(QStringLiteral("m.TM_DOCDATE"), f.docFrom, f.docTo));
-    if (!f.year.isEmpty()) w.And(QStringLiteral("m.TM_YEAR = ?"), {f.year});
-    if (f.periodFrom.isValid()) w.And(QStringLiteral("m.TM_PERIOD >= ?"), {f.periodFrom});
-    if (f.periodTo.isValid()) w.And(QStringLiteral("m.TM_PERIOD <= ?"), {f.periodTo});
+    if (!f.year.isEmpty()) w.And(orv::db::Sql_Filter::Literal("m.TM_YEAR = ?", {f.year}));
+    if (f.periodFrom.isValid()) w.And(orv::db::Sql_Filter::Literal("m.TM_PERIOD >= ?", {f.periodFrom}));
+    if (f.periodTo.isValid()) w.And(orv::db::Sql_Filter::Literal("m.TM_PERIOD <= ?", {f.periodTo}));
     if (f.certFrom && f.certTo)
-        w.And(QStringLiteral("x.TX_TDS_CERT_NO BETWEEN ? AND ?"), {*f.certFrom, *f.certTo});
+        w.And(orv::db::Sql_Filter::Literal("x.TX_TDS_CERT_NO BETWEEN ? AND ?", {*f.certFrom, *f.certTo}));
     if (f.generation) {
         // Depositor lines only under the depositors' GL code, whatever type is
         // chosen; other lines by the type chosen.
-        Sql_Filter types;
-        if (f.partyType.isEmpty())
-            types.text = QStringLiteral("COALESCE(m.TM_PARTYTYPE, ' ') <> 'D'");
-        else
-            types = Sql_Filter{QStringLiteral("COALESCE(m.TM_PARTYTYPE, ' ') <> 'D' AND m.TM_PARTYTYPE = ?"),
-                               {f.partyType}};
-        if (f.gl == kDepositorTdsGl) types.text = QStringLiteral("(") + types.text + QStringLiteral(") OR m.TM_PARTYTYPE = 'D'");
-        w.And(QStringLiteral("(") + types.text + QStringLiteral(")"), types.values);
-        if (!f.partyCode.isEmpty()) w.And(QStringLiteral("m.TM_PARTYCODE = ?"), {f.partyCode});
+        Sql_Filter types = Sql_Filter::Literal("COALESCE(m.TM_PARTYTYPE, ' ') <> 'D'");
+        if (!f.partyType.isEmpty()) types.And(Sql_Filter::Literal("m.TM_PARTYTYPE = ?", {f.partyType}));
+        if (f.gl == kDepositorTdsGl) types = orv::db::Any_Of({types, Sql_Filter::Literal("m.TM_PARTYTYPE = 'D'")});
+        w.And(types);
+        if (!f.partyCode.isEmpty()) w.And(orv::db::Sql_Filter::Literal("m.TM_PARTYCODE = ?", {f.partyCode}));
     }
     return w;
 }
@@ -207,9 +204,9 @@ Sql_Filter Row_Filter(const Tds_Row_Filter& f) {
 std::vector<Tds_Payee_Row> Read_Tds_Payee_Rows(orv::db::Connection& c, const Tds_Row_Filter& f) {
     const Sql_Filter w = Row_Filter(f);
     QVariantList values{f.gl, f.company};
-    values += w.values;
+    values += w.Values();
     Recordset rs(c);
-    rs.Open(kRowsSql + w.text, values);
+    rs.Open(kRowsSql + w.Sql(), values);
     std::vector<Tds_Payee_Row> rows;
     rows.reserve(rs.RecordCount());
     for (; !rs.Eof(); rs.MoveNext()) rows.push_back(Read_Row(rs));
@@ -261,15 +258,15 @@ std::optional<Cert_Series> Read_Cert_Series(orv::db::Connection& c, int company,
 
 qint64 Highest_Issued(orv::db::Connection& c, int company, const QString& year, const Cert_Series& s) {
     Sql_Filter w;
-    w.And(QStringLiteral("m.TM_SRC_COMPANY = ?"), {company});
-    w.And(QStringLiteral("m.TM_YEAR = ?"), {year});
-    w.And(QStringLiteral("COALESCE(x.TX_TDS_CERT_PREFIX, ' ') = COALESCE(?, ' ')"), {s.prefix.isEmpty() ? QString(QLatin1String("")) : s.prefix});
-    w.And(QStringLiteral("x.TX_TDS_CERT_NO BETWEEN ? AND ?"), {s.start, s.end});
-    if (!s.glCode.isEmpty()) w.And(QStringLiteral("m.TM_GLCODE = ?"), {s.glCode});
+    w.And(orv::db::Sql_Filter::Literal("m.TM_SRC_COMPANY = ?", {company}));
+    w.And(orv::db::Sql_Filter::Literal("m.TM_YEAR = ?", {year}));
+    w.And(orv::db::Sql_Filter::Literal("COALESCE(x.TX_TDS_CERT_PREFIX, ' ') = COALESCE(?, ' ')", {s.prefix.isEmpty() ? QString(QLatin1String("")) : s.prefix}));
+    w.And(orv::db::Sql_Filter::Literal("x.TX_TDS_CERT_NO BETWEEN ? AND ?", {s.start, s.end}));
+    if (!s.glCode.isEmpty()) w.And(orv::db::Sql_Filter::Literal("m.TM_GLCODE = ?", {s.glCode}));
     Recordset rs(c);
     rs.Open(QStringLiteral("SELECT MAX(x.TX_TDS_CERT_NO) AS HIGHEST FROM ZB_FIN_TRXMAIN m JOIN ZB_FIN_TRXTAX x"
-                           " ON x.TX_TRXID = m.TM_TRXID AND x.TX_SRNO = m.TM_SRNO WHERE 1 = 1") + w.text,
-            w.values);
+                           " ON x.TX_TRXID = m.TM_TRXID AND x.TX_SRNO = m.TM_SRNO WHERE 1 = 1") + w.Sql(),
+            w.Values());
     return rs.Eof() || rs["HIGHEST"].IsNull() ? 0 : rs["HIGHEST"].Lng();
 }
 
@@ -295,11 +292,11 @@ void Lock_Pending_Rows(orv::db::Connection& c, const Tds_Row_Filter& f) {
     if (!c.isPostgres()) return;  // the run's transaction holds the database
     const Sql_Filter w = Row_Filter(f);
     QVariantList values{f.gl, f.company};
-    values += w.values;
+    values += w.Values();
     Recordset rs(c);
     rs.Open(QStringLiteral("SELECT x.TX_TRXID FROM ZB_FIN_TRXMAIN m JOIN ZB_FIN_TRXTAX x ON x.TX_TRXID = m.TM_TRXID"
                            " AND x.TX_SRNO = m.TM_SRNO WHERE m.TM_GLCODE = ? AND m.TM_SRC_COMPANY = ?") +
-                w.text + QStringLiteral(" FOR UPDATE OF x"),
+                w.Sql() + QStringLiteral(" FOR UPDATE OF x"),
             values);
 }
 
@@ -353,15 +350,15 @@ Cert_Run_Result Generate_Certificates(orv::db::Connection& c, const Cert_Run_Arg
     if (Highest_Issued(c, a.company, a.year, *series) >= first) {
         Recordset used(c);
         Sql_Filter w;
-        w.And(QStringLiteral("m.TM_SRC_COMPANY = ?"), {a.company});
-        w.And(QStringLiteral("m.TM_YEAR = ?"), {a.year});
-        w.And(QStringLiteral("COALESCE(x.TX_TDS_CERT_PREFIX, ' ') = COALESCE(?, ' ')"),
-              {series->prefix.isEmpty() ? QString(QLatin1String("")) : series->prefix});
-        w.And(QStringLiteral("x.TX_TDS_CERT_NO BETWEEN ? AND ?"), {first, last});
-        if (!series->glCode.isEmpty()) w.And(QStringLiteral("m.TM_GLCODE = ?"), {series->glCode});
+        w.And(orv::db::Sql_Filter::Literal("m.TM_SRC_COMPANY = ?", {a.company}));
+        w.And(orv::db::Sql_Filter::Literal("m.TM_YEAR = ?", {a.year}));
+        w.And(orv::db::Sql_Filter::Literal("COALESCE(x.TX_TDS_CERT_PREFIX, ' ') = COALESCE(?, ' ')",
+              {series->prefix.isEmpty() ? QString(QLatin1String("")) : series->prefix}));
+        w.And(orv::db::Sql_Filter::Literal("x.TX_TDS_CERT_NO BETWEEN ? AND ?", {first, last}));
+        if (!series->glCode.isEmpty()) w.And(orv::db::Sql_Filter::Literal("m.TM_GLCODE = ?", {series->glCode}));
         used.Open(QStringLiteral("SELECT MIN(x.TX_TDS_CERT_NO) AS FIRST_USED FROM ZB_FIN_TRXMAIN m JOIN ZB_FIN_TRXTAX x"
-                                 " ON x.TX_TRXID = m.TM_TRXID AND x.TX_SRNO = m.TM_SRNO WHERE 1 = 1") + w.text,
-                  w.values);
+                                 " ON x.TX_TRXID = m.TM_TRXID AND x.TX_SRNO = m.TM_SRNO WHERE 1 = 1") + w.Sql(),
+                  w.Values());
         if (!used.Eof() && !used["FIRST_USED"].IsNull())
             Refuse(QStringLiteral("Certificate number ") + series->prefix + used["FIRST_USED"].Str() +
                                   QStringLiteral(" has already been issued."));
@@ -410,7 +407,7 @@ int DeGenerate_Certificates(orv::db::Connection& c, const Cert_Run_Args& a) {
         all.Open(QStringLiteral("SELECT COUNT(*) AS HOLDERS FROM ZB_FIN_TRXMAIN m JOIN ZB_FIN_TRXTAX x ON x.TX_TRXID = m.TM_TRXID"
                                 " AND x.TX_SRNO = m.TM_SRNO WHERE m.TM_GLCODE = ? AND m.TM_SRC_COMPANY = ?"
                                 " AND COALESCE(x.TX_TDS_CERT_PREFIX, ' ') = COALESCE(?, ' ') AND x.TX_TDS_CERT_NO = ?") +
-                     QString::fromLatin1(kLiveLines),
+                     Live_Lines().Sql(),
                  {a.gl, a.company, prefix.isEmpty() ? QString(QLatin1String("")) : prefix, no});
         if (all["HOLDERS"].Int() != inSelection.value(k)) continue;
         for (const auto& r : rows) {

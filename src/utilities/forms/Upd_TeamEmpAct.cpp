@@ -157,8 +157,8 @@ Upd_TeamEmpAct::Upd_TeamEmpAct() {
     On(gl.button, &QPushButton::clicked, this, [this] {
         const auto salary = Get_Salary_GL_Filter(QStringLiteral("GM"));
         Pick_Box(Txt_GLCode, QStringLiteral("SELECT GM_GLCODE AS Glcode, GM_GLDESC AS GL_Desc FROM ZB_GLMST "
-                                            "WHERE GM_ACC_TYPE IN ('I', 'E')") + salary.text + QStringLiteral(" ORDER BY GM_GLCODE"),
-                 salary.values, 2, QStringLiteral("Select GlCode"));
+                                            "WHERE GM_ACC_TYPE IN ('I', 'E')") + salary.Sql() + QStringLiteral(" ORDER BY GM_GLCODE"),
+                 salary.Values(), 2, QStringLiteral("Select GlCode"));
     });
     On(team.button, &QPushButton::clicked, this, [this] { Pick_Box(txt_Team, Team_Sql(10), {}, 2, QStringLiteral("Select Team")); });
     On(act.button, &QPushButton::clicked, this, [this] {
@@ -275,20 +275,20 @@ void Upd_TeamEmpAct::List_Lines() {
     Wait_Cursor wait;
     init_grid();
     orv::db::Sql_Filter f;
-    f.And(QStringLiteral("T.TM_DOCDATE >= ? AND T.TM_DOCDATE < ?"), {DTP_From->Value(), DTP_To->Value().addDays(1)});
-    f.And(QStringLiteral("T.TM_SRC_COMPANY = ?"), {Tag(Txt_Company).toLongLong()});
+    f.And(orv::db::Sql_Filter::Literal("T.TM_DOCDATE >= ? AND T.TM_DOCDATE < ?", {DTP_From->Value(), DTP_To->Value().addDays(1)}));
+    f.And(orv::db::Sql_Filter::Literal("T.TM_SRC_COMPANY = ?", {Tag(Txt_Company).toLongLong()}));
     f.And_Equal(QStringLiteral("T.TM_GLCODE"), Tag(Txt_GLCode));
-    if (!Tag(txt_Team).isEmpty()) f.And(QStringLiteral("UPPER(T.TM_CHARGE_TEAM) = ?"), {Tag(txt_Team).toUpper()});
-    if (!Tag(txt_Location).isEmpty()) f.And(QStringLiteral("UPPER(T.TM_CHARGE_LOC) = ?"), {Tag(txt_Location).toUpper()});
+    if (!Tag(txt_Team).isEmpty()) f.And(orv::db::Sql_Filter::Literal("UPPER(T.TM_CHARGE_TEAM) = ?", {Tag(txt_Team).toUpper()}));
+    if (!Tag(txt_Location).isEmpty()) f.And(orv::db::Sql_Filter::Literal("UPPER(T.TM_CHARGE_LOC) = ?", {Tag(txt_Location).toUpper()}));
     f.And_Equal(QStringLiteral("T.TM_DEAL_TYPE"), Tag(txt_Act));
     f.And_Equal(QStringLiteral("T.TM_EMP_NO"), Tag(txt_Emp));
     f.And(Get_Salary_GL_Filter(QStringLiteral("TM")));
-    if (!Txt_EntBy->text().isEmpty()) f.And(QStringLiteral("UPPER(T.TM_ENTERED_BY) = ?"), {Tag(Txt_EntBy).toUpper()});
+    if (!Txt_EntBy->text().isEmpty()) f.And(orv::db::Sql_Filter::Literal("UPPER(T.TM_ENTERED_BY) = ?", {Tag(Txt_EntBy).toUpper()}));
     if (!Txt_updateBy->text().isEmpty())
-        f.And(QStringLiteral("UPPER(T.TM_TEAMACT_UPDATED_BY) = ?"), {Tag(Txt_updateBy).toUpper()});
+        f.And(orv::db::Sql_Filter::Literal("UPPER(T.TM_TEAMACT_UPDATED_BY) = ?", {Tag(Txt_updateBy).toUpper()}));
     if (DTP_upd->Has_Value())
-        f.And(QStringLiteral("T.TM_TEAMACT_UPDATED_DATE >= ? AND T.TM_TEAMACT_UPDATED_DATE < ?"),
-              {QDateTime(DTP_upd->Value(), QTime(0, 0)), QDateTime(DTP_upd->Value().addDays(1), QTime(0, 0))});
+        f.And(orv::db::Sql_Filter::Literal("T.TM_TEAMACT_UPDATED_DATE >= ? AND T.TM_TEAMACT_UPDATED_DATE < ?",
+              {QDateTime(DTP_upd->Value(), QTime(0, 0)), QDateTime(DTP_upd->Value().addDays(1), QTime(0, 0))}));
     const QString sql = QStringLiteral("SELECT T.TM_TRXID, T.TM_SRNO, T.TM_TRXTYPE, T.TM_DOCNO, T.TM_DOCDATE, T.TM_GLCODE, T.TM_PARTICULARS, "
                            "T.TM_AMOUNT_CONVERTED, T.TM_DRCR_FLG, E.EM_NAME, T.TM_CHARGE_TEAM, T.TM_DEAL_TYPE, T.TM_EMP_NO, "
                            "T.TM_CHARGE_LOC, G.GM_EXP_GROUP, T.TM_EXP_TYPE, X.EP_DESC, T.TM_ENTERED_BY, T.TM_ENTRYDATE, "
@@ -296,7 +296,7 @@ void Upd_TeamEmpAct::List_Lines() {
                            "FROM ZB_FIN_TRXMAIN T JOIN ZB_GLMST G ON G.GM_GLCODE = T.TM_GLCODE "
                            "LEFT JOIN ZB_EMPMST E ON E.EM_EMP_CODE = T.TM_EMP_NO "
                            "LEFT JOIN ZB_FIN_EXPTYPES X ON X.EP_EXPCODE = T.TM_EXP_TYPE "
-                           "WHERE G.GM_ACC_TYPE IN ('I', 'E')") + f.text;
+                           "WHERE G.GM_ACC_TYPE IN ('I', 'E')") + f.Sql();
     qint64 net = 0;
     std::vector<std::vector<QString>> lines;
     QList<QVariant> stamps;
@@ -312,7 +312,7 @@ void Upd_TeamEmpAct::List_Lines() {
     // copy of the whole result beside the grid's.
     int at[cExpDesc + 1];
     int enteredBy = -1, entered = -1, updatedBy = -1, updated = -1;
-    orv::db::For_Each_Row(App_Conn(), sql, f.values, [&](const orv::db::Row_Values& rs) {
+    orv::db::For_Each_Row(App_Conn(), sql, f.Values(), [&](const orv::db::Row_Values& rs) {
         if (enteredBy < 0) {
             for (int c = cTrxId; c <= cExpDesc; ++c) at[c] = rs.Column(QLatin1String(kQueried[c]));
             enteredBy = rs.Column(QStringLiteral("TM_ENTERED_BY"));

@@ -114,28 +114,29 @@ void Update_Activity::Update_Activities(const Activity_Lines& lines) {
     Init_Activity_Grid();
     orv::db::Sql_Filter f;
     if (lines.callerLines.Empty())
-        f.And(QStringLiteral("TM_SRC_COMPANY = ?"), {lines.company});
+        f.And(orv::db::Sql_Filter::Literal("TM_SRC_COMPANY = ?", {lines.company}));
     else
         f.And(lines.callerLines);
-    f.And(QStringLiteral("TM_GLCODE = ?"), {lines.glCode});
-    f.And(QStringLiteral("TM_PERIOD >= ? AND TM_PERIOD <= ?"), {lines.from, lines.to});
-    const QString notMemo = QStringLiteral("NOT EXISTS (SELECT 1 FROM ZB_TRXTYPE WHERE TRX_COMPANY = TM_SRC_COMPANY "
-                                           "AND TRX_TYPE = TM_TRXTYPE AND TRX_DOCCODE = '21')");
+    f.And(orv::db::Sql_Filter::Literal("TM_GLCODE = ?", {lines.glCode}));
+    f.And(orv::db::Sql_Filter::Literal("TM_PERIOD >= ? AND TM_PERIOD <= ?", {lines.from, lines.to}));
+    const orv::db::Sql_Filter notMemo = orv::db::Sql_Filter::Literal(
+        "NOT EXISTS (SELECT 1 FROM ZB_TRXTYPE WHERE TRX_COMPANY = TM_SRC_COMPANY AND TRX_TYPE = TM_TRXTYPE AND TRX_DOCCODE = '21')");
     if (lines.memo == Activity_Lines::Memo::None) f.And(notMemo);
-    else if (lines.memo == Activity_Lines::Memo::Last_Period) f.And(QStringLiteral("(TM_PERIOD = ? OR ") + notMemo + QStringLiteral(")"), {lines.to});
+    else if (lines.memo == Activity_Lines::Memo::Last_Period)
+        f.And(orv::db::Any_Of({orv::db::Sql_Filter::Literal("TM_PERIOD = ?", {lines.to}), notMemo}));
     orv::db::Sql_Filter act = lines.activity;
     if (act.Empty())
-        act.And(QStringLiteral("COALESCE(TM_DEAL_TYPE, ' ') LIKE ? ESCAPE '!'"), {Like_Code_Or_All(lines.dealType)});
-    if (lines.withDeal == QLatin1String("Y")) f.And(act).And(QStringLiteral("TM_DEAL_TRXID IS NOT NULL"));
-    else if (lines.withDeal == QLatin1String("N")) f.And(act).And(QStringLiteral("TM_DEAL_TRXID IS NULL"));
+        act.And(orv::db::Sql_Filter::Literal("COALESCE(TM_DEAL_TYPE, ' ') LIKE ? ESCAPE '!'", {Like_Code_Or_All(lines.dealType)}));
+    if (lines.withDeal == QLatin1String("Y")) f.And(act).And(orv::db::Sql_Filter::Literal("TM_DEAL_TRXID IS NOT NULL"));
+    else if (lines.withDeal == QLatin1String("N")) f.And(act).And(orv::db::Sql_Filter::Literal("TM_DEAL_TRXID IS NULL"));
     else if (lines.withDeal == QLatin1String("A")) f.And(act);
     orv::db::Recordset rs(App_Conn());
     {
         Wait_Cursor wait;
         rs.Open(QStringLiteral("SELECT TM_TRXID, TM_SRNO, TM_TRXTYPE, TM_DOCNO, TM_DOCDATE, TM_PARTICULARS, TM_DEAL_TYPE, "
                                "TM_DEAL_TRXID, TM_AMOUNT_CONVERTED, TM_DRCR_FLG, TM_UPDATED_DATE FROM ZB_FIN_TRXMAIN WHERE 1 = 1") +
-                    f.text + QStringLiteral(" ORDER BY TM_TRXID, TM_SRNO, TM_TRXTYPE, TM_DOCNO"),
-                f.values);
+                    f.Sql() + QStringLiteral(" ORDER BY TM_TRXID, TM_SRNO, TM_TRXTYPE, TM_DOCNO"),
+                f.Values());
     }
     if (rs.Eof()) {
         MsgBox(QStringLiteral("There Are No Records Matching This Query Criteria."), vbInformation);

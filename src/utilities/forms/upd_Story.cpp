@@ -148,8 +148,8 @@ void upd_Story::cmdGl_Click() {
     try {
         const auto salary = Get_Salary_GL_Filter(QStringLiteral("GM"));
         Pick_Into(txtGl, QStringLiteral("SELECT GM_GLCODE AS Glcode, GM_GLDESC AS GL_Desc FROM ZB_GLMST WHERE 1 = 1") +
-                             salary.text + QStringLiteral(" ORDER BY GM_GLCODE"),
-                  salary.values, QStringLiteral("Select Gl"));
+                             salary.Sql() + QStringLiteral(" ORDER BY GM_GLCODE"),
+                  salary.Values(), QStringLiteral("Select Gl"));
     } catch (const std::exception& e) {
         Rethrow_Worded(e);
     }
@@ -170,22 +170,22 @@ void upd_Story::cmdView_Click() {
     if (fraMDet->isVisible())
         throw orv::db::Refusal(QStringLiteral("Save the story being edited first"), vbExclamation, QStringLiteral("Story"));
     orv::db::Sql_Filter f;
-    f.And(QStringLiteral("T.TM_SRC_COMPANY = ?"), {Tag(txtComp).toLongLong()});
-    f.And(QStringLiteral("T.TM_DOCDATE >= ? AND T.TM_DOCDATE < ?"), {dtpFrom->Value(), dtpTo->Value().addDays(1)});
+    f.And(orv::db::Sql_Filter::Literal("T.TM_SRC_COMPANY = ?", {Tag(txtComp).toLongLong()}));
+    f.And(orv::db::Sql_Filter::Literal("T.TM_DOCDATE >= ? AND T.TM_DOCDATE < ?", {dtpFrom->Value(), dtpTo->Value().addDays(1)}));
     f.And(Get_Salary_GL_Filter(QStringLiteral("GM")));
     if (!txtDocNo->text().trimmed().isEmpty()) {
         // The typed text's leading number: "00123" finds 123, "12A" 12, and a
         // text that starts with no number 0; one with a fraction finds none.
         const double docNo = orv::ui::grid::Leading_Plain_Number(txtDocNo->text());
-        if (docNo == std::trunc(docNo)) f.And(QStringLiteral("T.TM_DOCNO = ?"), {static_cast<qlonglong>(docNo)});
-        else f.And(QStringLiteral("1 = 0"));
+        if (docNo == std::trunc(docNo)) f.And(orv::db::Sql_Filter::Literal("T.TM_DOCNO = ?", {static_cast<qlonglong>(docNo)}));
+        else f.And(orv::db::Sql_Filter::Literal("1 = 0"));
     }
     f.And_Equal(QStringLiteral("T.TM_GLCODE"), Tag(txtGl).trimmed());
     f.And_Equal(QStringLiteral("T.TM_TRXTYPE"), Tag(txtTrxTyp).trimmed());
     Fill_Story_Grid(QStringLiteral("SELECT T.TM_TRXID, T.TM_SRNO, T.TM_TRXTYPE, T.TM_DOCNO, T.TM_DOCDATE, T.TM_PARTYCODE, "
                                    "T.TM_GLCODE, G.GM_GLDESC, T.TM_AMOUNT_CONVERTED, T.TM_DRCR_FLG, T.TM_STORY "
-                                   "FROM ZB_FIN_TRXMAIN T JOIN ZB_GLMST G ON G.GM_GLCODE = T.TM_GLCODE WHERE 1 = 1") + f.text,
-                    f.values);
+                                   "FROM ZB_FIN_TRXMAIN T JOIN ZB_GLMST G ON G.GM_GLCODE = T.TM_GLCODE WHERE 1 = 1") + f.Sql(),
+                    f.Values());
 }
 
 void upd_Story::Fill_Story_Grid(const QString& sql, const QVariantList& values) {

@@ -816,7 +816,7 @@ TEST_F(DbLayer, EveryStoredShapeComparesByItsDayUnderEachCondition) {
                 const std::pair<QDate, bool> against[] = {{day.addDays(-1), k.before}, {day, k.on}, {day.addDays(1), k.after}};
                 for (const auto& [bound, holds] : against) {
                     const orv::db::Sql_Filter f = k.make(QLatin1String(column), bound);
-                    const int n = Scalar(QStringLiteral("SELECT COUNT(*) FROM orv_test_t WHERE 1 = 1") + f.text, f.values).toInt();
+                    const int n = Scalar(QStringLiteral("SELECT COUNT(*) FROM orv_test_t WHERE 1 = 1") + f.Sql(), f.Values()).toInt();
                     EXPECT_EQ(n, holds ? 1 : 0) << s.text << " in " << column << ": " << k.name << " "
                                                 << bound.toString(Qt::ISODate).toStdString();
                 }
@@ -847,22 +847,52 @@ TEST_F(DbLayer, AFilterOfAnyOfSeveralPicksTheRowsOfEachAndOfNoneNothing) {
     const auto picked = [&](const orv::db::Sql_Filter& f) {
         std::vector<int> ids;
         Recordset rs(conn());
-        rs.Open(QStringLiteral("SELECT id FROM orv_test_t WHERE id > ?") + f.text + QStringLiteral(" ORDER BY id"),
-                QVariantList{1} + f.values);
+        rs.Open(QStringLiteral("SELECT id FROM orv_test_t WHERE id > ?") + f.Sql() + QStringLiteral(" ORDER BY id"),
+                QVariantList{1} + f.Values());
         for (; !rs.Eof(); rs.MoveNext()) ids.push_back(rs["id"].Int());
         return ids;
     };
     orv::db::Sql_Filter evenAbove3;
-    evenAbove3.And(QStringLiteral("txt = ?"), {QStringLiteral("even")}).And(QStringLiteral("id > ?"), {3});
+    evenAbove3.And(orv::db::Sql_Filter::Literal("txt = ?", {QStringLiteral("even")})).And(orv::db::Sql_Filter::Literal("id > ?", {3}));
     EXPECT_EQ(picked(orv::db::Any_Of({orv::db::In(QStringLiteral("id"), {1, 3}), evenAbove3})), (std::vector<int>{3, 4, 6}));
     EXPECT_EQ(picked(orv::db::Any_Of({evenAbove3})), (std::vector<int>{4, 6}));
     EXPECT_TRUE(picked(orv::db::Any_Of({})).empty());
     // Standing alone, a filter is its whole condition; no filter, every row.
     EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM orv_test_t WHERE ") + orv::db::Condition(evenAbove3),
-                     evenAbove3.values)
+                     evenAbove3.Values())
                   .toInt(),
               2);
     EXPECT_EQ(orv::db::Condition({}), QStringLiteral("1 = 1"));
+}
+
+// A filter names only columns: a builder refuses any other text in a column's
+// place, whatever it would do to the statement, and a column's own words
+// (Of_Columns, Enclosing, Not) pick what they say with their values bound.
+TEST_F(DbLayer, AFilterRefusesTextInAColumnsPlaceAndBindsEveryValue) {
+    for (int id = 1; id <= 6; ++id)
+        conn().Execute(QStringLiteral("INSERT INTO orv_test_t (id, txt) VALUES (?, ?)"), {id, id % 2 ? "odd" : "even"});
+    for (const char* column : {"id = id OR 1", "id; DROP TABLE orv_test_t", "t.", ".id", "1id", "t.u.id", "TRIM(id", ""}) {
+        SCOPED_TRACE(column);
+        EXPECT_THROW(orv::db::Equal(QLatin1String(column), 1), orv::db::DbError);
+        EXPECT_THROW(orv::db::In(QLatin1String(column), {1}), orv::db::DbError);
+        EXPECT_THROW(orv::db::On_Day(QLatin1String(column), QDate(2026, 5, 12)), orv::db::DbError);
+        EXPECT_THROW(orv::db::Sql_Filter::Of_Columns("%1 = ?", {QLatin1String(column)}, {1}), orv::db::DbError);
+    }
+    EXPECT_THROW(orv::db::Compare(QStringLiteral("id"), "= 1 OR 1 =", 1), orv::db::DbError);
+    const auto count = [&](const orv::db::Sql_Filter& f) {
+        return Scalar(QStringLiteral("SELECT COUNT(*) FROM orv_test_t t WHERE 1 = 1") + f.Sql(), f.Values()).toInt();
+    };
+    EXPECT_EQ(count(orv::db::Compare(QStringLiteral("t.id"), ">=", 5)), 2);
+    EXPECT_EQ(count(orv::db::Equal(QStringLiteral("TRIM(UPPER(txt))"), QStringLiteral("ODD"))), 3);
+    EXPECT_EQ(count(orv::db::Sql_Filter::Of_Columns("(%1 = ? OR %2 < ?)", {QStringLiteral("txt"), QStringLiteral("t.id")},
+                                                    {QStringLiteral("O'dd"), 3})),
+              2);
+    const orv::db::Sql_Filter even = orv::db::Equal(QStringLiteral("txt"), QStringLiteral("even"));
+    EXPECT_EQ(count(orv::db::Not(even)), 3);
+    EXPECT_EQ(count(orv::db::Sql_Filter::Enclosing("EXISTS (SELECT 1 FROM orv_test_t u WHERE u.id = %1 + 1 AND %2)",
+                                                   {QStringLiteral("t.id")}, {even})),
+              3);
+    EXPECT_EQ(count(orv::db::Sql_Filter::Literal("%1 = ?", {"txt"}, {QStringLiteral("odd")})), 3);
 }
 
 TEST_F(DbLayer, AStampReadsInEveryShapeAndJunkReadsAsNone) {
@@ -902,9 +932,9 @@ TEST_F(DbLayer, ADateTheProgramBindsIsStoredInOneTextPerValue) {
     }
     // No day is on no day; an open end of a range is no bound.
     const orv::db::Sql_Filter none = orv::db::On_Day(QStringLiteral("ts"), QDate());
-    EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM orv_test_t WHERE 1 = 1") + none.text, none.values).toInt(), 0);
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM orv_test_t WHERE 1 = 1") + none.Sql(), none.Values()).toInt(), 0);
     const orv::db::Sql_Filter open = orv::db::Days_Between(QStringLiteral("ts"), QDate(), QDate(2026, 5, 12));
-    EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM orv_test_t WHERE 1 = 1") + open.text, open.values).toInt(), 3);
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM orv_test_t WHERE 1 = 1") + open.Sql(), open.Values()).toInt(), 3);
 }
 
 TEST_F(DbLayer, TheBusinessDayIsTheServersAndFollowsItsPin) {

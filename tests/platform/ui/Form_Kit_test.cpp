@@ -99,9 +99,9 @@ TEST_F(FormKit, FiltersBindTheirValuesAndCompose) {
     for (const char* code : {"A", "B", "C", "O'X"}) Add_Team(code);
     auto codes = [&](const orv::db::Sql_Filter& f) {
         orv::db::Recordset rs(conn());
-        rs.Open(QStringLiteral("SELECT SM_CODE FROM ZB_SUNDRYMST WHERE SM_RECTYPE = ?") + f.text +
+        rs.Open(QStringLiteral("SELECT SM_CODE FROM ZB_SUNDRYMST WHERE SM_RECTYPE = ?") + f.Sql() +
                     QStringLiteral(" ORDER BY SM_CODE"),
-                QVariantList{10} + f.values);
+                QVariantList{10} + f.Values());
         QStringList seen;
         for (; !rs.Eof(); rs.MoveNext()) seen << rs[0].Str();
         return seen;
@@ -116,7 +116,7 @@ TEST_F(FormKit, FiltersBindTheirValuesAndCompose) {
     orv::db::Sql_Filter f;
     f.And_Equal("SM_DESC", QString()).And(Not_In("SM_CODE", {"A"})).And_Equal("SM_CODE", "C");
     EXPECT_EQ(codes(f), QStringList{"C"});
-    EXPECT_FALSE(f.text.contains(QLatin1Char('\'')));
+    EXPECT_FALSE(f.Sql().contains(QLatin1Char('\'')));
 }
 
 TEST_F(FormKit, PickIntoSetsTextAndTagFromTheChoiceOrClearsBoth) {
