@@ -1299,7 +1299,7 @@ QStringList Check_Database_File(Connection& c) {
     try {
         Recordset rs(c);
         rs.Open(QStringLiteral("PRAGMA quick_check"));
-        for (; !rs.Eof(); rs.MoveNext()) said << rs[0].Str();
+        for (; !rs.Eof(); rs.MoveNext()) said << rs["quick_check"].Str();
     } catch (const orv::db::DbError& e) {
         said = QStringList{e.Description};
     }
